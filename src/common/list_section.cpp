@@ -1,0 +1,79 @@
+#include "common/list_section.h"
+
+namespace mm::common {
+
+ListSection::ListSection(ui::ListBox& display, ui::ListBox* yaml)
+    : m_display_list(&display)
+    , m_yaml(yaml)
+{
+}
+
+ListSection::ListSection(ui::ListView& display, ui::ListBox* yaml)
+    : m_display_view(&display)
+    , m_yaml(yaml)
+{
+}
+
+void ListSection::add(std::string display_line, std::string yaml_line)
+{
+    if (m_display_list)
+        m_display_list->add_item(std::move(display_line));
+    else
+        m_display_view->insert_row(std::move(display_line));
+    if (m_yaml)
+        m_yaml->add_item(std::move(yaml_line));
+}
+
+void ListSection::add_row(const std::vector<std::string>& cells, std::string yaml_line)
+{
+    if (m_display_view) {
+        int row = m_display_view->insert_row(cells.empty() ? std::string() : cells.front());
+        for (std::size_t c = 1; c < cells.size(); ++c)
+            m_display_view->set_cell(row, static_cast<int>(c), cells[c]);
+    } else {
+        m_display_list->add_item(cells.empty() ? std::string() : cells.front());
+    }
+    if (m_yaml)
+        m_yaml->add_item(std::move(yaml_line));
+}
+
+bool ListSection::remove_selected()
+{
+    int index = selected();
+    if (index < 0)
+        return false;
+    remove_at(index);
+    return true;
+}
+
+void ListSection::remove_at(int index)
+{
+    if (m_yaml)
+        m_yaml->remove_item(index);
+    if (m_display_list)
+        m_display_list->remove_item(index);
+    else
+        m_display_view->remove_row(index);
+}
+
+void ListSection::clear()
+{
+    if (m_yaml)
+        m_yaml->clear();
+    if (m_display_list)
+        m_display_list->clear();
+    else
+        m_display_view->clear();
+}
+
+int ListSection::display_count() const
+{
+    return m_display_list ? m_display_list->count() : m_display_view->row_count();
+}
+
+int ListSection::selected() const
+{
+    return m_display_list ? m_display_list->selected() : m_display_view->selected();
+}
+
+}  // namespace mm::common

@@ -1,0 +1,42 @@
+#pragma once
+
+// A repeatable section of a generated text, held in two index-parallel lists: the display list the
+// user sees (a list box, or a list view for drops) and the hidden YAML list with the finished line
+// at the same index. Some display lists stand alone, without a YAML list.
+
+#include "ui/controls.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mm::common {
+
+class ListSection final {
+public:
+    ListSection(ui::ListBox& display, ui::ListBox* yaml);
+    ListSection(ui::ListView& display, ui::ListBox* yaml);
+
+    // Appends the display line first, then the YAML line.
+    void add(std::string display_line, std::string yaml_line);
+    // List-view display: appends a row of cells, then the YAML line.
+    void add_row(const std::vector<std::string>& cells, std::string yaml_line);
+
+    // Removes the display list's selected index from the YAML list first, then from the display
+    // list; with no selection removes nothing. Returns whether something was removed.
+    bool remove_selected();
+    // Removes index `index` from both lists (used where one choice removes a line of several lists).
+    void remove_at(int index);
+    void clear();
+
+    int display_count() const;
+    bool has_display_items() const { return display_count() > 0; }
+    int selected() const;
+
+private:
+    ui::ListBox* m_display_list = nullptr;
+    ui::ListView* m_display_view = nullptr;
+    ui::ListBox* m_yaml = nullptr;
+};
+
+}  // namespace mm::common

@@ -1,0 +1,53 @@
+#pragma once
+
+// Text operations on the program's text: UTF-8 in std::string. Lengths and positions count bytes,
+// positions are 1-based, and a search that finds nothing yields -1. Searches only consider
+// positions where a character begins, so no match starts inside a multi-byte character.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mm::common {
+
+// First occurrence of `what` at or after the 1-based byte position `start`; -1 when absent.
+// An empty `what` is never found.
+int find_text(std::string_view text, std::string_view what, int start = 1);
+
+// Last occurrence of `what`; -1 when absent.
+int find_last_text(std::string_view text, std::string_view what);
+
+// Replaces non-overlapping occurrences from left to right, beginning the search at the 1-based
+// `start`, at most `count` of them (count < 0: all).
+std::string replace_text(std::string_view text, std::string_view what, std::string_view with, int start = 1,
+                         int count = -1);
+
+// Splits at `separator`. Adjacent separators yield an empty piece, a final separator yields no
+// empty last piece, and an empty text yields no pieces.
+std::vector<std::string> split_text(std::string_view text, std::string_view separator);
+
+// Byte-counted slices; counts beyond the text are clamped.
+std::string left_text(std::string_view text, int count);
+std::string right_text(std::string_view text, int count);
+// `count` bytes beginning at the 1-based `start`.
+std::string middle_text(std::string_view text, int start, int count);
+
+// Removes ASCII blanks and full-width blanks (U+3000) from both ends.
+std::string trim_blanks(std::string_view text);
+
+// ASCII letters only; other bytes are kept.
+std::string to_upper_ascii(std::string_view text);
+
+// Full-width digits, signs and points are folded to ASCII first, then the leading number is parsed
+// (after leading blanks); text without a leading number gives 0.
+double to_number(std::string_view text);
+
+// The text after the first occurrence of `start_marker` up to the first following occurrence of
+// `end_marker`. Empty when a non-empty start marker does not occur or the end marker does not
+// follow; an empty start marker cuts from the beginning. Case-sensitive.
+std::string text_between_markers(std::string_view text, std::string_view start_marker, std::string_view end_marker);
+
+// Line end of every generated line and of multi-line edit boxes.
+inline constexpr std::string_view crlf = "\r\n";
+
+}  // namespace mm::common

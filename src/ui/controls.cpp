@@ -1,0 +1,370 @@
+#include "ui/controls.h"
+
+#include "ui/window.h"
+
+#include <array>
+#include <utility>
+
+namespace mm::ui {
+
+namespace {
+
+constexpr std::array<std::pair<ControlKind, std::string_view>, 12> kind_names{{
+    {ControlKind::EditBox, "edit"},
+    {ControlKind::Label, "label"},
+    {ControlKind::GroupBox, "group"},
+    {ControlKind::Button, "button"},
+    {ControlKind::CheckBox, "check"},
+    {ControlKind::RadioBox, "radio"},
+    {ControlKind::ComboBox, "combo"},
+    {ControlKind::ListBox, "list"},
+    {ControlKind::ListView, "listview"},
+    {ControlKind::PageControl, "pages"},
+    {ControlKind::BalloonTip, "balloon"},
+    {ControlKind::DropTarget, "drop"},
+}};
+
+}  // namespace
+
+std::string_view kind_name(ControlKind kind)
+{
+    for (const auto& [k, name] : kind_names) {
+        if (k == kind)
+            return name;
+    }
+    return "?";
+}
+
+std::optional<ControlKind> kind_from_name(std::string_view name)
+{
+    for (const auto& [k, n] : kind_names) {
+        if (n == name)
+            return k;
+    }
+    return std::nullopt;
+}
+
+Control::Control(Window& window, ControlKind kind, std::string name)
+    : m_window(window)
+    , m_kind(kind)
+    , m_name(std::move(name))
+{
+}
+
+void Control::set_visible(bool visible)
+{
+    m_visible = visible;
+    notify(ChangeKind::Visible);
+}
+
+void Control::set_enabled(bool enabled)
+{
+    m_enabled = enabled;
+    notify(ChangeKind::Enabled);
+}
+
+void Control::set_caption(std::string caption)
+{
+    m_caption = std::move(caption);
+    notify(ChangeKind::Caption);
+}
+
+void Control::user_hover()
+{
+    fire(Event::Hovered);
+}
+
+void Control::place(Control* parent, int page, Geometry geometry, Appearance appearance, bool visible)
+{
+    m_parent = parent;
+    m_page = page;
+    m_geometry = geometry;
+    m_appearance = std::move(appearance);
+    m_visible = visible;
+}
+
+void Control::notify(ChangeKind what)
+{
+    m_window.notify(*this, what);
+}
+
+void Control::fire(Event event)
+{
+    m_window.fire(*this, event);
+}
+
+EditBox::EditBox(Window& window, std::string name, bool multi_line, ScrollBars scroll_bars)
+    : Control(window, ControlKind::EditBox, std::move(name))
+    , m_multi_line(multi_line)
+    , m_scroll_bars(scroll_bars)
+{
+}
+
+void EditBox::set_text(std::string text)
+{
+    m_text = std::move(text);
+    notify(ChangeKind::Text);
+    fire(Event::Changed);
+}
+
+void EditBox::append(std::string_view text)
+{
+    m_text.append(text);
+    notify(ChangeKind::Text);
+    fire(Event::Changed);
+}
+
+Label::Label(Window& window, std::string name)
+    : Control(window, ControlKind::Label, std::move(name))
+{
+}
+
+GroupBox::GroupBox(Window& window, std::string name)
+    : Control(window, ControlKind::GroupBox, std::move(name))
+{
+}
+
+Button::Button(Window& window, std::string name)
+    : Control(window, ControlKind::Button, std::move(name))
+{
+}
+
+void Button::user_click()
+{
+    fire(Event::Clicked);
+}
+
+CheckBox::CheckBox(Window& window, std::string name)
+    : Control(window, ControlKind::CheckBox, std::move(name))
+{
+}
+
+void CheckBox::set_checked(bool checked)
+{
+    m_checked = checked;
+    notify(ChangeKind::Checked);
+}
+
+void CheckBox::user_click()
+{
+    set_checked(!m_checked);
+    fire(Event::Clicked);
+}
+
+RadioBox::RadioBox(Window& window, std::string name)
+    : Control(window, ControlKind::RadioBox, std::move(name))
+{
+}
+
+void RadioBox::set_checked(bool checked)
+{
+    if (checked)
+        window().uncheck_group_except(*this);
+    set_checked_only(checked);
+}
+
+void RadioBox::set_checked_only(bool checked)
+{
+    m_checked = checked;
+    notify(ChangeKind::Checked);
+}
+
+void RadioBox::user_click()
+{
+    set_checked(true);
+    fire(Event::Clicked);
+}
+
+std::string ItemList::item(int index) const
+{
+    if (index < 0 || index >= count())
+        return {};
+    return m_items[static_cast<std::size_t>(index)];
+}
+
+void ItemList::add_item(std::string text)
+{
+    m_items.push_back(std::move(text));
+    notify(ChangeKind::Items);
+}
+
+void ItemList::remove_item(int index)
+{
+    if (index < 0 || index >= count())
+        return;
+    m_items.erase(m_items.begin() + index);
+    if (m_selected == index)
+        m_selected = -1;
+    else if (m_selected > index)
+        --m_selected;
+    notify(ChangeKind::Items);
+}
+
+void ItemList::clear()
+{
+    m_items.clear();
+    m_selected = -1;
+    notify(ChangeKind::Items);
+}
+
+void ItemList::set_selected(int index)
+{
+    m_selected = (index >= 0 && index < count()) ? index : -1;
+    notify(ChangeKind::Selection);
+}
+
+void ItemList::set_items(std::vector<std::string> items)
+{
+    m_items = std::move(items);
+    if (m_selected >= count())
+        m_selected = -1;
+    notify(ChangeKind::Items);
+}
+
+ComboBox::ComboBox(Window& window, std::string name)
+    : ItemList(window, ControlKind::ComboBox, std::move(name))
+{
+}
+
+void ComboBox::user_choose(int index)
+{
+    set_selected(index);
+    fire(Event::Selected);
+}
+
+ListBox::ListBox(Window& window, std::string name)
+    : ItemList(window, ControlKind::ListBox, std::move(name))
+{
+}
+
+void ListBox::user_select(int index)
+{
+    set_selected(index);
+    fire(Event::Selected);
+}
+
+ListView::ListView(Window& window, std::string name, std::vector<std::string> columns, std::vector<int> widths)
+    : Control(window, ControlKind::ListView, std::move(name))
+    , m_columns(std::move(columns))
+    , m_widths(std::move(widths))
+{
+}
+
+std::string ListView::cell(int row, int column) const
+{
+    if (row < 0 || row >= row_count() || column < 0)
+        return {};
+    const auto& cells = m_rows[static_cast<std::size_t>(row)];
+    if (static_cast<std::size_t>(column) >= cells.size())
+        return {};
+    return cells[static_cast<std::size_t>(column)];
+}
+
+int ListView::insert_row(std::string first_cell)
+{
+    std::vector<std::string> cells(m_columns.empty() ? 1 : m_columns.size());
+    cells[0] = std::move(first_cell);
+    m_rows.push_back(std::move(cells));
+    notify(ChangeKind::Rows);
+    return row_count() - 1;
+}
+
+void ListView::set_cell(int row, int column, std::string text)
+{
+    if (row < 0 || row >= row_count() || column < 0)
+        return;
+    auto& cells = m_rows[static_cast<std::size_t>(row)];
+    if (static_cast<std::size_t>(column) >= cells.size()) {
+        if (!m_columns.empty())
+            return;
+        cells.resize(static_cast<std::size_t>(column) + 1);
+    }
+    cells[static_cast<std::size_t>(column)] = std::move(text);
+    notify(ChangeKind::Rows);
+}
+
+void ListView::remove_row(int row)
+{
+    if (row < 0 || row >= row_count())
+        return;
+    m_rows.erase(m_rows.begin() + row);
+    if (m_selected == row)
+        m_selected = -1;
+    else if (m_selected > row)
+        --m_selected;
+    notify(ChangeKind::Rows);
+}
+
+void ListView::clear()
+{
+    m_rows.clear();
+    m_selected = -1;
+    notify(ChangeKind::Rows);
+}
+
+void ListView::set_selected(int row)
+{
+    m_selected = (row >= 0 && row < row_count()) ? row : -1;
+    notify(ChangeKind::Selection);
+}
+
+void ListView::user_select(int row)
+{
+    set_selected(row);
+    fire(Event::Selected);
+}
+
+PageControl::PageControl(Window& window, std::string name, std::vector<std::string> pages)
+    : Control(window, ControlKind::PageControl, std::move(name))
+    , m_pages(std::move(pages))
+{
+}
+
+void PageControl::set_current(int page)
+{
+    if (page < 0 || page >= static_cast<int>(m_pages.size()) || page == m_current)
+        return;
+    m_current = page;
+    notify(ChangeKind::Page);
+    fire(Event::PageChanged);
+}
+
+BalloonTip::BalloonTip(Window& window, std::string name)
+    : Control(window, ControlKind::BalloonTip, std::move(name))
+{
+}
+
+void BalloonTip::attach(const Control& target, std::string text, int /*icon*/)
+{
+    for (auto& [name, tip] : m_tips) {
+        if (name == target.name()) {
+            tip = std::move(text);
+            window().notify(target, ChangeKind::Tip);
+            return;
+        }
+    }
+    m_tips.emplace_back(target.name(), std::move(text));
+    window().notify(target, ChangeKind::Tip);
+}
+
+std::optional<std::string> BalloonTip::tip_for(std::string_view control_name) const
+{
+    for (const auto& [name, tip] : m_tips) {
+        if (name == control_name)
+            return tip;
+    }
+    return std::nullopt;
+}
+
+DropTarget::DropTarget(Window& window, std::string name)
+    : Control(window, ControlKind::DropTarget, std::move(name))
+{
+}
+
+void DropTarget::user_drop(const std::string& paths)
+{
+    if (m_registered)
+        window().fire_drop(*this, paths);
+}
+
+}  // namespace mm::ui

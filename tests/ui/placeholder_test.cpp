@@ -1,0 +1,3 @@
+#include "common/text.h"
+#include <gtest/gtest.h>
+TEST(Ui, Placeholder) { EXPECT_EQ(mm::common::find_text("abc", "b"), 2); }
