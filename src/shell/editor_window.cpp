@@ -1,9 +1,20 @@
 #include "shell/editor_window.h"
 
+#include "item_editor/item_pages.h"
+#include "mob_editor/mob_base_pages.h"
+#include "mob_editor/mob_general_options.h"
+#include "shell/editor_frame.h"
+#include "shell/save_and_drop.h"
+
 namespace mm::shell {
 
-void install_editor_window(const EditorContext& /*context*/)
+void install_editor_window(const EditorContext& context)
 {
+    install_editor_frame(context);
+    mob_editor::install_mob_base_pages(context);
+    mob_editor::install_mob_general_options(context);
+    item_editor::install_item_pages(context);
+    install_save_and_drop(context);
 }
 
 }  // namespace mm::shell
