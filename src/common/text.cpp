@@ -176,7 +176,7 @@ double to_number(std::string_view text)
     for (std::size_t i = 0; i < text.size(); ++i) {
         auto b = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
         if (i + 2 < text.size() && b(i) == 0xEF && (b(i + 1) == 0xBC || b(i + 1) == 0xBD)) {
-            unsigned code = 0xFF00u + ((b(i + 1) & 0x3Fu) << 6) + (b(i + 2) & 0x3Fu);
+            unsigned code = ((b(i) & 0x0Fu) << 12) | ((b(i + 1) & 0x3Fu) << 6) | (b(i + 2) & 0x3Fu);
             if (code >= 0xFF01 && code <= 0xFF5E) {
                 folded.push_back(static_cast<char>(code - 0xFF01 + 0x21));
                 i += 2;

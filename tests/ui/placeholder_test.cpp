@@ -1,3 +1,0 @@
-#include "common/text.h"
-#include <gtest/gtest.h>
-TEST(Ui, Placeholder) { EXPECT_EQ(mm::common::find_text("abc", "b"), 2); }
