@@ -1,9 +1,154 @@
 #include "item_editor/item_text.h"
 
+#include "common/markers.h"
+#include "common/text.h"
+#include "item_editor/item_lines.h"
+#include "item_editor/item_names.h"
+#include "item_editor/item_tables.h"
+
+#include <string>
+#include <string_view>
+
 namespace mm::item_editor {
 
-void refresh_item_preview(ui::Window& /*window*/)
+namespace {
+
+constexpr std::string_view lore_header = "  Lore:  #[设置物品的描述[可多行]]***";
+constexpr std::string_view lore_end = "#[物品描述内容]***";
+constexpr std::string_view lore_line_prefix = "  - '";
+constexpr std::string_view lore_line_suffix = "'  #[物品的描述]***";
+constexpr std::string_view attributes_key = "Attributes";
+constexpr std::string_view attributes_title = "设置物品原版属性";
+
+// A section of the common shape: written when its display list has an item, its lines copied
+// from its YAML list.
+struct ListSectionText {
+    std::string_view key;
+    std::string_view title;
+    std::string_view display_list;
+    std::string_view yaml_list;
+};
+
+constexpr ListSectionText options_section = {"Options", "设置物品选项[等同于原版的NBT]", item_names::option_display_list,
+                                             item_names::option_yaml_list};
+constexpr ListSectionText enchantments_section = {"Enchantments", "设置物品附魔[/物品/附魔]",
+                                                  item_names::enchant_display_list, item_names::enchant_yaml_list};
+constexpr ListSectionText potion_effects_section = {"PotionEffects", "设置药水瓶与药水箭所携带的状态效果",
+                                                    item_names::potion_display_list, item_names::potion_yaml_list};
+constexpr std::string_view hide_key = "Hide";
+constexpr std::string_view hide_title = "隐藏指定NBT";
+
+void append_list_items(std::string& out, const ui::ListBox& list)
 {
+    for (const std::string& item : list.items())
+        common::append_line(out, item);
+}
+
+void write_item_base_lines(const ui::Window& window, std::string& out)
+{
+    for (const ItemBaseField& field : item_base_fields) {
+        const std::string& value = window.edit_box(field.box).text();
+        if (value.empty())
+            continue;
+        std::string line(field.prefix);
+        line.append(value);
+        line.append(field.suffix);
+        common::append_line(out, line);
+    }
+    const std::string& lore = window.edit_box(item_names::lore_box).text();
+    if (lore.empty())
+        return;
+    common::append_line(out, lore_header);
+    for (const std::string& piece : common::split_text(lore, common::crlf)) {
+        std::string line(lore_line_prefix);
+        line.append(piece);
+        line.append(lore_line_suffix);
+        common::append_line(out, line);
+    }
+    common::append_line(out, lore_end);
+}
+
+// The header follows the display lists, each slot block its own YAML list.
+void write_item_attributes_section(const ui::Window& window, std::string& out)
+{
+    bool any = false;
+    for (const AttributeSlot& slot : attribute_slots) {
+        if (window.list_box(slot.display_list).count() > 0) {
+            any = true;
+            break;
+        }
+    }
+    if (!any)
+        return;
+    common::append_line(out, common::section_header(attributes_key, attributes_title));
+    for (const AttributeSlot& slot : attribute_slots) {
+        const ui::ListBox& yaml = window.list_box(slot.yaml_list);
+        if (yaml.count() == 0)
+            continue;
+        common::append_line(out, attribute_block_header(slot));
+        append_list_items(out, yaml);
+        common::append_line(out, attribute_block_end(slot));
+    }
+}
+
+void write_list_section(const ui::Window& window, std::string& out, const ListSectionText& section)
+{
+    if (window.list_box(section.display_list).count() == 0)
+        return;
+    common::append_line(out, common::section_header(section.key, section.title));
+    append_list_items(out, window.list_box(section.yaml_list));
+    common::append_line(out, common::section_end(section.title));
+}
+
+void write_item_options_section(const ui::Window& window, std::string& out)
+{
+    write_list_section(window, out, options_section);
+}
+
+void write_item_enchantments_section(const ui::Window& window, std::string& out)
+{
+    write_list_section(window, out, enchantments_section);
+}
+
+void write_item_potion_effects_section(const ui::Window& window, std::string& out)
+{
+    write_list_section(window, out, potion_effects_section);
+}
+
+void write_item_hide_section(const ui::Window& window, std::string& out)
+{
+    bool any = false;
+    for (const HideFlag& flag : hide_flags) {
+        if (window.radio_box(flag.hide_radio).checked()) {
+            any = true;
+            break;
+        }
+    }
+    if (!any)
+        return;
+    common::append_line(out, common::section_header(hide_key, hide_title));
+    for (const HideFlag& flag : hide_flags) {
+        if (window.radio_box(flag.hide_radio).checked())
+            common::append_line(out, hide_line(flag));
+    }
+    common::append_line(out, common::section_end(hide_title));
+}
+
+}  // namespace
+
+void refresh_item_preview(ui::Window& window)
+{
+    // The whole text is built first and written once: the box's change handler (if any) then sees
+    // the finished text, never a half-written one.
+    std::string text;
+    common::append_line(text, item_header_line);
+    write_item_base_lines(window, text);
+    write_item_attributes_section(window, text);
+    write_item_options_section(window, text);
+    write_item_enchantments_section(window, text);
+    write_item_potion_effects_section(window, text);
+    write_item_hide_section(window, text);
+    window.edit_box(item_names::preview_box).set_text(std::move(text));
 }
 
 }  // namespace mm::item_editor
