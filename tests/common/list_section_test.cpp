@@ -1,0 +1,209 @@
+#include "common/list_section.h"
+
+#include "ui/layout.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using mm::common::ListSection;
+using namespace mm::ui;
+
+const char* const section_layout = R"({
+  "window": {"name": "测试窗口", "title": "t", "geometry": [0, 0, 300, 200]},
+  "controls": [
+    {"name": "展示列表框", "kind": "list"},
+    {"name": "列表框", "kind": "list", "visible": false},
+    {"name": "展示超级列表框", "kind": "listview", "columns": ["甲", "乙", "丙"]},
+    {"name": "单独列表框", "kind": "list"}
+  ]})";
+
+// Records, in order, which controls changed their items or rows.
+class ChangeLog final : public WindowObserver {
+public:
+    void control_changed(const Control& control, ChangeKind what) override
+    {
+        if (what == ChangeKind::Items || what == ChangeKind::Rows)
+            names.push_back(control.name());
+    }
+    std::vector<std::string> names;
+};
+
+enum class Shape { ListWithYaml, ViewWithYaml, ListAlone };
+
+struct ShapeCase {
+    const char* name;
+    Shape shape;
+};
+
+class ListSectionShapes : public ::testing::TestWithParam<ShapeCase> {
+protected:
+    ListSectionShapes()
+        : window(load_window("w.json", [](std::string_view) -> std::optional<std::string> { return section_layout; }))
+    {
+        window->add_observer(&log);
+    }
+    ~ListSectionShapes() override { window->remove_observer(&log); }
+
+    ListSection section()
+    {
+        switch (GetParam().shape) {
+        case Shape::ListWithYaml: return ListSection(window->list_box("展示列表框"), &window->list_box("列表框"));
+        case Shape::ViewWithYaml: return ListSection(window->list_view("展示超级列表框"), &window->list_box("列表框"));
+        case Shape::ListAlone: break;
+        }
+        return ListSection(window->list_box("单独列表框"), nullptr);
+    }
+
+    bool has_yaml() const { return GetParam().shape != Shape::ListAlone; }
+    const char* display_name() const
+    {
+        switch (GetParam().shape) {
+        case Shape::ListWithYaml: return "展示列表框";
+        case Shape::ViewWithYaml: return "展示超级列表框";
+        case Shape::ListAlone: break;
+        }
+        return "单独列表框";
+    }
+
+    // The display list's lines (a list view's first cells).
+    std::vector<std::string> display() const
+    {
+        if (GetParam().shape != Shape::ViewWithYaml)
+            return window->list_box(display_name()).items();
+        std::vector<std::string> out;
+        for (const auto& row : window->list_view("展示超级列表框").rows())
+            out.push_back(row.empty() ? std::string() : row.front());
+        return out;
+    }
+    std::vector<std::string> yaml() const { return window->list_box("列表框").items(); }
+
+    void select(int index)
+    {
+        if (GetParam().shape == Shape::ViewWithYaml)
+            window->list_view("展示超级列表框").user_select(index);
+        else
+            window->list_box(display_name()).user_select(index);
+    }
+
+    void add_three()
+    {
+        ListSection s = section();
+        s.add("a", "A");
+        s.add("b", "B");
+        s.add("c", "C");
+    }
+
+    std::unique_ptr<Window> window;
+    ChangeLog log;
+};
+
+TEST_P(ListSectionShapes, AddAppendsDisplayLineThenYamlLine)
+{
+    add_three();
+    EXPECT_EQ(display(), (std::vector<std::string>{"a", "b", "c"}));
+    if (has_yaml()) {
+        EXPECT_EQ(yaml(), (std::vector<std::string>{"A", "B", "C"}));
+        ASSERT_EQ(log.names.size(), 6u);
+        for (std::size_t i = 0; i < log.names.size(); i += 2) {
+            EXPECT_EQ(log.names[i], display_name());
+            EXPECT_EQ(log.names[i + 1], "列表框");
+        }
+    } else {
+        EXPECT_TRUE(yaml().empty());
+        EXPECT_EQ(log.names, (std::vector<std::string>(3, display_name())));
+    }
+}
+
+TEST_P(ListSectionShapes, DeleteRemovesTheSelectedIndexFromYamlFirstThenDisplay)
+{
+    struct Case {
+        const char* name;
+        int selected;
+        std::vector<std::string> display;
+        std::vector<std::string> yaml;
+    };
+    const std::vector<Case> cases = {
+        {"NoSelection", -1, {"a", "b", "c"}, {"A", "B", "C"}},
+        {"First", 0, {"b", "c"}, {"B", "C"}},
+        {"Middle", 1, {"a", "c"}, {"A", "C"}},
+        {"Last", 2, {"a", "b"}, {"A", "B"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        section().clear();
+        add_three();
+        select(c.selected);
+        log.names.clear();
+
+        EXPECT_EQ(section().remove_selected(), c.selected >= 0);
+        EXPECT_EQ(display(), c.display);
+        if (has_yaml()) {
+            EXPECT_EQ(yaml(), c.yaml);
+        }
+        if (c.selected < 0) {
+            EXPECT_TRUE(log.names.empty());
+        } else if (has_yaml()) {
+            EXPECT_EQ(log.names, (std::vector<std::string>{"列表框", display_name()}));
+        }
+        // The removed line took the selection with it: a second delete removes nothing.
+        EXPECT_EQ(section().selected(), -1);
+        EXPECT_FALSE(section().remove_selected());
+        EXPECT_EQ(display(), c.display);
+    }
+}
+
+TEST_P(ListSectionShapes, ClearEmptiesBothAndLaterAddsStartAtIndexZero)
+{
+    add_three();
+    select(1);
+    section().clear();
+    EXPECT_TRUE(display().empty());
+    EXPECT_TRUE(yaml().empty());
+    EXPECT_FALSE(section().has_display_items());
+    EXPECT_EQ(section().selected(), -1);
+
+    section().add("d", "D");
+    EXPECT_EQ(display(), (std::vector<std::string>{"d"}));
+    if (has_yaml()) {
+        EXPECT_EQ(yaml(), (std::vector<std::string>{"D"}));
+    }
+    select(0);
+    EXPECT_TRUE(section().remove_selected());
+    EXPECT_TRUE(display().empty());
+    EXPECT_TRUE(yaml().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ListSectionShapes,
+                         ::testing::Values(ShapeCase{"ListBoxWithYamlList", Shape::ListWithYaml},
+                                           ShapeCase{"ListViewWithYamlList", Shape::ViewWithYaml},
+                                           ShapeCase{"ListBoxWithoutYamlList", Shape::ListAlone}),
+                         [](const ::testing::TestParamInfo<ShapeCase>& shape) { return std::string(shape.param.name); });
+
+TEST(ListSectionView, AddRowFillsEveryCellOfTheRow)
+{
+    auto window = load_window("w.json", [](std::string_view) -> std::optional<std::string> { return section_layout; });
+    ListSection section(window->list_view("展示超级列表框"), &window->list_box("列表框"));
+    section.add_row({"物品", "", "DIAMOND"}, "  - DIAMOND 1 1");
+    section.add_row({"经验"}, "  - exp 5 0.5");
+
+    const auto& rows = window->list_view("展示超级列表框").rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(window->list_view("展示超级列表框").cell(0, 0), "物品");
+    EXPECT_EQ(window->list_view("展示超级列表框").cell(0, 1), "");
+    EXPECT_EQ(window->list_view("展示超级列表框").cell(0, 2), "DIAMOND");
+    EXPECT_EQ(window->list_view("展示超级列表框").cell(1, 0), "经验");
+    EXPECT_EQ(window->list_box("列表框").items(), (std::vector<std::string>{"  - DIAMOND 1 1", "  - exp 5 0.5"}));
+
+    window->list_view("展示超级列表框").user_select(0);
+    EXPECT_TRUE(section.remove_selected());
+    EXPECT_EQ(window->list_view("展示超级列表框").cell(0, 0), "经验");
+    EXPECT_EQ(window->list_box("列表框").items(), (std::vector<std::string>{"  - exp 5 0.5"}));
+}
+
+}  // namespace
