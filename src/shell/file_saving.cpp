@@ -1,0 +1,196 @@
+#include "shell/file_saving.h"
+
+#include "common/encoding.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <system_error>
+
+#if __has_include(<unistd.h>)
+#include <unistd.h>
+#define MM_HAVE_FSYNC 1
+#endif
+
+namespace mm::shell {
+
+namespace {
+
+// Longest file name, in bytes, that Linux file systems accept (Windows counts UTF-16 units,
+// which never exceed the UTF-8 bytes).
+constexpr std::size_t max_file_name_bytes = 255;
+
+// Characters that Windows forbids in a file name, besides control characters.
+constexpr std::string_view windows_forbidden = "\\/:*?\"<>|";
+
+// Names that Windows keeps for devices, whatever their letter case and extension.
+constexpr std::array<std::string_view, 4> reserved_plain = {"CON", "PRN", "AUX", "NUL"};
+constexpr std::array<std::string_view, 2> reserved_numbered = {"COM", "LPT"};
+// Windows also reserves COM and LPT followed by a superscript digit.
+constexpr std::array<std::string_view, 3> superscript_digits = {"\xC2\xB9", "\xC2\xB2", "\xC2\xB3"};
+
+std::string ascii_upper(std::string_view text)
+{
+    std::string out(text);
+    for (char& c : out) {
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    }
+    return out;
+}
+
+// The device name that the file name stands for on Windows, or empty text.
+std::string reserved_device(std::string_view name)
+{
+    std::string_view stem = name.substr(0, name.find('.'));
+    while (!stem.empty() && stem.back() == ' ')
+        stem.remove_suffix(1);
+    const std::string upper = ascii_upper(stem);
+    for (std::string_view device : reserved_plain) {
+        if (upper == device)
+            return upper;
+    }
+    for (std::string_view device : reserved_numbered) {
+        if (upper.size() < device.size() + 1 || upper.compare(0, device.size(), device) != 0)
+            continue;
+        const std::string_view rest = std::string_view(upper).substr(device.size());
+        if (rest.size() == 1 && rest[0] >= '1' && rest[0] <= '9')
+            return upper;
+        for (std::string_view digit : superscript_digits) {
+            if (rest == digit)
+                return upper;
+        }
+    }
+    return {};
+}
+
+std::string in_quotes(std::string_view text)
+{
+    return "“" + std::string(text) + "”";
+}
+
+std::string reason_of(const std::error_code& ec)
+{
+    if (ec == std::errc::no_such_file_or_directory)
+        return "文件夹不存在";
+    if (ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted)
+        return "没有写入权限";
+    if (ec == std::errc::no_space_on_device)
+        return "磁盘空间不足";
+    if (ec == std::errc::read_only_file_system)
+        return "磁盘为只读";
+    if (ec == std::errc::not_a_directory)
+        return "路径中有一段不是文件夹";
+    if (ec == std::errc::is_a_directory || ec == std::errc::directory_not_empty)
+        return "同名的文件夹已存在";
+    if (ec == std::errc::filename_too_long)
+        return "路径过长";
+    if (ec == std::errc::device_or_resource_busy || ec == std::errc::text_file_busy)
+        return "文件正被占用";
+    return "无法写入（" + ec.message() + "）";
+}
+
+std::error_code errno_code()
+{
+    return {errno, std::generic_category()};
+}
+
+// Writes and flushes everything, then closes the file; the first failure's code.
+std::error_code write_and_close(std::FILE* file, std::string_view bytes)
+{
+    std::error_code ec;
+    errno = 0;
+    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size())
+        ec = errno ? errno_code() : std::make_error_code(std::errc::io_error);
+    if (!ec && std::fflush(file) != 0)
+        ec = errno ? errno_code() : std::make_error_code(std::errc::io_error);
+#ifdef MM_HAVE_FSYNC
+    if (!ec && ::fsync(::fileno(file)) != 0)
+        ec = errno_code();
+#endif
+    if (std::fclose(file) != 0 && !ec)
+        ec = errno ? errno_code() : std::make_error_code(std::errc::io_error);
+    return ec;
+}
+
+}  // namespace
+
+std::optional<std::string> file_name_problem(std::string_view name, std::size_t extension_bytes)
+{
+    if (name.empty())
+        return "为空";
+    if (!common::utf8_text(name))
+        return "不是有效的UTF-8文本";
+    for (char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F)
+            return "含有控制字符";
+    }
+    if (name.find_first_of("/\\") != std::string_view::npos)
+        return "含有路径分隔符“/”或“\\”";
+    if (const auto at = name.find_first_of(windows_forbidden); at != std::string_view::npos)
+        return "含有Windows不允许的字符" + in_quotes(name.substr(at, 1));
+    if (name.find("..") != std::string_view::npos)
+        return "含有“..”";
+    if (name.back() == '.' || name.back() == ' ')
+        return "以点或空格结尾（Windows不允许）";
+    if (const std::string device = reserved_device(name); !device.empty())
+        return in_quotes(device) + "是Windows保留的设备名";
+    if (name.size() + extension_bytes > max_file_name_bytes)
+        return "加上扩展名后超过" + std::to_string(max_file_name_bytes) + "字节";
+    return std::nullopt;
+}
+
+WriteResult write_file_atomically(const std::filesystem::path& path, std::string_view bytes)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+    std::error_code ec;
+    const fs::file_status folder_status = fs::status(folder, ec);
+    if (!fs::exists(folder_status))
+        return {false, "文件夹不存在"};
+    if (!fs::is_directory(folder_status))
+        return {false, in_quotes(path_text(folder)) + "不是文件夹"};
+    if (fs::is_directory(path, ec))
+        return {false, "同名的文件夹已存在"};
+
+    // A fresh name in the same folder, so that the rename stays on one file system.
+    std::random_device seed;
+    std::mt19937 random(seed());
+    fs::path temp;
+    std::FILE* file = nullptr;
+    for (int attempt = 0; attempt < 16 && !file; ++attempt) {
+        temp = folder / (".mm-save-" + std::to_string(random()) + ".tmp");
+        errno = 0;
+        file = std::fopen(temp.string().c_str(), "wbx");
+        if (!file && errno != EEXIST)
+            return {false, reason_of(errno_code())};
+    }
+    if (!file)
+        return {false, "无法创建临时文件"};
+
+    ec = write_and_close(file, bytes);
+    if (!ec)
+        fs::rename(temp, path, ec);
+    if (ec) {
+        std::error_code ignored;
+        fs::remove(temp, ignored);
+        return {false, reason_of(ec)};
+    }
+    return {true, {}};
+}
+
+std::string path_text(const std::filesystem::path& path)
+{
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+std::filesystem::path text_path(std::string_view text)
+{
+    return std::filesystem::path(std::u8string(text.begin(), text.end()));
+}
+
+}  // namespace mm::shell
