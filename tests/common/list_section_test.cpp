@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,11 @@ struct ShapeCase {
     const char* name;
     Shape shape;
 };
+
+void PrintTo(const ShapeCase& shape, std::ostream* os)
+{
+    *os << shape.name;
+}
 
 class ListSectionShapes : public ::testing::TestWithParam<ShapeCase> {
 protected:
