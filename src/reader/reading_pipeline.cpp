@@ -1,0 +1,123 @@
+#include "reader/reading_pipeline.h"
+
+#include "common/encoding.h"
+#include "common/text.h"
+
+#include <filesystem>
+
+namespace mm::reader {
+
+namespace {
+
+constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+constexpr std::string_view unrecognised_message =
+    "文件中有本辅助无法识别的内容(例如手写的键、注释或缺少结束标记的段落),这些内容没有被读取,保存时将被丢弃";
+
+std::string cannot_read_message(const std::string& path, const std::string& reason)
+{
+    return "无法读取配置文件：" + path + "\r\n原因：" + reason + "\r\n未读取任何内容";
+}
+
+bool has_header_line(const FileLines& lines, std::string_view header)
+{
+    for (const std::string& line : lines) {
+        if (line == header)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string first_dropped_path(std::string_view dropped)
+{
+    const int end = common::find_text(dropped, common::crlf);
+    return end == -1 ? std::string(dropped) : common::left_text(dropped, end - 1);
+}
+
+std::string with_crlf_line_ends(std::string_view text)
+{
+    if (text.substr(0, byte_order_mark.size()) == byte_order_mark)
+        text.remove_prefix(byte_order_mark.size());
+    std::string out;
+    out.reserve(text.size() + text.size() / 16);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'))
+            out.push_back('\r');
+        out.push_back(text[i]);
+    }
+    return out;
+}
+
+std::string parse_buffer_text(const ui::Window& window)
+{
+    return window.edit_box(reader_names::parse_buffer).text();
+}
+
+std::optional<std::string> cut_key_value(std::string_view text, std::string_view key, std::string_view start_marker,
+                                         std::string_view end_marker)
+{
+    int at = -1;
+    if (text.substr(0, key.size()) == key) {
+        at = 1;
+    } else {
+        const std::string line_start = std::string(common::crlf) + std::string(key);
+        const int found = common::find_text(text, line_start);
+        if (found != -1)
+            at = found + static_cast<int>(common::crlf.size());
+    }
+    if (at == -1)
+        return std::nullopt;
+    return common::text_between_markers(text.substr(static_cast<std::size_t>(at - 1)), start_marker, end_marker);
+}
+
+std::optional<std::vector<std::string>> cut_section_lines(std::string_view text, std::string_view header,
+                                                          std::string_view end_marker)
+{
+    if (common::find_text(text, header) == -1)
+        return std::nullopt;
+    const std::string start = std::string(header) + std::string(common::crlf);
+    return common::split_text(common::text_between_markers(text, start, end_marker), common::crlf);
+}
+
+void read_config_file(const shell::EditorContext& context, const ReaderKind& kind)
+{
+    ui::Window& window = context.window;
+
+    // Load: a file that cannot be read or is not UTF-8 is named with its reason, and nothing is read.
+    const std::string path = first_dropped_path(context.dropped_file_path);
+    const common::FileText file = common::read_text_file(std::filesystem::path(path));
+    if (file.failure != common::ReadFailure::None) {
+        context.desktop.show_message(cannot_read_message(path, file.reason));
+        return;
+    }
+    const std::string text = with_crlf_line_ends(common::text_before_nul(file.text));
+    window.edit_box(reader_names::parse_buffer).set_text(text);
+
+    // Header test on any line.
+    const FileLines lines = common::split_text(parse_buffer_text(window), common::crlf);
+    const bool matched = has_header_line(lines, kind.header_line);
+    if (matched) {
+        if (kind.reset)
+            kind.reset(window);
+        window.edit_box(kind.preview_box).set_text(text);
+        window.page_control(reader_names::preview_pages).set_current(kind.page_index);
+        window.page_control(reader_names::main_pages).set_current(kind.page_index);
+        window.page_control(kind.sub_pages).set_current(0);
+        if (!kind.load_message.empty())
+            context.desktop.show_message(kind.load_message);
+    } else {
+        context.desktop.show_message(kind.warning);
+    }
+
+    if (kind.read_values)
+        kind.read_values(window, lines);
+    if (kind.refresh_preview)
+        kind.refresh_preview(window);
+
+    // What the builder does not give back was not understood, and a save would drop it.
+    if (matched && kind.refresh_preview && window.edit_box(kind.preview_box).text() != text)
+        context.desktop.show_message(unrecognised_message);
+}
+
+}  // namespace mm::reader

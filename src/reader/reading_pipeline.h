@@ -1,0 +1,63 @@
+#pragma once
+
+// The common reading of a generated file back into its kind's pages: load the dropped file into
+// the parse buffer, test for the kind's generator header line, reset and show the kind's pages on a
+// match (or warn and read on), cut the values out, and rebuild the kind's preview last.
+
+#include "shell/editor_window.h"
+#include "ui/window.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mm::reader {
+
+namespace reader_names {
+inline constexpr std::string_view parse_buffer = "预览配置检测编辑框";
+inline constexpr std::string_view preview_pages = "预览配置高级选择夹";
+inline constexpr std::string_view main_pages = "整体高级选择夹";
+}  // namespace reader_names
+
+// The buffer's lines at the header test; the name cut looks for its line among them.
+using FileLines = std::vector<std::string>;
+
+// One row of the reader kinds: what differs between the item, mob and drop-table readers. A null
+// operation is a step the kind does not have yet.
+struct ReaderKind {
+    std::string_view header_line;
+    void (*reset)(ui::Window& window);
+    std::string_view preview_box;
+    int page_index;
+    std::string_view sub_pages;
+    std::string_view load_message;  // empty: the kind shows none
+    std::string_view warning;
+    void (*read_values)(ui::Window& window, const FileLines& lines);
+    void (*refresh_preview)(ui::Window& window);
+};
+
+// Reads the first dropped file of the context as a file of `kind`.
+void read_config_file(const shell::EditorContext& context, const ReaderKind& kind);
+
+// The first path of a dropped text: one path, or several each followed by CR LF.
+std::string first_dropped_path(std::string_view dropped);
+
+// A leading UTF-8 byte-order mark removed and every LF without a CR before it made CR LF.
+std::string with_crlf_line_ends(std::string_view text);
+
+// The parse buffer's current content (a copy: handlers run by the writes cannot change it under us).
+std::string parse_buffer_text(const ui::Window& window);
+
+// A single key's value: nothing when `key` does not stand at the start of a line (after CR LF or
+// at the very start of the text); otherwise the text between `start_marker` and `end_marker`,
+// searched from that line on (empty when the end marker does not follow).
+std::optional<std::string> cut_key_value(std::string_view text, std::string_view key, std::string_view start_marker,
+                                         std::string_view end_marker);
+
+// A section's lines without their line ends: nothing when `header` does not occur; otherwise the
+// lines between `header` CR LF and `end_marker` (none when the end marker does not follow).
+std::optional<std::vector<std::string>> cut_section_lines(std::string_view text, std::string_view header,
+                                                          std::string_view end_marker);
+
+}  // namespace mm::reader

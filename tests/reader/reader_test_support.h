@@ -1,0 +1,64 @@
+#pragma once
+
+// A running editor with a folder for files to drop, and the item pages filled the way a user does.
+
+#include "common/text.h"
+#include "reader/readers.h"
+#include "shell/editor_window.h"
+#include "support/window_fixture.h"
+
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace mm::test {
+
+// Lines joined, each followed by CR LF.
+inline std::string crlf_lines(std::initializer_list<std::string_view> lines)
+{
+    std::string out;
+    for (std::string_view line : lines) {
+        out.append(line);
+        out.append(common::crlf);
+    }
+    return out;
+}
+
+class ReaderFixture {
+public:
+    ReaderFixture()
+        : window(program.open_editor())
+        , context{window, program.desktop, dropped}
+    {
+    }
+
+    // Writes the bytes as a file in the program directory and returns its path.
+    std::filesystem::path write_file(std::string_view name, std::string_view bytes) const
+    {
+        const std::filesystem::path path = program.program_directory() / std::string(name);
+        std::ofstream out(path, std::ios::binary);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return path;
+    }
+
+    // Drops the text as the drop target delivers it and runs the item reader.
+    void drop_text(std::string text)
+    {
+        dropped = std::move(text);
+        reader::read_item_config_file(context);
+    }
+    void drop_item_file(const std::filesystem::path& path) { drop_text(path.string()); }
+
+    const std::string& item_preview() const { return window.edit_box("预览配置物品配置预览编辑框").text(); }
+    const std::vector<std::string>& items(std::string_view list) const { return window.list_box(list).items(); }
+    const std::string& text(std::string_view box) const { return window.edit_box(box).text(); }
+
+    ProgramFixture program;
+    ui::Window& window;
+    std::string dropped;
+    shell::EditorContext context;
+};
+
+}  // namespace mm::test
