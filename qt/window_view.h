@@ -1,0 +1,108 @@
+#pragma once
+
+// A model window shown with Qt widgets: one widget per control at the layout's geometry. The model
+// is the only state: model changes reach the widgets with their signals blocked, and what the user
+// does on a widget becomes the model's user action, which fires the handlers.
+
+#include "ui/window.h"
+
+#include <QHash>
+#include <QWidget>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+class QCloseEvent;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
+class QMimeData;
+class QTabWidget;
+
+namespace mm::qt_front {
+
+// Told of an exception thrown by a handler run for a user action (Qt cannot carry it further).
+using FaultHandler = std::function<void(const std::string& message)>;
+
+class WindowView final : public QWidget, public ui::WindowObserver {
+    Q_OBJECT
+
+public:
+    explicit WindowView(ui::Window& window, FaultHandler on_fault = {});
+    ~WindowView() override;
+    WindowView(const WindowView&) = delete;
+    WindowView& operator=(const WindowView&) = delete;
+
+    ui::Window& model() const { return m_window; }
+
+    // The widget showing the named control; nullptr for an unknown name and for controls that have
+    // no widget (balloon tips, drop targets). Every widget's objectName is its control's name.
+    QWidget* widget_for(std::string_view control_name) const;
+    template <typename W>
+    W* widget_as(std::string_view control_name) const
+    {
+        return qobject_cast<W*>(widget_for(control_name));
+    }
+    // The page widget of a page control's page, or nullptr.
+    QWidget* page_widget(std::string_view page_control, int page) const;
+
+    // What the user's close box does besides closing the view, e.g. closing the model window.
+    void set_close_request(std::function<void()> request) { m_close_request = std::move(request); }
+
+    // The model window was closed: stop observing it and close the view. The view never touches the
+    // model window afterwards.
+    void close_from_model();
+    bool closed_by_model() const { return m_closed_by_model; }
+
+    void control_changed(const ui::Control& control, ui::ChangeKind what) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void build();
+    QWidget* create_widget(ui::Control& control, QWidget* parent);
+    QWidget* parent_widget_of(const ui::Control& control);
+    void apply_appearance(const ui::Control& control, QWidget* widget);
+    void apply(const ui::Control& control, ui::ChangeKind what);
+    void apply_all(const ui::Control& control);
+    void apply_text(const ui::EditBox& edit, QWidget* widget);
+    void apply_items(const ui::ItemList& list, QWidget* widget);
+    void apply_selection(const ui::Control& control, QWidget* widget);
+    void apply_rows(const ui::ListView& view, QWidget* widget);
+    void apply_tip(const ui::Control& control, QWidget* widget);
+    void connect_user_actions(ui::Control& control, QWidget* widget);
+    void watch(QWidget* widget, ui::Control* control);
+    void detach();
+
+    // Runs a user action; a handler's exception goes to the fault handler.
+    void user_action(const std::function<void()>& action);
+
+    ui::DropTarget* drop_target() const;
+    bool accepts_drop(const QMimeData* mime) const;
+    // Handles a drag event over the window or any of its widgets; false when it is not ours.
+    bool handle_drag(QEvent* event);
+
+    ui::Window& m_window;
+    FaultHandler m_on_fault;
+    std::function<void()> m_close_request;
+    bool m_observing = false;
+    bool m_closed_by_model = false;
+    // Nonzero while model state is being written into widgets.
+    int m_mirroring = 0;
+
+    std::unordered_map<const ui::Control*, QWidget*> m_widgets;
+    std::unordered_map<const ui::Control*, std::vector<QWidget*>> m_pages;
+    // Every watched widget (control widgets and their viewports) and its control.
+    QHash<const QObject*, ui::Control*> m_watched;
+    std::vector<const ui::BalloonTip*> m_tips;
+};
+
+}  // namespace mm::qt_front

@@ -1,0 +1,165 @@
+#include "qt/qt_desktop_services.h"
+
+#include "support/window_fixture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace mm::qt_front {
+namespace {
+
+// Runs `act` on the modal dialog once it is shown; `act` must close it.
+void when_dialog_shown(std::function<void(QWidget&)> act)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, act = std::move(act)] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog || !dialog->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        const QPointer<QWidget> guard = dialog;
+        act(*dialog);
+        // A failed expectation must not leave the test waiting on the dialog.
+        if (guard && guard->isVisible())
+            if (auto* d = qobject_cast<QDialog*>(guard.data()))
+                d->reject();
+    });
+    timer->start();
+}
+
+// Receives the addresses QDesktopServices would open.
+class UrlRecorder final : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl& url) { urls.append(url); }
+};
+
+TEST(QtDesktopServices, MessageBoxHasTheCaptionTextAndOnlyOk)
+{
+    QtDesktopServices desktop;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::Warning;
+    QList<QAbstractButton*> buttons;
+    bool modal = false;
+    when_dialog_shown([&](QWidget& dialog) {
+        auto* box = qobject_cast<QMessageBox*>(&dialog);
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        buttons = box->buttons();
+        modal = box->isModal();
+        box->button(QMessageBox::Ok)->click();
+    });
+    desktop.show_message("生成完毕\r\n文件: Mobs/a.yml");
+    EXPECT_EQ(title, QString::fromUtf8("信息："));
+    EXPECT_EQ(text, QString::fromUtf8("生成完毕\n文件: Mobs/a.yml"));
+    EXPECT_EQ(icon, QMessageBox::NoIcon);
+    EXPECT_EQ(buttons.size(), 1);
+    EXPECT_TRUE(modal);
+}
+
+struct InputCase {
+    const char* name;
+    const char* typed;  // nullptr: keep the initial text
+    bool ok;
+    std::optional<std::string> reply;
+};
+
+class InputBox : public ::testing::TestWithParam<InputCase> {};
+
+TEST_P(InputBox, AnswersWithTheTextOrNothing)
+{
+    const InputCase& c = GetParam();
+    QtDesktopServices desktop;
+    QString title;
+    QString prompt;
+    QString initial;
+    when_dialog_shown([&](QWidget& dialog) {
+        auto* input = qobject_cast<QInputDialog*>(&dialog);
+        ASSERT_NE(input, nullptr);
+        title = input->windowTitle();
+        prompt = input->labelText();
+        auto* line = input->findChild<QLineEdit*>();
+        initial = line->text();
+        if (c.typed) {
+            line->clear();
+            QTest::keyClicks(line, QString::fromUtf8(c.typed));
+        }
+        auto* buttons = input->findChild<QDialogButtonBox*>();
+        buttons->button(c.ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+    });
+    const std::optional<std::string> reply = desktop.ask_text("请输入实体名：\r\n(英文)", "骷髅");
+    EXPECT_EQ(title, QString::fromUtf8("请输入："));
+    EXPECT_EQ(prompt, QString::fromUtf8("请输入实体名：\n(英文)"));
+    EXPECT_EQ(initial, QString::fromUtf8("骷髅"));
+    EXPECT_EQ(reply, c.reply);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InputBox,
+    ::testing::Values(
+        InputCase{"OkWithTypedText", "SkeletonKing", true, "SkeletonKing"},
+        InputCase{"OkWithInitialText", nullptr, true, "骷髅"},
+        InputCase{"OkWithNothing", "", true, ""},
+        InputCase{"Cancel", "abc", false, std::nullopt}),
+    [](const auto& param_info) { return std::string(param_info.param.name); });
+
+TEST(QtDesktopServices, ClipboardGetsTheText)
+{
+    QtDesktopServices desktop;
+    EXPECT_TRUE(desktop.set_clipboard_text("mm summon 骷髅王"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("mm summon 骷髅王"));
+}
+
+TEST(QtDesktopServices, AddressesAndFoldersGoToTheDesktop)
+{
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler("https", &recorder, "open");
+    QDesktopServices::setUrlHandler("file", &recorder, "open");
+    QtDesktopServices desktop;
+    desktop.open_url("https://example.org/wiki/Mobs");
+    desktop.open_folder("/srv/mc/我的服务器/Mobs");
+    QDesktopServices::unsetUrlHandler("https");
+    QDesktopServices::unsetUrlHandler("file");
+    ASSERT_EQ(recorder.urls.size(), 2);
+    EXPECT_EQ(recorder.urls[0], QUrl("https://example.org/wiki/Mobs"));
+    EXPECT_EQ(recorder.urls[1], QUrl::fromLocalFile(QString::fromUtf8("/srv/mc/我的服务器/Mobs")));
+}
+
+TEST(QtDesktopServices, ProgramDirectoryIsTheProgramsFolderUnlessGiven)
+{
+    test::TempDir dir;
+    EXPECT_EQ(QtDesktopServices(dir.path()).program_directory(), dir.path());
+    const std::filesystem::path own = QtDesktopServices().program_directory();
+    EXPECT_EQ(QString::fromStdString(own.string()), QCoreApplication::applicationDirPath());
+    EXPECT_TRUE(std::filesystem::is_directory(own));
+}
+
+}  // namespace
+}  // namespace mm::qt_front
+
+#include "desktop_services_test.moc"

@@ -1,0 +1,47 @@
+#pragma once
+
+// The program started as app/main.cpp starts it, with the recording desktop and a temporary
+// program folder: a real window manager, the Qt renderer, then the program.
+
+#include "qt/window_renderer.h"
+#include "shell/program.h"
+#include "support/recording_desktop.h"
+#include "support/window_fixture.h"
+#include "ui/window_manager.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace mm::test {
+
+class ProgramOnScreen : public ::testing::Test {
+protected:
+    void SetUp() override { program.start(); }
+
+    void TearDown() override { EXPECT_TRUE(faults.empty()) << faults.front(); }
+
+    qt_front::WindowView& view_of(ui::Window* window)
+    {
+        if (!window)
+            throw std::logic_error("the window has not been created");
+        qt_front::WindowView* view = renderer.view_for(*window);
+        if (!view)
+            throw std::logic_error("the window " + window->name() + " has no view");
+        return *view;
+    }
+
+    qt_front::WindowView& start_view() { return view_of(program.start_window()); }
+
+    std::vector<std::string> faults;
+    TempDir directory;
+    RecordingDesktop desktop{directory.path()};
+    ui::WindowManager windows;
+    qt_front::WindowRenderer renderer{windows, [this](const std::string& message) { faults.push_back(message); }};
+    shell::Program program{windows, desktop};
+};
+
+}  // namespace mm::test
