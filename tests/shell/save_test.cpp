@@ -1,0 +1,342 @@
+#include "shell/save_and_drop.h"
+
+#include "common/encoding.h"
+#include "item_editor/item_names.h"
+#include "shell/file_saving.h"
+#include "support/case_name.h"
+#include "support/text_diff.h"
+#include "support/window_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace item_names = mm::item_editor::item_names;
+using mm::shell::SaveKind;
+using mm::test::ProgramFixture;
+using mm::test::TempDir;
+
+const SaveKind& save_kind(std::string_view kind)
+{
+    const auto it = std::find_if(mm::shell::save_kinds.begin(), mm::shell::save_kinds.end(),
+                                 [kind](const SaveKind& k) { return k.kind == kind; });
+    if (it == mm::shell::save_kinds.end())
+        throw std::logic_error("no save kind " + std::string(kind));
+    return *it;
+}
+
+std::string bytes_of(const fs::path& path)
+{
+    return mm::common::read_file_bytes(path).value_or("<unreadable>");
+}
+
+// Every file and folder below the root with its content ("<folder>" for folders).
+std::map<std::string, std::string> tree(const fs::path& root)
+{
+    std::map<std::string, std::string> out;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        const std::string name = mm::shell::path_text(fs::relative(entry.path(), root));
+        out[name] = entry.is_directory() ? "<folder>" : bytes_of(entry.path());
+    }
+    return out;
+}
+
+// The program directory is a folder inside a temporary root, so that a name escaping the data
+// folder (or the program directory) would show up in the root's tree.
+class SaveTest : public ::testing::Test {
+protected:
+    SaveTest()
+        : program_dir(make_program_dir(root.path()))
+        , f(program_dir)
+        , editor(f.open_editor())
+    {
+        for (const char* folder : {"Mobs", "Items", "DropTables", "Skills"})
+            fs::create_directories(program_dir / folder);
+    }
+
+    static fs::path make_program_dir(const fs::path& root)
+    {
+        const fs::path dir = root / mm::shell::text_path("程序");
+        fs::create_directory(dir);
+        return dir;
+    }
+
+    void fill_item(const std::string& name, const std::string& id)
+    {
+        editor.edit_box(item_names::name_box).user_type(name);
+        editor.edit_box(item_names::id_box).user_type(id);
+    }
+
+    void click(const SaveKind& kind) { editor.button(kind.button).user_click(); }
+
+    fs::path saved_path(const SaveKind& kind, const std::string& name) const
+    {
+        return program_dir / mm::shell::text_path(kind.folder) / mm::shell::text_path(name + ".yml");
+    }
+
+    const std::string& preview(const SaveKind& kind) const { return editor.edit_box(kind.preview_box).text(); }
+
+    TempDir root;
+    fs::path program_dir;
+    ProgramFixture f;
+    mm::ui::Window& editor;
+};
+
+TEST_F(SaveTest, NamesExistWithTheirKinds)
+{
+    using mm::ui::ControlKind;
+    const std::vector<std::pair<std::string_view, ControlKind>> expected = {
+        {mm::shell::save_names::open_folder_button, ControlKind::Button},
+        {mm::shell::save_names::drop_target, ControlKind::DropTarget},
+        {mm::shell::save_names::skill_preview, ControlKind::EditBox},
+        {mm::shell::save_names::mob_radio, ControlKind::RadioBox},
+        {mm::shell::save_names::item_radio, ControlKind::RadioBox},
+        {mm::shell::save_names::droptable_radio, ControlKind::RadioBox},
+        {mm::shell::save_names::skill_radio, ControlKind::RadioBox},
+    };
+    for (const auto& [name, kind] : expected) {
+        const mm::ui::Control* control = editor.find(name);
+        ASSERT_NE(control, nullptr) << name;
+        EXPECT_EQ(control->kind(), kind) << name;
+    }
+    // Every generate button and preview box is in the frame, whether or not its pages are built.
+    for (const SaveKind& kind : mm::shell::save_kinds) {
+        EXPECT_EQ(editor.control(kind.button).kind(), ControlKind::Button) << kind.button;
+        EXPECT_EQ(editor.control(kind.preview_box).kind(), ControlKind::EditBox) << kind.preview_box;
+    }
+}
+
+// The mob base page and the drop-table pages are not built yet; their generate buttons stay
+// without a handler until they are. A kind whose pages land moves to the built list.
+TEST_F(SaveTest, OnlyKindsWithAllTheirBoxesAreWired)
+{
+    const std::vector<std::string_view> built = {"item"};
+    for (const SaveKind& kind : mm::shell::save_kinds) {
+        const bool expect_built = std::find(built.begin(), built.end(), kind.kind) != built.end();
+        EXPECT_EQ(mm::shell::save_kind_is_built(editor, kind), expect_built) << kind.kind;
+        EXPECT_EQ(editor.has_handler(kind.button, mm::ui::Event::Clicked), expect_built) << kind.kind;
+    }
+}
+
+struct MissingItemField {
+    const char* name;
+    std::string item_name;
+    std::string item_id;
+};
+
+class ItemRequiredFields : public SaveTest, public ::testing::WithParamInterface<MissingItemField> {};
+
+TEST_P(ItemRequiredFields, ShowTheMessageAndWriteNothing)
+{
+    const auto before = tree(root.path());
+    fill_item(GetParam().item_name, GetParam().item_id);
+    click(save_kind("item"));
+    EXPECT_EQ(f.desktop.messages, std::vector<std::string>{"红色字体为必填项"});
+    EXPECT_EQ(tree(root.path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Save, ItemRequiredFields,
+                         ::testing::Values(MissingItemField{"IdWithoutName", "", "DIAMOND_SWORD"},
+                                           MissingItemField{"NameWithoutId", "神剑", ""},
+                                           MissingItemField{"Neither", "", ""}),
+                         mm::test::CaseName());
+
+TEST_F(SaveTest, ItemSavedTwiceIsReplacedWithoutAsking)
+{
+    const SaveKind& item = save_kind("item");
+    fill_item("神剑", "DIAMOND_SWORD");
+    click(item);
+    const std::string first = preview(item);
+    EXPECT_EQ(bytes_of(saved_path(item, "神剑")), first);
+
+    editor.edit_box(item_names::display_box).user_type("&6神剑");
+    const std::string second = preview(item);
+    ASSERT_NE(second, first);
+    click(item);
+    EXPECT_TEXT_EQ(second, bytes_of(saved_path(item, "神剑")));
+    EXPECT_EQ(f.desktop.messages, (std::vector<std::string>{"配置以生成", "配置以生成"}));
+    EXPECT_TRUE(f.desktop.prompts.empty());
+    EXPECT_EQ(tree(program_dir / "Items").size(), 1u);
+}
+
+TEST_F(SaveTest, ItemFileHoldsThePreviewBytes)
+{
+    const SaveKind& item = save_kind("item");
+    fill_item("龍☠", "NETHERITE_SWORD");
+    editor.edit_box(item_names::display_box).user_type("&c☠ 龍之剑 ✦");
+    editor.edit_box(item_names::lore_box).user_type("第一行 ☠\r\n第二行 龍");
+    click(item);
+    const std::string saved = bytes_of(saved_path(item, "龍☠"));
+    EXPECT_TEXT_EQ(preview(item), saved);
+    EXPECT_EQ(saved.rfind("#**Mythicmobs物品配置生成**禁止删除本行**检测用**\r\n", 0), 0u);
+    EXPECT_NE(saved.find("☠ 龍之剑 ✦"), std::string::npos);
+    // CR LF kept, no bare LF.
+    EXPECT_NE(saved.find("\r\n"), std::string::npos);
+    for (std::size_t at = saved.find('\n'); at != std::string::npos; at = saved.find('\n', at + 1))
+        EXPECT_EQ(saved[at - 1], '\r') << "bare LF at byte " << at;
+    EXPECT_EQ(f.desktop.messages, std::vector<std::string>{"配置以生成"});
+}
+
+TEST_F(SaveTest, EmptyPreviewStopsSilently)
+{
+    const SaveKind& item = save_kind("item");
+    fill_item("神剑", "DIAMOND_SWORD");
+    editor.edit_box(item.preview_box).set_text("");
+    const auto before = tree(root.path());
+    click(item);
+    EXPECT_TRUE(f.desktop.messages.empty());
+    EXPECT_EQ(tree(root.path()), before);
+}
+
+struct UnsafeName {
+    const char* name;
+    std::string input;
+};
+
+class UnsafeNames : public SaveTest, public ::testing::WithParamInterface<UnsafeName> {};
+
+TEST_P(UnsafeNames, AreRefusedAndNothingIsWritten)
+{
+    const SaveKind& item = save_kind("item");
+    fill_item(GetParam().input, "DIAMOND_SWORD");
+    ASSERT_FALSE(preview(item).empty());
+    const auto before = tree(root.path());
+    click(item);
+    ASSERT_EQ(f.desktop.messages.size(), 1u);
+    const std::string expected = "名称不能用作文件名：" + mm::shell::file_name_problem(GetParam().input, 4).value_or("?");
+    EXPECT_EQ(f.desktop.messages[0], expected);
+    EXPECT_EQ(tree(root.path()), before);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Save, UnsafeNames, ::testing::Values(
+    UnsafeName{"ParentFolder", "../x"},
+    UnsafeName{"TwoUp", "../../x"},
+    UnsafeName{"Subfolder", "a/b"},
+    UnsafeName{"Backslash", "a\\b"},
+    UnsafeName{"Absolute", "/tmp/x"},
+    UnsafeName{"DeviceName", "con"},
+    UnsafeName{"DeviceWithExtension", "LPT1.txt"},
+    UnsafeName{"Colon", "a:b"},
+    UnsafeName{"DotDot", ".."},
+    UnsafeName{"TrailingDot", "boss."},
+    UnsafeName{"TrailingBlank", "boss "},
+    UnsafeName{"ControlCharacter", "a\x01" "b"},
+    UnsafeName{"LineBreak", "a\r\nb"},
+    UnsafeName{"Wildcard", "*"}),
+    mm::test::CaseName());
+// clang-format on
+
+TEST_F(SaveTest, MissingFolderReportsTheFailure)
+{
+    const SaveKind& item = save_kind("item");
+    fs::remove_all(program_dir / "Items");
+    fill_item("神剑", "DIAMOND_SWORD");
+    click(item);
+    const std::string path = mm::shell::path_text(saved_path(item, "神剑"));
+    EXPECT_EQ(f.desktop.messages, std::vector<std::string>{"配置未能生成，无法写入文件：" + path + "（文件夹不存在）"});
+    EXPECT_FALSE(fs::exists(program_dir / "Items"));
+}
+
+// Runs as root too: a regular file where the folder should be cannot be written into.
+TEST_F(SaveTest, FolderReplacedByAFileReportsTheFailureAndKeepsIt)
+{
+    const SaveKind& item = save_kind("item");
+    fs::remove_all(program_dir / "Items");
+    {
+        std::ofstream(program_dir / "Items", std::ios::binary) << "keep me";
+    }
+    fill_item("神剑", "DIAMOND_SWORD");
+    click(item);
+    ASSERT_EQ(f.desktop.messages.size(), 1u);
+    const std::string& message = f.desktop.messages[0];
+    EXPECT_EQ(message.rfind("配置未能生成，无法写入文件：" + mm::shell::path_text(saved_path(item, "神剑")), 0), 0u)
+        << message;
+    EXPECT_NE(message.find("不是文件夹"), std::string::npos) << message;
+    EXPECT_EQ(bytes_of(program_dir / "Items"), "keep me");
+}
+
+TEST_F(SaveTest, FailedReplaceKeepsTheOldFile)
+{
+    const SaveKind& item = save_kind("item");
+    fill_item("神剑", "DIAMOND_SWORD");
+    click(item);
+    const fs::path target = saved_path(item, "神剑");
+    const std::string old_bytes = bytes_of(target);
+
+    // Read-only folder: permission bits alone, so root is not stopped by them.
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "permission bits do not stop root from writing";
+    fs::permissions(program_dir / "Items", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    editor.edit_box(item_names::display_box).user_type("changed");
+    click(item);
+    fs::permissions(program_dir / "Items", fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(f.desktop.messages.size(), 2u);
+    EXPECT_EQ(f.desktop.messages.back(),
+              "配置未能生成，无法写入文件：" + mm::shell::path_text(target) + "（没有写入权限）");
+    EXPECT_EQ(bytes_of(target), old_bytes);
+    EXPECT_EQ(tree(program_dir / "Items").size(), 1u);
+}
+
+// Runs as root too: a folder under the target's name cannot be replaced by the file.
+TEST_F(SaveTest, FolderUnderTheFileNameIsKept)
+{
+    const SaveKind& item = save_kind("item");
+    fs::create_directories(saved_path(item, "神剑") / "inside");
+    const auto before = tree(root.path());
+    fill_item("神剑", "DIAMOND_SWORD");
+    click(item);
+    EXPECT_EQ(f.desktop.messages,
+              std::vector<std::string>{"配置未能生成，无法写入文件：" + mm::shell::path_text(saved_path(item, "神剑")) +
+                                       "（同名的文件夹已存在）"});
+    EXPECT_EQ(tree(root.path()), before);
+}
+
+struct FolderCase {
+    const char* name;
+    std::string_view radio;
+    const char* folder;
+};
+
+class OpenFolder : public SaveTest, public ::testing::WithParamInterface<FolderCase> {};
+
+TEST_P(OpenFolder, OpensTheChosenKindsFolder)
+{
+    editor.radio_box(GetParam().radio).user_click();
+    editor.button(mm::shell::save_names::open_folder_button).user_click();
+    EXPECT_EQ(f.desktop.opened_folders, std::vector<fs::path>{program_dir / GetParam().folder});
+    EXPECT_TRUE(f.desktop.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Save, OpenFolder,
+                         ::testing::Values(FolderCase{"Mob", mm::shell::save_names::mob_radio, "Mobs"},
+                                           FolderCase{"Item", mm::shell::save_names::item_radio, "Items"},
+                                           FolderCase{"DropTable", mm::shell::save_names::droptable_radio, "DropTables"},
+                                           FolderCase{"Skill", mm::shell::save_names::skill_radio, "Skills"}),
+                         mm::test::CaseName());
+
+TEST_F(SaveTest, OpenFolderWithNoChoiceDoesNothing)
+{
+    for (std::string_view radio : {mm::shell::save_names::mob_radio, mm::shell::save_names::item_radio,
+                                   mm::shell::save_names::droptable_radio, mm::shell::save_names::skill_radio})
+        editor.radio_box(radio).set_checked(false);
+    editor.button(mm::shell::save_names::open_folder_button).user_click();
+    EXPECT_TRUE(f.desktop.opened_folders.empty());
+}
+
+TEST_F(SaveTest, MobIsTheFolderChosenAtStart)
+{
+    editor.button(mm::shell::save_names::open_folder_button).user_click();
+    EXPECT_EQ(f.desktop.opened_folders, std::vector<fs::path>{program_dir / "Mobs"});
+}
+
+}  // namespace
