@@ -17,11 +17,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QTabWidget>
-#include <QTextBlock>
 #include <QTextDocument>
 #include <QTimer>
 #include <QTreeWidget>

@@ -197,10 +197,13 @@ TEST_F(SampleWindow, RewritingWithTheSameTextKeepsTheCaret)
     QTest::keyClick(&box, Qt::Key_Return);
     QTest::keyClicks(&box, "def");
     QTest::keyClick(&box, Qt::Key_Up);
+    QTest::keyClick(&box, Qt::Key_Left, Qt::ShiftModifier);
     const int caret = box.textCursor().position();
     ASSERT_LT(caret, 4);
+    ASSERT_TRUE(box.textCursor().hasSelection());
     window->edit_box("多行编辑框").set_text("abc\r\ndef");
     EXPECT_EQ(box.textCursor().position(), caret);
+    EXPECT_TRUE(box.textCursor().hasSelection());
 
     auto& line = widget<QLineEdit>("单行编辑框");
     line.setFocus();
