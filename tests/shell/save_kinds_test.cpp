@@ -1,0 +1,188 @@
+// Every save kind on a small window that holds all of its controls, so that each kind's save is
+// checked whether or not its pages are in the editor's layout yet.
+
+#include "shell/save_and_drop.h"
+
+#include "common/encoding.h"
+#include "shell/file_saving.h"
+#include "support/case_name.h"
+#include "support/recording_desktop.h"
+#include "support/text_diff.h"
+#include "support/window_fixture.h"
+#include "ui/layout.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using mm::shell::SaveKind;
+
+const SaveKind& save_kind(std::string_view kind)
+{
+    const auto it = std::find_if(mm::shell::save_kinds.begin(), mm::shell::save_kinds.end(),
+                                 [kind](const SaveKind& k) { return k.kind == kind; });
+    if (it == mm::shell::save_kinds.end())
+        throw std::logic_error("no save kind " + std::string(kind));
+    return *it;
+}
+
+// A window with the generate buttons, their boxes, the radio boxes, 打开 and the drop target.
+std::string layout_with_every_kind()
+{
+    std::set<std::string_view> boxes;
+    std::vector<std::string_view> buttons;
+    for (const SaveKind& kind : mm::shell::save_kinds) {
+        buttons.push_back(kind.button);
+        boxes.insert(kind.name_box);
+        boxes.insert(kind.preview_box);
+        for (std::string_view box : kind.required_boxes) {
+            if (!box.empty())
+                boxes.insert(box);
+        }
+    }
+    namespace names = mm::shell::save_names;
+    std::string controls;
+    int top = 0;
+    auto add = [&](std::string_view name, std::string_view kind, std::string_view extra = "") {
+        if (!controls.empty())
+            controls += ",\n";
+        controls += R"({"name": ")" + std::string(name) + R"(", "kind": ")" + std::string(kind) +
+                    R"(", "geometry": [0, )" + std::to_string(top) + ", 100, 20]" + std::string(extra) + "}";
+        top += 22;
+    };
+    for (std::string_view box : boxes)
+        add(box, "edit", R"(, "multiline": true)");
+    for (std::string_view button : buttons)
+        add(button, "button");
+    add(names::skill_preview, "edit");
+    add(names::mob_radio, "radio", R"(, "checked": true)");
+    add(names::item_radio, "radio");
+    add(names::droptable_radio, "radio");
+    add(names::skill_radio, "radio");
+    add(names::open_folder_button, "button");
+    add(names::drop_target, "drop");
+    return R"({"window": {"name": "样例窗口", "title": "样例", "geometry": [0, 0, 400, 600]}, "controls": [)" + controls +
+           "]}";
+}
+
+class EveryKindWindow : public ::testing::Test {
+protected:
+    EveryKindWindow()
+        : window(mm::ui::load_window("sample.json", [](std::string_view path) -> std::optional<std::string> {
+            if (path == "sample.json")
+                return layout_with_every_kind();
+            return std::nullopt;
+        }))
+        , desktop(program.path())
+        , context{*window, desktop, dropped}
+    {
+        for (const char* folder : {"Mobs", "Items", "DropTables", "Skills"})
+            fs::create_directory(program.path() / folder);
+        mm::shell::install_save_and_drop(context);
+    }
+
+    // Fills every required box of the kind, the name box with the name.
+    void fill(const SaveKind& kind, const std::string& name)
+    {
+        for (std::string_view box : kind.required_boxes) {
+            if (!box.empty())
+                window->edit_box(box).user_type("DIAMOND_SWORD");
+        }
+        window->edit_box(kind.name_box).user_type(name);
+    }
+
+    std::string saved(std::string_view folder, const std::string& name) const
+    {
+        return mm::common::read_file_bytes(program.path() / folder / mm::shell::text_path(name + ".yml"))
+            .value_or("<not written>");
+    }
+
+    mm::test::TempDir program;
+    std::unique_ptr<mm::ui::Window> window;
+    mm::test::RecordingDesktop desktop;
+    std::string dropped;
+    mm::shell::EditorContext context;
+};
+
+struct KindCase {
+    const char* name;
+    std::string_view kind;
+    std::string folder;
+    std::string required_message;
+    std::string header;
+};
+
+class EveryKind : public EveryKindWindow, public ::testing::WithParamInterface<KindCase> {};
+
+TEST_P(EveryKind, IsBuiltWhenItsControlsExist)
+{
+    const SaveKind& kind = save_kind(GetParam().kind);
+    EXPECT_TRUE(mm::shell::save_kind_is_built(*window, kind));
+    EXPECT_TRUE(window->has_handler(kind.button, mm::ui::Event::Clicked));
+}
+
+TEST_P(EveryKind, EachEmptyRequiredBoxStopsTheSave)
+{
+    const SaveKind& kind = save_kind(GetParam().kind);
+    window->edit_box(kind.preview_box).set_text(GetParam().header + "\r\n");
+    std::size_t clicks = 0;
+    for (std::string_view empty_box : kind.required_boxes) {
+        if (empty_box.empty())
+            continue;
+        fill(kind, "Boss1");
+        window->edit_box(empty_box).user_type("");
+        window->button(kind.button).user_click();
+        ++clicks;
+    }
+    EXPECT_EQ(desktop.messages, std::vector<std::string>(clicks, GetParam().required_message));
+    EXPECT_TRUE(fs::is_empty(program.path() / GetParam().folder));
+}
+
+TEST_P(EveryKind, SavedTwiceTheSecondReplacesTheFirst)
+{
+    const SaveKind& kind = save_kind(GetParam().kind);
+    fill(kind, "Boss1");
+    const std::string first = GetParam().header + "\r\nBoss1:\r\n  Display: '&c☠ 龍王 ✦'  #[显示名]***\r\n";
+    const std::string second = GetParam().header + "\r\nBoss1:\r\n";
+    window->edit_box(kind.preview_box).set_text(first);
+    window->button(kind.button).user_click();
+    EXPECT_TEXT_EQ(first, saved(GetParam().folder, "Boss1"));
+    window->edit_box(kind.preview_box).set_text(second);
+    window->button(kind.button).user_click();
+    const std::string bytes = saved(GetParam().folder, "Boss1");
+    EXPECT_TEXT_EQ(second, bytes);
+    EXPECT_EQ(bytes.rfind(GetParam().header + "\r\n", 0), 0u) << "no byte-order mark, header first";
+    EXPECT_EQ(desktop.messages, (std::vector<std::string>{"配置以生成", "配置以生成"}));
+    EXPECT_TRUE(desktop.prompts.empty());
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(program.path() / GetParam().folder))
+        files.push_back(entry.path().filename());
+    EXPECT_EQ(files, std::vector<fs::path>{"Boss1.yml"});
+}
+
+TEST_P(EveryKind, NamesOutsideGb2312BecomeTheFileName)
+{
+    const SaveKind& kind = save_kind(GetParam().kind);
+    fill(kind, "☠龍");
+    const std::string text = GetParam().header + "\r\n☠龍:\r\n";
+    window->edit_box(kind.preview_box).set_text(text);
+    window->button(kind.button).user_click();
+    EXPECT_TEXT_EQ(text, saved(GetParam().folder, "☠龍"));
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Save, EveryKind, ::testing::Values(
+    KindCase{"Mob", "mob", "Mobs", "红色字体为必填项", "#**Mythicmobs生物实体生成**禁止删除本行**检测用**"},
+    KindCase{"Item", "item", "Items", "红色字体为必填项", "#**Mythicmobs物品配置生成**禁止删除本行**检测用**"},
+    KindCase{"DropTable", "droptable", "DropTables", "红色标题为必填项", "#**Mythicmobs掉落表生成**禁止删除本行**检测用**"}),
+    mm::test::CaseName());
+// clang-format on
+
+}  // namespace
