@@ -13,9 +13,11 @@ constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
 constexpr std::string_view unrecognised_message =
     "文件中有本辅助无法识别的内容(例如手写的键、注释或缺少结束标记的段落),这些内容没有被读取,保存时将被丢弃";
 
+// Names the file as the user knows it: by its file name.
 std::string cannot_read_message(const std::string& path, const std::string& reason)
 {
-    return "无法读取配置文件：" + path + "\r\n原因：" + reason + "\r\n未读取任何内容";
+    const std::string file_name = std::filesystem::path(path).filename().string();
+    return "无法读取配置文件“" + file_name + "”：" + reason + ",未读取任何内容";
 }
 
 bool has_header_line(const FileLines& lines, std::string_view header)

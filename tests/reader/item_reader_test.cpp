@@ -424,7 +424,7 @@ TEST_P(UnreadableItemFile, SaysWhyAndReadsNothing)
     drop_item_file(path);
     ASSERT_EQ(program.desktop.messages.size(), 1u);
     const std::string& message = program.desktop.messages[0];
-    EXPECT_EQ(message.rfind("无法读取配置文件：" + path.string(), 0), 0u) << message;
+    EXPECT_EQ(message.rfind("无法读取配置文件“" + path.filename().string() + "”：", 0), 0u) << message;
     EXPECT_NE(message.find(GetParam().reason), std::string::npos) << message;
     EXPECT_EQ(text(names::id_box), "OLD");
     EXPECT_EQ(item_preview(), preview_before);
