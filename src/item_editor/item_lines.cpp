@@ -3,6 +3,8 @@
 #include "common/markers.h"
 #include "common/text.h"
 
+#include <initializer_list>
+
 namespace mm::item_editor {
 
 namespace {
