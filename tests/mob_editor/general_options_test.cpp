@@ -128,7 +128,8 @@ TEST_F(GeneralOptions, LayoutPlacesThePagesAndTheSharedListOnMobPageOne)
     EXPECT_EQ(window.control(names::no_radio).parent(), &window.control(names::yes_no_radio_group));
 }
 
-// Controls of mob page 实体选项 and of page 通用 fit inside their parent and do not overlap.
+// Controls of mob page 实体选项 and of page 通用 fit inside their parent, and the controls shown
+// together do not overlap: at start, and with Despawn's answers shown in place of the radio boxes.
 TEST_F(GeneralOptions, ControlsFitTheirParentWithoutOverlapping)
 {
     const auto& pages = window.page_control(names::options_pages);
@@ -159,15 +160,26 @@ TEST_F(GeneralOptions, ControlsFitTheirParentWithoutOverlapping)
         EXPECT_GE(g.top, 0) << c->name();
         EXPECT_LE(g.left + g.width, width) << c->name();
         EXPECT_LE(g.top + g.height, height) << c->name();
-        for (const auto* other : checked) {
-            if (other == c || other->parent() != c->parent() || other->page() != c->page())
-                continue;
-            const auto& o = other->geometry();
-            bool apart = g.left + g.width <= o.left || o.left + o.width <= g.left || g.top + g.height <= o.top ||
-                         o.top + o.height <= g.top;
-            EXPECT_TRUE(apart) << c->name() << " overlaps " << other->name();
-        }
     }
+
+    auto expect_apart = [&](const char* state) {
+        SCOPED_TRACE(state);
+        for (const auto* c : checked) {
+            for (const auto* other : checked) {
+                if (other == c || !c->visible() || !other->visible() || other->parent() != c->parent() ||
+                    other->page() != c->page())
+                    continue;
+                const auto& g = c->geometry();
+                const auto& o = other->geometry();
+                bool apart = g.left + g.width <= o.left || o.left + o.width <= g.left || g.top + g.height <= o.top ||
+                             o.top + o.height <= g.top;
+                EXPECT_TRUE(apart) << c->name() << " overlaps " << other->name();
+            }
+        }
+    };
+    expect_apart("AtStart");
+    window.combo_box(names::yes_no_combo).user_choose(static_cast<int>(mob::despawn_row));
+    expect_apart("DespawnChosen");
 }
 
 TEST_F(GeneralOptions, StartState)
