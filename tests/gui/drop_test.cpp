@@ -147,7 +147,7 @@ TEST_F(SampleWindow, UnregisteredWindowRefusesFiles)
     EXPECT_EQ(drops, 0);
 }
 
-TEST(EditorWindowDrop, FilesDroppedOnAPreviewBoxReachTheDropTarget)
+TEST(EditorWindowDrop, FilesDroppedAnywhereReachTheDropTarget)
 {
     std::unique_ptr<ui::Window> editor = ui::load_window("editor_window.json");
     std::vector<std::string> drops;
@@ -163,6 +163,12 @@ TEST(EditorWindowDrop, FilesDroppedOnAPreviewBoxReachTheDropTarget)
     const auto two = files({"/srv/mc/Mobs/a.yml", "/srv/mc/Items/b.yml"});
     EXPECT_TRUE(drag_and_drop(preview->viewport(), *one).dropped);
     EXPECT_TRUE(drag_and_drop(&view, *two).dropped);
+    QMimeData web;
+    web.setUrls({QUrl("https://example.org/a.yml")});
+    EXPECT_FALSE(drag_and_drop(&view, web).entered);
+    QMimeData text;
+    text.setText("/srv/mc/Mobs/a.yml");
+    EXPECT_FALSE(drag_and_drop(&view, text).entered);
     EXPECT_EQ(drops, (std::vector<std::string>{"/srv/mc/Mobs/a.yml", "/srv/mc/Mobs/a.yml\r\n/srv/mc/Items/b.yml\r\n"}));
 }
 
