@@ -23,13 +23,13 @@ bool has_display()
     return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
 }
 
-// A fault in the program's own model (a layout, a control name): say so and end.
+// A fault in the program's own model (a layout, a control name): say so.
 void report_fault(const std::string& message)
 {
     std::fprintf(stderr, "mm_app: %s\n", message.c_str());
     std::fflush(stderr);
     if (has_display())
-        QMessageBox::critical(nullptr, QStringLiteral("程序错误"), QString::fromStdString(message));
+        QMessageBox::critical(nullptr, QStringLiteral("程序内部错误"), QString::fromStdString(message));
 }
 
 }  // namespace
@@ -45,10 +45,9 @@ int main(int argc, char** argv)
 
     try {
         mm::ui::WindowManager windows;
-        mm::qt_front::WindowRenderer renderer(windows, [](const std::string& message) {
-            report_fault(message);
-            QCoreApplication::exit(EXIT_FAILURE);
-        });
+        // A fault inside a handler is reported and the program goes on, so the user keeps the
+        // forms they filled in and can still save them.
+        mm::qt_front::WindowRenderer renderer(windows, [](const std::string& message) { report_fault(message); });
         mm::shell::Program program(windows, desktop);
         program.start();
         return app.exec();
