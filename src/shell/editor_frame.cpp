@@ -1,9 +1,136 @@
 #include "shell/editor_frame.h"
 
+#include "item_editor/item_text.h"
+#include "mob_editor/entity_kinds.h"
+#include "mob_editor/mob_text.h"
+#include "resources/resources.h"
+#include "shell/file_saving.h"
+#include "shell/frame_names.h"
+#include "shell/hover_tips.h"
+
+#include <array>
+#include <filesystem>
+#include <system_error>
+
 namespace mm::shell {
 
-void install_editor_frame(const shell::EditorContext& /*context*/)
+namespace names = frame_names;
+
+namespace {
+
+constexpr std::array<std::string_view, 4> data_folders = {"Items", "Mobs", "Skills", "DropTables"};
+
+// A preview page of the main page, and the sub-page control set back to its first page.
+struct MainPageRule {
+    int preview_page;              // -1: the preview page stays
+    std::string_view first_pages;  // empty: none
+};
+
+// By main page: 生物实体, 物品配置, 掉落表, 技能, 指令, 占位符.
+constexpr std::array<MainPageRule, 6> main_page_rules = {{
+    {0, names::mob_pages},
+    {1, names::item_pages},
+    {2, names::droptable_pages},
+    {3, ""},
+    {4, ""},
+    {-1, ""},
+}};
+
+// Anything at the path counts, a plain file or a dangling link as much as a folder.
+bool something_exists(const std::filesystem::path& path)
 {
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+}
+
+// Failures are ignored: the window opens as usual and a later save reports the missing folder.
+void make_data_folders(const std::filesystem::path& program_directory)
+{
+    for (std::string_view folder : data_folders) {
+        std::filesystem::path path = program_directory / text_path(folder);
+        if (something_exists(path))
+            continue;
+        std::error_code error;
+        std::filesystem::create_directory(path, error);
+    }
+}
+
+// An existing file is never touched, whatever it holds.
+void write_item_id_list(const std::filesystem::path& program_directory)
+{
+    std::filesystem::path path = program_directory / text_path(item_id_list_file);
+    if (something_exists(path))
+        return;
+    std::optional<std::string_view> stored = resources::find(item_id_list_resource);
+    if (!stored)
+        return;
+    (void)write_file_atomically(path, *stored);
+}
+
+}  // namespace
+
+void on_editor_window_created(const EditorContext& context)
+{
+    ui::Window& window = context.window;
+    std::filesystem::path directory = context.desktop.program_directory();
+    make_data_folders(directory);
+    write_item_id_list(directory);
+    window.drop_target(names::drop_target).register_window();
+    window.page_control(names::main_pages).set_current(0);
+    window.page_control(names::mob_pages).set_current(0);
+    window.page_control(names::preview_pages).set_current(0);
+    attach_start_tips(window);
+    init_entity_option_lists(window);
+    fill_entity_kind_combos(window);
+}
+
+void on_main_tab_changed(ui::Window& window)
+{
+    int page = window.page_control(names::main_pages).current();
+    if (page < 0 || static_cast<std::size_t>(page) >= main_page_rules.size())
+        return;
+    const MainPageRule& rule = main_page_rules[static_cast<std::size_t>(page)];
+    if (rule.preview_page >= 0)
+        window.page_control(names::preview_pages).set_current(rule.preview_page);
+    if (!rule.first_pages.empty())
+        window.page_control(rule.first_pages).set_current(0);
+}
+
+void init_entity_option_lists(ui::Window& /*window*/)
+{
+    // Fills the option combo boxes of the first entity kind and of the first option group, once
+    // the pages 特定实体 and 特定组选项 exist.
+}
+
+void fill_entity_kind_combos(ui::Window& window)
+{
+    ui::ComboBox& kinds = window.combo_box(names::kind_combo);
+    ui::ComboBox& disguise_kinds = window.combo_box(names::disguise_kind_combo);
+    for (const std::string& name : mob_editor::entity_kind_names(window)) {
+        kinds.add_item(name);
+        disguise_kinds.add_item(name);
+    }
+    kinds.set_selected(0);
+    disguise_kinds.set_selected(0);
+}
+
+void attach_start_tips(ui::Window& window)
+{
+    ui::BalloonTip& tips = window.balloon_tip(names::balloon_tip);
+    for (const StartTip& tip : start_tips) {
+        // Pages not built yet have no controls to attach to.
+        if (const ui::Control* control = window.find(tip.control))
+            tips.attach(*control, wrapped_tip(tip.wrap, tip.text), -1);
+    }
+}
+
+void install_editor_frame(const EditorContext& context)
+{
+    ui::Window& window = context.window;
+    window.on_created([context] { on_editor_window_created(context); });
+    window.on(names::main_pages, ui::Event::PageChanged, [&window] { on_main_tab_changed(window); });
+    window.on(names::mob_preview_button, ui::Event::Clicked, [&window] { mob_editor::refresh_mob_preview(window); });
+    window.on(names::item_preview_button, ui::Event::Clicked, [&window] { item_editor::refresh_item_preview(window); });
 }
 
 }  // namespace mm::shell
