@@ -3,9 +3,30 @@
 // The editor window's frame: creation, data folders, first pages, hover tips, page navigation.
 
 #include "shell/editor_window.h"
+#include "ui/window.h"
+
+#include <string_view>
 
 namespace mm::shell {
 
-void install_editor_frame(const shell::EditorContext& context);
+inline constexpr std::string_view item_id_list_file = "物品ID[1.20.1].txt";
+inline constexpr std::string_view item_id_list_resource = "item_ids/物品ID[1.20.1].txt";
+
+// The editor window's created handler; runs before the window is shown.
+void on_editor_window_created(const EditorContext& context);
+
+// The preview page and the first sub-page follow the chosen main page.
+void on_main_tab_changed(ui::Window& window);
+
+// Fills the option combo boxes of the first entity kind and the first option group.
+void init_entity_option_lists(ui::Window& window);
+
+// Fills both kind combo boxes with the Chinese kind names and selects the first.
+void fill_entity_kind_combos(ui::Window& window);
+
+// Attaches the start tips whose controls exist, in table order.
+void attach_start_tips(ui::Window& window);
+
+void install_editor_frame(const EditorContext& context);
 
 }  // namespace mm::shell
