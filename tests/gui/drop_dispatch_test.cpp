@@ -30,11 +30,6 @@ protected:
         ui::Window* editor = program.editor_window();
         if (!editor)
             throw std::logic_error("the editor window did not open");
-        // The editor window's created handler registers the window for drops once the frame does
-        // so; this test is about what a drop does after that.
-        auto& target = editor->drop_target(names::drop_target);
-        if (!target.registered())
-            target.register_window();
         qt_front::WindowView& view = view_of(editor);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
         return view;

@@ -47,11 +47,6 @@ protected:
     DropTest()
         : editor(f.open_editor())
     {
-        // The editor window's created handler registers the window for drops once the frame does
-        // so; these tests are about what a drop does after that.
-        auto& target = editor.drop_target(names::drop_target);
-        if (!target.registered())
-            target.register_window();
     }
 
     fs::path put(const std::string& name, const std::string& bytes)

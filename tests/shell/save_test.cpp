@@ -2,6 +2,7 @@
 
 #include "common/encoding.h"
 #include "item_editor/item_names.h"
+#include "mob_editor/mob_names.h"
 #include "shell/file_saving.h"
 #include "support/case_name.h"
 #include "support/text_diff.h"
@@ -20,6 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace item_names = mm::item_editor::item_names;
+namespace mob_names = mm::mob_editor::mob_names;
 using mm::shell::SaveKind;
 using mm::test::ProgramFixture;
 using mm::test::TempDir;
@@ -58,8 +60,6 @@ protected:
         , f(program_dir)
         , editor(f.open_editor())
     {
-        for (const char* folder : {"Mobs", "Items", "DropTables", "Skills"})
-            fs::create_directories(program_dir / folder);
     }
 
     static fs::path make_program_dir(const fs::path& root)
@@ -124,6 +124,42 @@ TEST_F(SaveTest, OnlyKindsWithAllTheirBoxesAreWired)
         EXPECT_EQ(mm::shell::save_kind_is_built(editor, kind), expect_built) << kind.kind;
         EXPECT_EQ(editor.has_handler(kind.button, mm::ui::Event::Clicked), expect_built) << kind.kind;
     }
+}
+
+TEST_F(SaveTest, MobWithoutNameShowsTheMessageAndWritesNothing)
+{
+    const SaveKind& mob = save_kind("mob");
+    editor.edit_box(mob_names::display_name_box).user_type("骷髅王");
+    ASSERT_FALSE(preview(mob).empty());
+    const auto before = tree(root.path());
+    click(mob);
+    EXPECT_EQ(f.desktop.messages, std::vector<std::string>{"红色字体为必填项"});
+    EXPECT_EQ(tree(root.path()), before);
+}
+
+TEST_F(SaveTest, MobSavedTwiceIsReplacedWithoutAsking)
+{
+    const SaveKind& mob = save_kind("mob");
+    editor.edit_box(mob_names::name_box).user_type("Boss1");
+    editor.edit_box(mob_names::display_name_box).user_type("&c☠ 骷髅王 龍");
+    click(mob);
+    const std::string first = preview(mob);
+    EXPECT_TEXT_EQ(first, bytes_of(saved_path(mob, "Boss1")));
+
+    editor.edit_box(mob_names::health_box).user_type("500");
+    const std::string second = preview(mob);
+    ASSERT_NE(second, first);
+    click(mob);
+    const std::string saved = bytes_of(saved_path(mob, "Boss1"));
+    EXPECT_TEXT_EQ(second, saved);
+    // The header line first, so no byte-order mark before it; CR LF kept; ☠ and 龍 byte for byte.
+    EXPECT_EQ(saved.rfind("#**Mythicmobs生物实体生成**禁止删除本行**检测用**\r\n", 0), 0u);
+    EXPECT_NE(saved.find("  Display: '&c☠ 骷髅王 龍'"), std::string::npos) << saved;
+    for (std::size_t at = saved.find('\n'); at != std::string::npos; at = saved.find('\n', at + 1))
+        EXPECT_EQ(saved[at - 1], '\r') << "bare LF at byte " << at;
+    EXPECT_EQ(f.desktop.messages, (std::vector<std::string>{"配置以生成", "配置以生成"}));
+    EXPECT_TRUE(f.desktop.prompts.empty());
+    EXPECT_EQ(tree(program_dir / "Mobs"), (std::map<std::string, std::string>{{"Boss1.yml", second}}));
 }
 
 struct MissingItemField {
