@@ -301,7 +301,10 @@ void WindowView::apply_appearance(const ui::Control& control, QWidget* widget)
     }
     if (!look.text_color.empty()) {
         const QColor color(to_qstring(look.text_color));
-        if (color.isValid()) {
+        if (color.isValid() && control.kind() == ui::ControlKind::GroupBox) {
+            // Only the caption: a palette would colour the fields inside the group as well.
+            widget->setStyleSheet(QStringLiteral("QGroupBox::title { color: %1; }").arg(color.name()));
+        } else if (color.isValid()) {
             QPalette palette = widget->palette();
             palette.setColor(QPalette::WindowText, color);
             palette.setColor(QPalette::Text, color);
