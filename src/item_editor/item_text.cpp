@@ -2,6 +2,7 @@
 
 #include "common/markers.h"
 #include "common/text.h"
+#include "item_editor/item_format.h"
 #include "item_editor/item_lines.h"
 #include "item_editor/item_names.h"
 #include "item_editor/item_tables.h"
@@ -12,31 +13,6 @@
 namespace mm::item_editor {
 
 namespace {
-
-constexpr std::string_view lore_header = "  Lore:  #[设置物品的描述[可多行]]***";
-constexpr std::string_view lore_end = "#[物品描述内容]***";
-constexpr std::string_view lore_line_prefix = "  - '";
-constexpr std::string_view lore_line_suffix = "'  #[物品的描述]***";
-constexpr std::string_view attributes_key = "Attributes";
-constexpr std::string_view attributes_title = "设置物品原版属性";
-
-// A section of the common shape: written when its display list has an item, its lines copied
-// from its YAML list.
-struct ListSectionText {
-    std::string_view key;
-    std::string_view title;
-    std::string_view display_list;
-    std::string_view yaml_list;
-};
-
-constexpr ListSectionText options_section = {"Options", "设置物品选项[等同于原版的NBT]", item_names::option_display_list,
-                                             item_names::option_yaml_list};
-constexpr ListSectionText enchantments_section = {"Enchantments", "设置物品附魔[/物品/附魔]",
-                                                  item_names::enchant_display_list, item_names::enchant_yaml_list};
-constexpr ListSectionText potion_effects_section = {"PotionEffects", "设置药水瓶与药水箭所携带的状态效果",
-                                                    item_names::potion_display_list, item_names::potion_yaml_list};
-constexpr std::string_view hide_key = "Hide";
-constexpr std::string_view hide_title = "隐藏指定NBT";
 
 void append_list_items(std::string& out, const ui::ListBox& list)
 {

@@ -1,7 +1,9 @@
 #include "reader/item_reader.h"
 
 #include "common/list_section.h"
+#include "common/markers.h"
 #include "common/text.h"
+#include "item_editor/item_format.h"
 #include "item_editor/item_lines.h"
 #include "item_editor/item_names.h"
 #include "item_editor/item_pages.h"
@@ -15,50 +17,37 @@ namespace {
 
 namespace names = item_editor::item_names;
 
-constexpr std::string_view name_marker = ":  #[内部名]***";
+// The internal name's line ends with the name field's suffix.
+constexpr std::string_view name_marker = item_editor::item_base_fields[0].suffix;
 
-// A base key: read only when `key` stands at the start of a line.
-struct BaseKeyCut {
-    std::string_view key;
-    std::string_view start_marker;
-    std::string_view end_marker;
-    std::string_view box;
-};
+// A base field's YAML key and its ": ", the part of its prefix that must open a line for the
+// field to be read.
+constexpr std::string_view line_key(const item_editor::ItemBaseField& field)
+{
+    return field.prefix.substr(0, field.prefix.find(": ") + 2);
+}
 
-constexpr std::array<BaseKeyCut, 8> base_key_cuts = {{
-    {"  Id: ", "  Id: ", "  #[物品ID]***", names::id_box},
-    {"  Display: ", "  Display: '", "'  #[物品显示名]***", names::display_box},
-    {"  Group: ", "  Group: ", "  #[物品所处组]***", names::group_box},
-    {"  Data: ", "  Data: ", "  #[物品特殊值]***", names::data_box},
-    {"  Model: ", "  Model: ", "  #[设置NBT值]***", names::model_box},
-    {"  MaxEnchants: ", "  MaxEnchants: ", "  #[最多附魔次数]***", names::max_enchants_box},
-    {"  Amount: ", "  Amount: ", "  #[物品给予数量]***", names::amount_box},
-    {"  Durability: ", "  Durability: ", "  #[物品耐久度]***", names::durability_box},
-}};
-
-constexpr std::string_view lore_header = "  Lore:  #[设置物品的描述[可多行]]***";
-constexpr std::string_view lore_end = "#[物品描述内容]***";
-constexpr std::string_view lore_line_prefix = "  - '";
-constexpr std::string_view lore_line_suffix = "'  #[物品的描述]***";
-constexpr std::string_view attributes_header = "  Attributes:  #[设置物品原版属性]***";
+constexpr bool every_prefix_has_a_key()
+{
+    for (const item_editor::ItemBaseField& field : item_editor::item_base_fields) {
+        if (!field.prefix.empty() && field.prefix.find(": ") == std::string_view::npos)
+            return false;
+    }
+    return true;
+}
+static_assert(every_prefix_has_a_key());
 
 // A list section of the common shape and the rule that gives each of its lines a display line.
 struct ListSectionCut {
-    std::string_view header;
-    std::string_view end_marker;
-    std::string_view yaml_list;
-    std::string_view display_list;
+    const item_editor::ListSectionText& section;
     std::string (*display_line)(std::string_view yaml_line);
 };
 
 constexpr std::array<ListSectionCut, 3> list_section_cuts = {{
-    {"  Options:  #[设置物品选项[等同于原版的NBT]]***", "#[设置物品选项[等同于原版的NBT]内容]***", names::option_yaml_list, names::option_display_list, option_display_line_of},
-    {"  Enchantments:  #[设置物品附魔[/物品/附魔]]***", "#[设置物品附魔[/物品/附魔]内容]***", names::enchant_yaml_list, names::enchant_display_list, enchantment_display_line_of},
-    {"  PotionEffects:  #[设置药水瓶与药水箭所携带的状态效果]***", "#[设置药水瓶与药水箭所携带的状态效果内容]***", names::potion_yaml_list, names::potion_display_list, potion_effect_display_line_of},
+    {item_editor::options_section, option_display_line_of},
+    {item_editor::enchantments_section, enchantment_display_line_of},
+    {item_editor::potion_effects_section, potion_effect_display_line_of},
 }};
-
-constexpr std::string_view hide_header = "  Hide:  #[隐藏指定NBT]***";
-constexpr std::string_view hide_end = "#[隐藏指定NBT内容]***";
 
 // The reset empties these boxes, in this order.
 constexpr std::array<std::string_view, 15> reset_boxes = {
@@ -107,11 +96,13 @@ void read_name(ui::Window& window, const FileLines& lines)
 
 void read_base_keys(ui::Window& window)
 {
-    for (const BaseKeyCut& cut : base_key_cuts) {
+    for (const item_editor::ItemBaseField& field : item_editor::item_base_fields) {
+        if (field.prefix.empty())
+            continue;  // the internal name, which read_name cuts
         std::optional<std::string> value =
-            cut_key_value(parse_buffer_text(window), cut.key, cut.start_marker, cut.end_marker);
+            cut_key_value(parse_buffer_text(window), line_key(field), field.prefix, field.suffix);
         if (value)
-            window.edit_box(cut.box).set_text(std::move(*value));
+            window.edit_box(field.box).set_text(std::move(*value));
     }
 }
 
@@ -119,18 +110,20 @@ void read_base_keys(ui::Window& window)
 void read_lore(ui::Window& window)
 {
     const std::string buffer = parse_buffer_text(window);
-    if (common::find_text(buffer, lore_header) == -1)
+    if (common::find_text(buffer, item_editor::lore_header) == -1)
         return;
-    std::string body = common::text_between_markers(buffer, concat({lore_header, common::crlf}), lore_end);
-    body = common::replace_text(body, lore_line_prefix, "");
-    body = common::replace_text(body, lore_line_suffix, "");
+    std::string body =
+        common::text_between_markers(buffer, concat({item_editor::lore_header, common::crlf}), item_editor::lore_end);
+    body = common::replace_text(body, item_editor::lore_line_prefix, "");
+    body = common::replace_text(body, item_editor::lore_line_suffix, "");
     window.edit_box(names::lore_box).set_text(std::move(body));
 }
 
 // Slot blocks are looked for in the whole text, but only under the Attributes header.
 void read_attributes(ui::Window& window)
 {
-    if (common::find_text(parse_buffer_text(window), attributes_header) == -1)
+    const std::string header = common::section_header(item_editor::attributes_key, item_editor::attributes_title);
+    if (common::find_text(parse_buffer_text(window), header) == -1)
         return;
     for (const item_editor::AttributeSlot& slot : item_editor::attribute_slots) {
         const std::optional<std::vector<std::string>> lines =
@@ -147,17 +140,20 @@ void read_attributes(ui::Window& window)
 void read_list_sections(ui::Window& window)
 {
     for (const ListSectionCut& cut : list_section_cuts) {
+        const item_editor::ListSectionText& section = cut.section;
         const std::optional<std::vector<std::string>> lines =
-            cut_section_lines(parse_buffer_text(window), cut.header, cut.end_marker);
+            cut_section_lines(parse_buffer_text(window), common::section_header(section.key, section.title),
+                              common::section_end(section.title));
         if (lines)
-            append_lines(window, cut.display_list, cut.yaml_list, *lines, cut.display_line);
+            append_lines(window, section.display_list, section.yaml_list, *lines, cut.display_line);
     }
 }
 
 void read_hide_flags(ui::Window& window)
 {
+    const std::string header = common::section_header(item_editor::hide_key, item_editor::hide_title);
     const std::optional<std::vector<std::string>> lines =
-        cut_section_lines(parse_buffer_text(window), hide_header, hide_end);
+        cut_section_lines(parse_buffer_text(window), header, common::section_end(item_editor::hide_title));
     if (!lines)
         return;
     for (const std::string& line : *lines) {

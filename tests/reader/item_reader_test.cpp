@@ -245,6 +245,14 @@ TEST_F(ItemReader, MobFileReadsOnWithoutResetAndEmptiesTheDisplayName)
                    item_preview());
 }
 
+// The key that must open a line is "  Display: ", without the quote of the start marker.
+TEST_F(ItemReader, UnquotedDisplayLineStillEmptiesTheDisplayName)
+{
+    type(names::display_box, "旧显示名");
+    drop_item_file(write_file("u.yml", crlf_lines({"骷髅王:  #[实体名]***", "  Display: 骷髅王  #[实体显示名]***"})));
+    EXPECT_EQ(text(names::display_box), "");
+}
+
 const std::string sections_body = crlf_lines({
     "  Options:  #[设置物品选项[等同于原版的NBT]]***",
     "    Unbreakable: true  #[是否无法损坏[无限耐久度]]***",

@@ -1,0 +1,40 @@
+#pragma once
+
+// The item text's fixed lines and section names, shared by the item text writer and the item
+// reader so that what is written and what is cut back out stay the same text. Section headers and
+// end markers are common::section_header(key, title) and common::section_end(title).
+
+#include "item_editor/item_names.h"
+
+#include <string_view>
+
+namespace mm::item_editor {
+
+// The lore: this header, one line per piece of the lore box (prefix + piece + suffix), the end.
+inline constexpr std::string_view lore_header = "  Lore:  #[设置物品的描述[可多行]]***";
+inline constexpr std::string_view lore_end = "#[物品描述内容]***";
+inline constexpr std::string_view lore_line_prefix = "  - '";
+inline constexpr std::string_view lore_line_suffix = "'  #[物品的描述]***";
+
+// The Attributes header; its slot blocks carry their own end markers, the section has none.
+inline constexpr std::string_view attributes_key = "Attributes";
+inline constexpr std::string_view attributes_title = "设置物品原版属性";
+
+// A section of the common shape: written when its display list has an item, its lines copied
+// from its YAML list.
+struct ListSectionText {
+    std::string_view key;
+    std::string_view title;
+    std::string_view display_list;
+    std::string_view yaml_list;
+};
+
+inline constexpr ListSectionText options_section = {"Options", "设置物品选项[等同于原版的NBT]", item_names::option_display_list, item_names::option_yaml_list};
+inline constexpr ListSectionText enchantments_section = {"Enchantments", "设置物品附魔[/物品/附魔]", item_names::enchant_display_list, item_names::enchant_yaml_list};
+inline constexpr ListSectionText potion_effects_section = {"PotionEffects", "设置药水瓶与药水箭所携带的状态效果", item_names::potion_display_list, item_names::potion_yaml_list};
+
+// The Hide section: one line per hidden flag.
+inline constexpr std::string_view hide_key = "Hide";
+inline constexpr std::string_view hide_title = "隐藏指定NBT";
+
+}  // namespace mm::item_editor
