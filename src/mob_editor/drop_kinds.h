@@ -1,0 +1,85 @@
+#pragma once
+
+// The drop kinds of the Drops sections: what each kind asks for, which list-view cells it fills and
+// how its drop line is put together. The mob page offers all rows; the drop-table editor offers the
+// first droptable_drop_kind_count rows. The readers recognise a kind by these same literals.
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mm::mob_editor {
+
+// The inputs a drop can take, in the order of their list-view columns 1 to 5.
+enum class DropInput { Command, Id, Name, Amount, Chance };
+
+// The input boxes' texts of one drop, exactly as typed.
+struct DropInputs {
+    std::string command;
+    std::string id;
+    std::string name;
+    std::string amount;
+    std::string chance;
+};
+
+// A field of the drop selector: one of the typed texts, or nothing.
+enum class SelectorField { None, Command, Id, Name };
+
+// The drop selector (the part of the drop line between "  - " and the amount) is
+// prefix, first field, infix, second field, suffix.
+struct DropKind {
+    std::string_view label;       // the list view's title cell and the drop line's comment tag
+    std::string_view combo_item;  // the item of the drop-type combo box
+    std::string_view prefix;
+    SelectorField first;
+    std::string_view infix;
+    SelectorField second;
+    std::string_view suffix;
+};
+
+inline constexpr std::array<DropKind, 13> drop_kinds = [] {
+    using enum SelectorField;
+    return std::array<DropKind, 13>{{
+    {"给予插件 SkillAPI 的经验", "给予插件 SkillAPI 的经验", "skillapi-exp", None, "", None, ""},
+    {"给予插件 Oraxen 的物品", "给予插件 Oraxen 的物品", "oraxen ", Name, "", None, ""},
+    {"给予插件 McMMO 的经验", "给予插件 McMMO 的经验", "mcmmo-exp", None, "", None, ""},
+    {"给予原版经验", "给予原版经验", "exp", None, "", None, ""},
+    {"给予金钱[需经济插件]", "给予金钱[需经济插件]", "money", None, "", None, ""},
+    {"掉落 Mythicmobs物品", "掉落 Mythicmobs物品", "", Name, "", None, ""},
+    {"掉落 PhatLoot 物品", "掉落 PhatLoot 物品", "phatloot ", Name, "", None, ""},
+    {"在控制台执行命令", "在控制台执行命令", "cmd{c=\"", Command, "", None, "\"}"},
+    {"掉落 MMOItems 物品", "掉落 MMOItems 物品", "mmoitems{type=", Id, ";id=", Name, "}"},
+    {"在当前位置生成指定实体[支持Mythic实体]", "在当前位置生成指定实体[支持Mythic实体][4.14.0]", "mythicmob{type=", Name, "", None, "}"},
+    {"掉落 ItemsAdder 物品", "掉落 ItemsAdder 物品", "", Id, ":", Name, ""},
+    {"掉落 原版物品", "掉落 原版物品", "", Id, "", None, ""},
+    {"掉落 指定掉落表", "掉落 指定掉落表", "", Name, "", None, ""},
+    }};
+}();
+
+// The drop-table editor offers rows 0 to 11; row 12 (a drop table inside a mob) is the mob's alone.
+inline constexpr std::size_t droptable_drop_kind_count = 12;
+
+// The row for a combo index, or nullptr when the index is outside the first `count` rows.
+const DropKind* drop_kind_at(int index, std::size_t count = drop_kinds.size());
+
+// Whether the kind asks for (and shows) the input; amount and chance are asked by every kind.
+bool drop_kind_needs(const DropKind& kind, DropInput input);
+
+// The typed text of one input.
+const std::string& drop_input_text(const DropInputs& inputs, DropInput input);
+
+// Every input the kind needs is non-empty (compared with the empty text, no trimming).
+bool drop_inputs_filled(const DropKind& kind, const DropInputs& inputs);
+
+std::string drop_selector(const DropKind& kind, const DropInputs& inputs);
+
+// "  - " selector " " amount " " chance "  #[" label "]***".
+std::string drop_line(const DropKind& kind, const DropInputs& inputs);
+
+// The six list-view cells: the label, then the typed text of every input the kind needs in its
+// column, the other cells empty.
+std::vector<std::string> drop_row_cells(const DropKind& kind, const DropInputs& inputs);
+
+}  // namespace mm::mob_editor
