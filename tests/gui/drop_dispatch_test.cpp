@@ -1,19 +1,15 @@
 // Files dropped on the real editor window reach the drop handling of the program: the notice is
 // shown and, with the skill choice, the file's text appears in the skill preview.
 
+#include "gui_support.h"
 #include "program_fixture.h"
 
 #include "qt/conversions.h"
 #include "shell/save_and_drop.h"
 #include "support/text_diff.h"
 
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QMimeData>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QUrl>
 
 #include <fstream>
 
@@ -24,37 +20,6 @@ namespace names = shell::save_names;
 
 class DropDispatchOnScreen : public ProgramOnScreen {
 protected:
-    qt_front::WindowView& open_editor_view()
-    {
-        start_view().widget_as<QPushButton>(shell::start_names::load_button)->click();
-        ui::Window* editor = program.editor_window();
-        if (!editor)
-            throw std::logic_error("the editor window did not open");
-        qt_front::WindowView& view = view_of(editor);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
-        return view;
-    }
-
-    // Drags the files over the widget and drops them there; true when both were accepted.
-    static bool drop_files(QWidget& target, const std::vector<std::filesystem::path>& paths)
-    {
-        QMimeData mime;
-        QList<QUrl> urls;
-        for (const auto& path : paths)
-            urls.append(QUrl::fromLocalFile(QString::fromStdString(path.string())));
-        mime.setUrls(urls);
-        const QPoint pos = target.rect().center();
-        QDragEnterEvent enter(pos, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&target, &enter);
-        if (!enter.isAccepted())
-            return false;
-        QDropEvent drop(QPointF(pos), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&target, &drop);
-        // The handler runs once the drop event is over.
-        QCoreApplication::processEvents();
-        return drop.isAccepted();
-    }
-
     std::filesystem::path put(const std::string& name, const std::string& bytes)
     {
         const std::filesystem::path path = files.path() / std::filesystem::path(std::u8string(name.begin(), name.end()));
@@ -68,6 +33,7 @@ protected:
 TEST_F(DropDispatchOnScreen, SkillFileDroppedOnTheWindowIsAnnouncedAndShown)
 {
     qt_front::WindowView& view = open_editor_view();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
     auto* skill_radio = view.widget_as<QRadioButton>(names::skill_radio);
     ASSERT_NE(skill_radio, nullptr);
     skill_radio->click();

@@ -1,38 +1,14 @@
+#include "gui_support.h"
 #include "view_fixture.h"
 
 #include "support/text_diff.h"
 
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
 
 namespace mm::test {
 namespace {
-
-struct DropResult {
-    bool entered = false;
-    bool dropped = false;
-};
-
-// A drag entering the widget and dropping there, as the desktop delivers them.
-DropResult drag_and_drop(QWidget* target, const QMimeData& mime)
-{
-    const QPoint pos = target->rect().center();
-    QDragEnterEvent enter(pos, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &enter);
-    DropResult result;
-    result.entered = enter.isAccepted();
-    if (!result.entered)
-        return result;
-    QDropEvent drop(QPointF(pos), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &drop);
-    result.dropped = drop.isAccepted();
-    // The handler runs once the drop event is over.
-    QCoreApplication::processEvents();
-    return result;
-}
 
 std::unique_ptr<QMimeData> files(std::initializer_list<const char*> paths)
 {

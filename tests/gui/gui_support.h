@@ -1,16 +1,30 @@
 #pragma once
 
-// Helpers for GUI tests: inline layouts, the output folder and screenshots of windows and pages.
+// Helpers for GUI tests: inline layouts, the output folder, screenshots of windows and pages,
+// drags and drops, and the check that captions fit their widgets.
 
 #include "qt/conversions.h"
 #include "qt/window_view.h"
+#include "ui/controls.h"
 #include "ui/layout.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFontMetrics>
+#include <QGroupBox>
 #include <QImage>
+#include <QLabel>
+#include <QMimeData>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QUrl>
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -104,6 +118,66 @@ inline std::vector<std::filesystem::path> save_page_screenshots(qt_front::Window
         it->first->setCurrentIndex(it->second);
     }
     return saved;
+}
+
+struct DropResult {
+    bool entered = false;
+    bool dropped = false;
+};
+
+// A drag entering the widget and dropping there, as the desktop delivers them; no drop when the
+// drag was refused.
+inline DropResult drag_and_drop(QWidget* target, const QMimeData& mime)
+{
+    const QPoint pos = target->rect().center();
+    QDragEnterEvent enter(pos, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    DropResult result;
+    result.entered = enter.isAccepted();
+    if (!result.entered)
+        return result;
+    QDropEvent drop(QPointF(pos), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
+    result.dropped = drop.isAccepted();
+    // The handler runs once the drop event is over.
+    QCoreApplication::processEvents();
+    return result;
+}
+
+// Drags the files over the widget and drops them there; true when both were accepted.
+inline bool drop_files(QWidget& target, const std::vector<std::filesystem::path>& paths)
+{
+    QMimeData mime;
+    QList<QUrl> urls;
+    for (const auto& path : paths)
+        urls.append(QUrl::fromLocalFile(QString::fromStdString(path.string())));
+    mime.setUrls(urls);
+    const DropResult result = drag_and_drop(&target, mime);
+    return result.entered && result.dropped;
+}
+
+// A caption wider than its widget would be cut off on screen: each shown control's group title,
+// button text, label text or widest combo item must fit the width of its widget.
+inline void expect_captions_fit(const qt_front::WindowView& view, const std::vector<const ui::Control*>& controls)
+{
+    for (const ui::Control* control : controls) {
+        QWidget* widget = view.widget_for(control->name());
+        if (!widget || !control->visible())
+            continue;
+        const QFontMetrics metrics(widget->font());
+        int needed = 0;
+        if (auto* group = qobject_cast<QGroupBox*>(widget))
+            needed = metrics.horizontalAdvance(group->title()) + 16;
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            needed = button->sizeHint().width();
+        else if (auto* label = qobject_cast<QLabel*>(widget))
+            needed = metrics.horizontalAdvance(label->text());
+        else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+            for (int i = 0; i < combo->count(); ++i)
+                needed = std::max(needed, metrics.horizontalAdvance(combo->itemText(i)) + 30);
+        }
+        EXPECT_LE(needed, widget->width()) << control->name();
+    }
 }
 
 }  // namespace mm::test

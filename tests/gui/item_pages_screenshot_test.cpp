@@ -6,19 +6,12 @@
 #include "item_editor/item_names.h"
 #include "shell/program.h"
 
-#include <QAbstractButton>
-#include <QComboBox>
-#include <QFontMetrics>
-#include <QGroupBox>
 #include <QImage>
-#include <QLabel>
-#include <QPushButton>
-
-#include <algorithm>
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace mm::test {
 namespace {
@@ -27,12 +20,6 @@ namespace n = item_editor::item_names;
 
 class ItemPagesOnScreen : public ProgramOnScreen {
 protected:
-    qt_front::WindowView& open_editor()
-    {
-        start_view().widget_as<QPushButton>(shell::start_names::load_button)->click();
-        return view_of(program.editor_window());
-    }
-
     // The controls that lie on the item pages.
     std::vector<const ui::Control*> item_controls() const
     {
@@ -52,7 +39,7 @@ protected:
 
 TEST_F(ItemPagesOnScreen, ItemPagesScreenshots)
 {
-    qt_front::WindowView& editor = open_editor();
+    qt_front::WindowView& editor = open_editor_view();
     const auto saved = save_page_screenshots(editor, n::item_pages, "item_page");
     ASSERT_EQ(saved.size(), 6U);
     const auto slot_pages = save_page_screenshots(editor, n::attribute_display_pages, "item_attribute_slot");
@@ -61,29 +48,11 @@ TEST_F(ItemPagesOnScreen, ItemPagesScreenshots)
         EXPECT_EQ(QImage(QString::fromStdString(path.string())).size(), QSize(1212, 557)) << path.string();
 }
 
-// A caption wider than its widget would be cut off on screen.
 TEST_F(ItemPagesOnScreen, CaptionsFitTheirWidgets)
 {
-    qt_front::WindowView& editor = open_editor();
+    qt_front::WindowView& editor = open_editor_view();
     show_and_settle(editor);
-    for (const ui::Control* control : item_controls()) {
-        QWidget* widget = editor.widget_for(control->name());
-        if (!widget || !control->visible())
-            continue;
-        const QFontMetrics metrics(widget->font());
-        int needed = 0;
-        if (auto* group = qobject_cast<QGroupBox*>(widget))
-            needed = metrics.horizontalAdvance(group->title()) + 16;
-        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
-            needed = button->sizeHint().width();
-        else if (auto* label = qobject_cast<QLabel*>(widget))
-            needed = metrics.horizontalAdvance(label->text());
-        else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-            for (int i = 0; i < combo->count(); ++i)
-                needed = std::max(needed, metrics.horizontalAdvance(combo->itemText(i)) + 30);
-        }
-        EXPECT_LE(needed, widget->width()) << control->name();
-    }
+    expect_captions_fit(editor, item_controls());
 }
 
 }  // namespace

@@ -1,21 +1,18 @@
 // An item file saved by the editor, dropped on the real editor window with the item choice, fills
 // the item pages that the user sees.
 
+#include "gui_support.h"
 #include "program_fixture.h"
 
 #include "item_editor/item_names.h"
 #include "qt/conversions.h"
 #include "support/text_diff.h"
 
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QUrl>
 
 #include <fstream>
 
@@ -37,22 +34,6 @@ protected:
         if (!target.registered())
             target.register_window();
         return *editor;
-    }
-
-    // Drags the file over the widget and drops it there; true when both were accepted.
-    static bool drop_file(QWidget& target, const std::filesystem::path& path)
-    {
-        QMimeData mime;
-        mime.setUrls({QUrl::fromLocalFile(QString::fromStdString(path.string()))});
-        const QPoint pos = target.rect().center();
-        QDragEnterEvent enter(pos, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&target, &enter);
-        if (!enter.isAccepted())
-            return false;
-        QDropEvent drop(QPointF(pos), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&target, &drop);
-        QCoreApplication::processEvents();
-        return drop.isAccepted();
     }
 
     TempDir files;
@@ -82,7 +63,7 @@ TEST_F(ItemReadOnScreen, DroppedItemFileFillsTheItemPages)
     auto* item_radio = view.widget_as<QRadioButton>("读取配置项物品配置单选框");
     ASSERT_NE(item_radio, nullptr);
     item_radio->click();
-    ASSERT_TRUE(drop_file(view, path));
+    ASSERT_TRUE(drop_files(view, {path}));
 
     EXPECT_EQ(desktop.messages, (std::vector<std::string>{"清除相对应的配置内容,并读取相对应的配置文件",
                                                           "物品配置文件载入成功,开始分析文件"}));

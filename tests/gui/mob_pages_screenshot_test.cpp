@@ -6,20 +6,12 @@
 #include "mob_editor/mob_names.h"
 #include "shell/program.h"
 
-#include <QAbstractButton>
-#include <QComboBox>
-#include <QFontMetrics>
-#include <QGroupBox>
 #include <QImage>
-#include <QLabel>
-#include <QPushButton>
-#include <QTabWidget>
-
-#include <algorithm>
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace mm::test {
@@ -29,12 +21,6 @@ namespace n = mob_editor::mob_names;
 
 class MobPagesOnScreen : public ProgramOnScreen {
 protected:
-    qt_front::WindowView& open_editor()
-    {
-        start_view().widget_as<QPushButton>(shell::start_names::load_button)->click();
-        return view_of(program.editor_window());
-    }
-
     // The controls on the mob pages, with the page of the mob page control each lies on.
     std::vector<std::pair<const ui::Control*, int>> mob_controls() const
     {
@@ -53,7 +39,7 @@ protected:
 
 TEST_F(MobPagesOnScreen, MobPagesScreenshots)
 {
-    qt_front::WindowView& editor = open_editor();
+    qt_front::WindowView& editor = open_editor_view();
     const auto saved = save_page_screenshots(editor, n::mob_pages, "mob_page");
     ASSERT_EQ(saved.size(), 11U);
     for (const auto& path : saved)
@@ -67,36 +53,21 @@ TEST_F(MobPagesOnScreen, MobPagesScreenshots)
     EXPECT_FALSE(QImage(QString::fromStdString(shown.string())).isNull());
 }
 
-// A caption wider than its widget would be cut off on screen.
 TEST_F(MobPagesOnScreen, CaptionsFitTheirWidgets)
 {
-    qt_front::WindowView& editor = open_editor();
+    qt_front::WindowView& editor = open_editor_view();
     program.editor_window()->check_box(n::boss_bar_switch).user_click();
     show_and_settle(editor);
-    for (const auto& [control, page] : mob_controls()) {
-        QWidget* widget = editor.widget_for(control->name());
-        if (!widget || !control->visible())
-            continue;
-        const QFontMetrics metrics(widget->font());
-        int needed = 0;
-        if (auto* group = qobject_cast<QGroupBox*>(widget))
-            needed = metrics.horizontalAdvance(group->title()) + 16;
-        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
-            needed = button->sizeHint().width();
-        else if (auto* label = qobject_cast<QLabel*>(widget))
-            needed = metrics.horizontalAdvance(label->text());
-        else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-            for (int i = 0; i < combo->count(); ++i)
-                needed = std::max(needed, metrics.horizontalAdvance(combo->itemText(i)) + 30);
-        }
-        EXPECT_LE(needed, widget->width()) << control->name();
-    }
+    std::vector<const ui::Control*> controls;
+    for (const auto& [control, page] : mob_controls())
+        controls.push_back(control);
+    expect_captions_fit(editor, controls);
 }
 
 // Shown siblings neither overlap nor leave their parent; a page offers about 790 x 460.
 TEST_F(MobPagesOnScreen, ControlsStayInsideTheirParentsWithoutOverlap)
 {
-    open_editor();
+    open_editor_view();
     const ui::Window& window = *program.editor_window();
     window.check_box(n::boss_bar_switch).user_click();
     const auto controls = mob_controls();

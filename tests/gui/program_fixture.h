@@ -9,6 +9,7 @@
 #include "support/window_fixture.h"
 #include "ui/window_manager.h"
 
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -35,6 +36,13 @@ protected:
     }
 
     qt_front::WindowView& start_view() { return view_of(program.start_window()); }
+
+    // The editor window's view, opened by a click on the start window's load button.
+    qt_front::WindowView& open_editor_view()
+    {
+        start_view().widget_as<QPushButton>(shell::start_names::load_button)->click();
+        return view_of(program.editor_window());
+    }
 
     std::vector<std::string> faults;
     TempDir directory;

@@ -152,8 +152,7 @@ TEST_F(ProgramOnScreen, StartWindowScreenshot)
 
 TEST_F(ProgramOnScreen, EditorPageScreenshotsLeaveThePagesAsTheModelHasThem)
 {
-    start_view().widget_as<QPushButton>(load_button)->click();
-    qt_front::WindowView& editor = view_of(program.editor_window());
+    qt_front::WindowView& editor = open_editor_view();
     // The item pages sit on the second page of the outer page control, which shows the first.
     const ui::PageControl& pages = program.editor_window()->page_control("物品配置高级选择夹");
     const ui::PageControl& outer = program.editor_window()->page_control("整体高级选择夹");
