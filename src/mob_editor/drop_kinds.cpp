@@ -1,6 +1,8 @@
 #include "mob_editor/drop_kinds.h"
 
 #include "common/markers.h"
+#include "common/number_text.h"
+#include "common/text.h"
 
 namespace mm::mob_editor {
 
@@ -109,6 +111,14 @@ std::vector<std::string> drop_row_cells(const DropKind& kind, const DropInputs& 
     for (DropInput input : inputs_in_column_order)
         cells.push_back(drop_kind_needs(kind, input) ? drop_input_text(inputs, input) : std::string());
     return cells;
+}
+
+std::string chance_label_text(std::string_view chance)
+{
+    std::string text = "几率:  ";
+    text.append(chance.empty() ? std::string("0") : common::format_general(common::to_number(chance) * 100));
+    text.append("%");
+    return text;
 }
 
 }  // namespace mm::mob_editor

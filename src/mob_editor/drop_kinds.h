@@ -82,4 +82,8 @@ std::string drop_line(const DropKind& kind, const DropInputs& inputs);
 // column, the other cells empty.
 std::vector<std::string> drop_row_cells(const DropKind& kind, const DropInputs& inputs);
 
+// The chance label's text for a typed chance: "几率:  0%" when empty, otherwise the chance's leading
+// number times 100 in general notation, as in "几率:  12.5%".
+std::string chance_label_text(std::string_view chance);
+
 }  // namespace mm::mob_editor

@@ -127,4 +127,27 @@ TEST(DropKinds, IndexOutsideTheOfferedRowsHasNoKind)
     EXPECT_EQ(mob::drop_kind_at(11, mob::droptable_drop_kind_count), &mob::drop_kinds[11]);
 }
 
+TEST(DropKinds, ChanceLabelShowsThePercentage)
+{
+    struct Case {
+        const char* name;
+        std::string chance;
+        std::string label;
+    };
+    const Case cases[] = {
+        {"Empty", "", "几率:  0%"},
+        {"Quarter", "0.25", "几率:  25%"},
+        {"Whole", "1", "几率:  100%"},
+        {"Eighth", "0.125", "几率:  12.5%"},
+        {"NoLeadingNumber", "abc", "几率:  0%"},
+        {"LeadingNumberOnly", "0.3x", "几率:  30%"},
+        {"FullWidthDigits", "０.５", "几率:  50%"},
+        {"Blank", " ", "几率:  0%"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(mob::chance_label_text(c.chance), c.label);
+    }
+}
+
 }  // namespace
