@@ -1,9 +1,231 @@
 #include "mob_editor/mob_ai_pages.h"
 
+#include "mob_editor/ai_lines.h"
+#include "mob_editor/ai_names.h"
+#include "mob_editor/mob_text.h"
+#include "shell/settings.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
 namespace mm::mob_editor {
 
-void install_mob_ai_pages(const shell::EditorContext& /*context*/)
+namespace names = ai_names;
+
+namespace {
+
+const AiSelector* chosen_row(const ui::Window& window, const AiGroup& group)
 {
+    int index = window.combo_box(group.combo).selected();
+    if (index < 0 || static_cast<std::size_t>(index) >= group.rows.size())
+        return nullptr;
+    return &group.rows[static_cast<std::size_t>(index)];
+}
+
+// Shows the parameter's input box; nothing on Cancel, and nothing for a key the table lacks.
+std::optional<std::string> ask(ui::DesktopServices& desktop, const AiParameter* parameter)
+{
+    if (!parameter)
+        return std::nullopt;
+    return desktop.ask_text(parameter->prompt, parameter->initial);
+}
+
+void add_one_parameter(ui::DesktopServices& desktop, const AiGroup& group, const AiSelector& row,
+                       common::ListSection& section)
+{
+    const std::string_view key = ai_asked_keys(row).front();
+    const AiParameter* parameter = find_ai_parameter(group.parameters, row.key, key);
+    std::optional<std::string> value = ask(desktop, parameter);
+    if (!value)
+        return;
+    std::string yaml = row.shape == AiShape::AfterBlank
+                           ? ai_after_blank_yaml(row.key, *value, group.tag, row.label)
+                           : ai_braced_yaml(row.key, ai_parameter_piece(key, *value), group.tag, row.label);
+    section.add(ai_one_parameter_display(row.label, parameter->shown, *value, group.tag), std::move(yaml));
+}
+
+// The answers are collected in the parameter cache: "K=v;" per answer in the key box and the
+// display pieces in the display box; the separator after the last answer is then removed.
+void add_several_parameters(ui::Window& window, ui::DesktopServices& desktop, const AiGroup& group,
+                            const AiSelector& row, common::ListSection& section)
+{
+    ui::EditBox& keys_box = window.edit_box(names::cache_keys_box);
+    ui::EditBox& display_box = window.edit_box(names::cache_display_box);
+    for (std::string_view key : ai_asked_keys(row)) {
+        const AiParameter* parameter = find_ai_parameter(group.parameters, row.key, key);
+        std::optional<std::string> value = ask(desktop, parameter);
+        if (!value)
+            return;
+        if (value->empty())
+            continue;
+        std::string keys = keys_box.text();
+        keys.append(ai_parameter_piece(key, *value)).append(ai_parameter_separator);
+        keys_box.set_text(std::move(keys));
+        display_box.set_text(display_box.text() + ai_display_piece(parameter->shown, *value));
+    }
+
+    std::string keys = keys_box.text();
+    if (keys.ends_with(ai_parameter_separator))
+        keys.resize(keys.size() - ai_parameter_separator.size());
+    keys_box.set_text(keys);
+    if (keys.empty())
+        return;
+    section.add(ai_several_parameters_display(row.label, display_box.text(), group.tag),
+                ai_braced_yaml(row.key, keys, group.tag, row.label));
+}
+
+void add_and_refresh(ui::Window& window, ui::DesktopServices& desktop, const AiGroup& group,
+                     common::ListSection section)
+{
+    add_ai_selector(window, desktop, group, section);
+    refresh_mob_preview(window);
+}
+
+}  // namespace
+
+common::ListSection ai_goal_section(ui::Window& window)
+{
+    return common::ListSection(window.list_box(names::goal_display_list), &window.list_box(names::goal_yaml_list));
+}
+
+common::ListSection ai_target_section(ui::Window& window)
+{
+    return common::ListSection(window.list_box(names::target_display_list),
+                               &window.list_box(names::target_yaml_list));
+}
+
+void add_ai_selector(ui::Window& window, ui::DesktopServices& desktop, const AiGroup& group,
+                     common::ListSection section)
+{
+    if (group.empties_cache) {
+        window.edit_box(names::cache_keys_box).set_text("");
+        window.edit_box(names::cache_display_box).set_text("");
+    }
+    const AiSelector* row = chosen_row(window, group);
+    if (!row)
+        return;
+    switch (row->shape) {
+    case AiShape::NoParameter:
+        section.add(ai_plain_display(row->label, group.tag), ai_plain_yaml(row->key, group.tag, row->label));
+        break;
+    case AiShape::OneParameter:
+    case AiShape::AfterBlank:
+        add_one_parameter(desktop, group, *row, section);
+        break;
+    case AiShape::SeveralParameters:
+        add_several_parameters(window, desktop, group, *row, section);
+        break;
+    }
+}
+
+void on_ai_goal_all_entities_add_clicked(ui::Window& window, ui::DesktopServices& desktop)
+{
+    add_and_refresh(window, desktop, ai_goal_groups[0], ai_goal_section(window));
+}
+
+void on_ai_goal_creatures_add_clicked(ui::Window& window, ui::DesktopServices& desktop)
+{
+    add_and_refresh(window, desktop, ai_goal_groups[1], ai_goal_section(window));
+}
+
+void on_ai_goal_animals_add_clicked(ui::Window& window, ui::DesktopServices& desktop)
+{
+    add_and_refresh(window, desktop, ai_goal_groups[2], ai_goal_section(window));
+}
+
+void on_ai_goal_creepers_add_clicked(ui::Window& window, ui::DesktopServices& desktop)
+{
+    add_and_refresh(window, desktop, ai_goal_groups[3], ai_goal_section(window));
+}
+
+void on_ai_goal_ranged_add_clicked(ui::Window& window, ui::DesktopServices& desktop)
+{
+    add_and_refresh(window, desktop, ai_goal_groups[4], ai_goal_section(window));
+}
+
+void on_ai_goal_piglins_add_clicked(ui::Window& window, ui::DesktopServices& desktop)
+{
+    add_and_refresh(window, desktop, ai_goal_groups[5], ai_goal_section(window));
+}
+
+void on_ai_goal_delete_clicked(ui::Window& window)
+{
+    ai_goal_section(window).remove_selected();
+    refresh_mob_preview(window);
+}
+
+void on_ai_goals_clear_clicked(ui::Window& window)
+{
+    ai_goal_section(window).clear();
+    refresh_mob_preview(window);
+}
+
+void on_ai_goal_help_clicked(ui::DesktopServices& desktop)
+{
+    desktop.open_url(shell::settings::ai_selectors_url);
+}
+
+void on_ai_target_all_entities_add_clicked(ui::Window& window, ui::DesktopServices& desktop)
+{
+    add_and_refresh(window, desktop, ai_target_groups[0], ai_target_section(window));
+}
+
+void on_ai_target_faction_add_clicked(ui::Window& window, ui::DesktopServices& desktop)
+{
+    add_and_refresh(window, desktop, ai_target_groups[1], ai_target_section(window));
+}
+
+void on_ai_target_tamed_add_clicked(ui::Window& window, ui::DesktopServices& desktop)
+{
+    add_and_refresh(window, desktop, ai_target_groups[2], ai_target_section(window));
+}
+
+void on_ai_target_delete_clicked(ui::Window& window)
+{
+    ai_target_section(window).remove_selected();
+    refresh_mob_preview(window);
+}
+
+void on_ai_targets_clear_clicked(ui::Window& window)
+{
+    ai_target_section(window).clear();
+    refresh_mob_preview(window);
+}
+
+void on_ai_target_help_clicked(ui::DesktopServices& desktop)
+{
+    desktop.open_url(shell::settings::ai_selectors_url);
+}
+
+void install_mob_ai_pages(const shell::EditorContext& context)
+{
+    ui::Window& window = context.window;
+    ui::DesktopServices& desktop = context.desktop;
+    using AddHandler = void (*)(ui::Window&, ui::DesktopServices&);
+    auto bind_add = [&window, &desktop](std::string_view button, AddHandler handler) {
+        window.on(button, ui::Event::Clicked, [&window, &desktop, handler] { handler(window, desktop); });
+    };
+    auto bind = [&window](std::string_view button, void (*handler)(ui::Window&)) {
+        window.on(button, ui::Event::Clicked, [&window, handler] { handler(window); });
+    };
+
+    bind_add(names::goal_all_entities_add, on_ai_goal_all_entities_add_clicked);
+    bind_add(names::goal_creatures_add, on_ai_goal_creatures_add_clicked);
+    bind_add(names::goal_animals_add, on_ai_goal_animals_add_clicked);
+    bind_add(names::goal_creepers_add, on_ai_goal_creepers_add_clicked);
+    bind_add(names::goal_ranged_add, on_ai_goal_ranged_add_clicked);
+    bind_add(names::goal_piglins_add, on_ai_goal_piglins_add_clicked);
+    bind(names::goal_delete_button, on_ai_goal_delete_clicked);
+    bind(names::goal_clear_button, on_ai_goals_clear_clicked);
+    window.on(names::goal_help_button, ui::Event::Clicked, [&desktop] { on_ai_goal_help_clicked(desktop); });
+
+    bind_add(names::target_all_entities_add, on_ai_target_all_entities_add_clicked);
+    bind_add(names::target_faction_add, on_ai_target_faction_add_clicked);
+    bind_add(names::target_tamed_add, on_ai_target_tamed_add_clicked);
+    bind(names::target_delete_button, on_ai_target_delete_clicked);
+    bind(names::target_clear_button, on_ai_targets_clear_clicked);
+    window.on(names::target_help_button, ui::Event::Clicked, [&desktop] { on_ai_target_help_clicked(desktop); });
 }
 
 }  // namespace mm::mob_editor
