@@ -5,6 +5,7 @@
 
 #include "common/encoding.h"
 #include "shell/file_saving.h"
+#include "shell/save_test_support.h"
 #include "support/case_name.h"
 #include "support/recording_desktop.h"
 #include "support/text_diff.h"
@@ -23,15 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using mm::shell::SaveKind;
-
-const SaveKind& save_kind(std::string_view kind)
-{
-    const auto it = std::find_if(mm::shell::save_kinds.begin(), mm::shell::save_kinds.end(),
-                                 [kind](const SaveKind& k) { return k.kind == kind; });
-    if (it == mm::shell::save_kinds.end())
-        throw std::logic_error("no save kind " + std::string(kind));
-    return *it;
-}
+using mm::test::save_kind;
 
 // A window with the generate buttons, their boxes, the radio boxes, 打开 and the drop target.
 std::string layout_with_every_kind()

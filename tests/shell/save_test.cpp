@@ -4,6 +4,7 @@
 #include "item_editor/item_names.h"
 #include "mob_editor/mob_names.h"
 #include "shell/file_saving.h"
+#include "shell/save_test_support.h"
 #include "support/case_name.h"
 #include "support/text_diff.h"
 #include "support/window_fixture.h"
@@ -23,17 +24,9 @@ namespace fs = std::filesystem;
 namespace item_names = mm::item_editor::item_names;
 namespace mob_names = mm::mob_editor::mob_names;
 using mm::shell::SaveKind;
+using mm::test::save_kind;
 using mm::test::ProgramFixture;
 using mm::test::TempDir;
-
-const SaveKind& save_kind(std::string_view kind)
-{
-    const auto it = std::find_if(mm::shell::save_kinds.begin(), mm::shell::save_kinds.end(),
-                                 [kind](const SaveKind& k) { return k.kind == kind; });
-    if (it == mm::shell::save_kinds.end())
-        throw std::logic_error("no save kind " + std::string(kind));
-    return *it;
-}
 
 std::string bytes_of(const fs::path& path)
 {
