@@ -2,6 +2,7 @@
 
 #include "item_editor/item_text.h"
 #include "mob_editor/entity_kinds.h"
+#include "mob_editor/mob_specific_options.h"
 #include "mob_editor/mob_text.h"
 #include "resources/resources.h"
 #include "shell/file_saving.h"
@@ -96,10 +97,11 @@ void on_main_tab_changed(ui::Window& window)
         window.page_control(rule.first_pages).set_current(0);
 }
 
-void init_entity_option_lists(ui::Window& /*window*/)
+void init_entity_option_lists(ui::Window& window)
 {
-    // Fills the option combo boxes of the first entity kind and of the first option group, once
-    // the pages 特定实体 and 特定组选项 exist.
+    // The option combo boxes of the first entity kind and of the first option group.
+    mob_editor::on_specific_entity_kind_selected(window);
+    mob_editor::on_group_option_kind_selected(window);
 }
 
 void fill_entity_kind_combos(ui::Window& window)

@@ -2,6 +2,7 @@
 
 #include "ui/window.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -344,6 +345,15 @@ void BalloonTip::attach(const Control& target, std::string text, int /*icon*/)
         }
     }
     m_tips.emplace_back(target.name(), std::move(text));
+    window().notify(target, ChangeKind::Tip);
+}
+
+void BalloonTip::detach(const Control& target)
+{
+    auto it = std::find_if(m_tips.begin(), m_tips.end(), [&](const auto& tip) { return tip.first == target.name(); });
+    if (it == m_tips.end())
+        return;
+    m_tips.erase(it);
     window().notify(target, ChangeKind::Tip);
 }
 

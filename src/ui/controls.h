@@ -260,6 +260,8 @@ public:
     BalloonTip(Window& window, std::string name);
     // Attaches or replaces the tip of `target`. `icon` -1 is no icon.
     void attach(const Control& target, std::string text, int icon = -1);
+    // Removes the tip of `target`, so hovering over it shows none.
+    void detach(const Control& target);
     // The tip attached to the named control, if any.
     std::optional<std::string> tip_for(std::string_view control_name) const;
 
