@@ -258,8 +258,10 @@ TEST_F(EditorFrame, HiddenPreviewButtonsCallTheirBuilders)
     EXPECT_TRUE(editor.edit_box("预览配置生物实体预览编辑框").text().starts_with("#**Mythicmobs生物实体生成**"));
     editor.button(names::item_preview_button).user_click();
     EXPECT_FALSE(editor.edit_box("预览配置物品配置预览编辑框").text().empty());
-    // The drop-table builder and the skill buttons do nothing yet.
-    for (const char* button : {"预览配置掉落表预览配置按钮", "预览配置技能预览配置按钮", "预览配置技能生成配置按钮"})
+    editor.button("预览配置掉落表预览配置按钮").user_click();
+    EXPECT_TRUE(editor.edit_box("预览配置掉落表预览编辑框").text().starts_with("#**Mythicmobs掉落表生成**"));
+    // The skill buttons do nothing yet.
+    for (const char* button : {"预览配置技能预览配置按钮", "预览配置技能生成配置按钮"})
         EXPECT_FALSE(editor.has_handler(button, mm::ui::Event::Clicked)) << button;
 }
 
@@ -361,23 +363,10 @@ TEST_F(EditorFrame, ReturningToAMainPageShowsItsFirstSubPage)
 // ---------------------------------------------------------------------------------------------
 // Hover tips
 
-// Pages that no one has built yet: their controls come with them.
-const std::vector<std::string_view> not_yet_built = {
-    "掉落表基础随机掉落物数量编辑框",                       // drop-table page 基础
-    "掉落表基础掉落物的最大数量编辑框",                     // drop-table page 基础
-    "掉落表基础掉落物的最小数量编辑框",                     // drop-table page 基础
-    "掉落表基础每行掉落数量被乘以的掉落数量等级调整值编辑框", // drop-table page 基础
-    "掉落表基础每行掉落数量被乘以的击杀者幸运调整值编辑框",   // drop-table page 基础
-    "掉落表基础掉落表内部名编辑框",                         // drop-table page 基础
-};
-
 TEST_F(EditorFrame, EveryTipControlExistsWithTheKindOfItsRow)
 {
     for (const mm::shell::StartTip& tip : mm::shell::start_tips) {
         const mm::ui::Control* control = editor.find(tip.control);
-        bool pending = std::find(not_yet_built.begin(), not_yet_built.end(), tip.control) != not_yet_built.end();
-        if (pending && !control)
-            continue;
         ASSERT_NE(control, nullptr) << tip.control;
         EXPECT_EQ(control->kind(), tip.kind) << tip.control;
     }

@@ -107,11 +107,11 @@ TEST_F(SaveTest, NamesExistWithTheirKinds)
     }
 }
 
-// The drop-table pages are not built yet; their generate button stays without a handler until
-// they are. A kind whose pages land moves to the built list.
+// A kind's generate button stays without a handler until its pages are built; a kind whose pages
+// land moves to the built list.
 TEST_F(SaveTest, OnlyKindsWithAllTheirBoxesAreWired)
 {
-    const std::vector<std::string_view> built = {"mob", "item"};
+    const std::vector<std::string_view> built = {"mob", "item", "droptable"};
     for (const SaveKind& kind : mm::shell::save_kinds) {
         const bool expect_built = std::find(built.begin(), built.end(), kind.kind) != built.end();
         EXPECT_EQ(mm::shell::save_kind_is_built(editor, kind), expect_built) << kind.kind;

@@ -1,0 +1,35 @@
+#pragma once
+
+// The real editor, opened headless, with short helpers for working the drop-table pages.
+
+#include "droptable_editor/droptable_names.h"
+#include "support/window_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace mm::droptable_editor {
+
+inline constexpr std::string_view droptable_header = "#**Mythicmobs掉落表生成**禁止删除本行**检测用**\r\n";
+
+class DroptableFixture {
+protected:
+    const std::string& preview() const { return editor.edit_box(droptable_names::preview_box).text(); }
+    const std::vector<std::string>& items(std::string_view list) const { return editor.list_box(list).items(); }
+    const std::vector<std::vector<std::string>>& rows() const
+    {
+        return editor.list_view(droptable_names::drop_view).rows();
+    }
+    void click(std::string_view button) { editor.button(button).user_click(); }
+    void type(std::string_view box, std::string text) { editor.edit_box(box).user_type(std::move(text)); }
+    void choose(std::string_view combo, int index) { editor.combo_box(combo).user_choose(index); }
+
+    test::ProgramFixture program;
+    ui::Window& editor = program.open_editor();
+};
+
+}  // namespace mm::droptable_editor
