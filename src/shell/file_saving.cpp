@@ -1,6 +1,7 @@
 #include "shell/file_saving.h"
 
 #include "common/encoding.h"
+#include "common/text.h"
 
 #include <array>
 #include <cerrno>
@@ -31,23 +32,13 @@ constexpr std::array<std::string_view, 2> reserved_numbered = {"COM", "LPT"};
 // Windows also reserves COM and LPT followed by a superscript digit.
 constexpr std::array<std::string_view, 3> superscript_digits = {"\xC2\xB9", "\xC2\xB2", "\xC2\xB3"};
 
-std::string ascii_upper(std::string_view text)
-{
-    std::string out(text);
-    for (char& c : out) {
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    }
-    return out;
-}
-
 // The device name that the file name stands for on Windows, or empty text.
 std::string reserved_device(std::string_view name)
 {
     std::string_view stem = name.substr(0, name.find('.'));
     while (!stem.empty() && stem.back() == ' ')
         stem.remove_suffix(1);
-    const std::string upper = ascii_upper(stem);
+    const std::string upper = common::to_upper_ascii(stem);
     for (std::string_view device : reserved_plain) {
         if (upper == device)
             return upper;
