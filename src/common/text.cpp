@@ -167,6 +167,14 @@ std::string to_upper_ascii(std::string_view text)
     return out;
 }
 
+std::string concat(std::initializer_list<std::string_view> parts)
+{
+    std::string out;
+    for (std::string_view part : parts)
+        out.append(part);
+    return out;
+}
+
 double to_number(std::string_view text)
 {
     // Full-width forms U+FF01..U+FF5E are EF BC 81..EF BD 9E and map to ASCII 0x21..0x7E; the

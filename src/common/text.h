@@ -4,6 +4,7 @@
 // positions are 1-based, and a search that finds nothing yields -1. Searches only consider
 // positions where a character begins, so no match starts inside a multi-byte character.
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,9 @@ std::string trim_blanks(std::string_view text);
 
 // ASCII letters only; other bytes are kept.
 std::string to_upper_ascii(std::string_view text);
+
+// The parts one after another, nothing between them.
+std::string concat(std::initializer_list<std::string_view> parts);
 
 // Full-width digits, signs and points are folded to ASCII first, then the leading number is parsed
 // (after leading blanks); text without a leading number gives 0.

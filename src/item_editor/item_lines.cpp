@@ -3,21 +3,9 @@
 #include "common/markers.h"
 #include "common/text.h"
 
-#include <initializer_list>
-
 namespace mm::item_editor {
 
-namespace {
-
-std::string concat(std::initializer_list<std::string_view> parts)
-{
-    std::string out;
-    for (std::string_view part : parts)
-        out.append(part);
-    return out;
-}
-
-}  // namespace
+using common::concat;
 
 std::string attribute_display_line(const AttributeSlot& slot, const ItemAttribute& attribute, std::string_view value)
 {

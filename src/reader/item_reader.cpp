@@ -13,6 +13,8 @@
 
 namespace mm::reader {
 
+using common::concat;
+
 namespace {
 
 namespace names = item_editor::item_names;
@@ -67,14 +69,6 @@ constexpr std::array<std::string_view, 15> reset_boxes = {
     names::potion_duration_box,
     names::potion_level_box,
 };
-
-std::string concat(std::initializer_list<std::string_view> parts)
-{
-    std::string out;
-    for (std::string_view part : parts)
-        out.append(part);
-    return out;
-}
 
 void append_lines(ui::Window& window, std::string_view display_list, std::string_view yaml_list,
                   const std::vector<std::string>& lines, std::string (*display_line)(std::string_view))

@@ -136,6 +136,12 @@ TEST(ToUpperAscii, LeavesOtherBytes)
     EXPECT_EQ(to_upper_ascii("Stone_物品z"), "STONE_物品Z");
 }
 
+TEST(Concat, JoinsThePartsWithNothingBetween)
+{
+    EXPECT_EQ(concat({"  - ", "", "龍", ":"}), "  - 龍:");
+    EXPECT_EQ(concat({}), "");
+}
+
 struct NumberCase {
     const char* name;
     std::string text;
