@@ -86,7 +86,9 @@ TEST_F(MobPagesOnScreen, ControlsStayInsideTheirParentsWithoutOverlap)
         EXPECT_LE(g.left + g.width, width) << control->name();
         EXPECT_LE(g.top + g.height, height) << control->name();
         for (const auto& [other, other_page] : controls) {
-            if (other == control || !other->visible() || other->parent() != control->parent() || other_page != page)
+            // Controls on different pages of a nested page control are never shown together.
+            if (other == control || !other->visible() || other->parent() != control->parent() || other_page != page ||
+                other->page() != control->page())
                 continue;
             const ui::Geometry& o = other->geometry();
             const bool apart = g.left + g.width <= o.left || o.left + o.width <= g.left || g.top + g.height <= o.top ||
