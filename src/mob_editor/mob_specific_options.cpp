@@ -7,9 +7,11 @@
 #include "mob_editor/specific_option_lines.h"
 #include "mob_editor/specific_option_names.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace mm::mob_editor {
 
