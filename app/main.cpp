@@ -1,5 +1,6 @@
 #include "qt/fonts.h"
 #include "qt/qt_desktop_services.h"
+#include "qt/qt_skin_library.h"
 #include "qt/window_renderer.h"
 #include "shell/program.h"
 #include "ui/window_manager.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv)
     mm::qt_front::prepare_application(app);
 
     mm::qt_front::QtDesktopServices desktop;
+    mm::qt_front::QtSkinLibrary skins;
     std::error_code ec;
     std::filesystem::current_path(desktop.program_directory(), ec);
 
@@ -48,7 +50,7 @@ int main(int argc, char** argv)
         // A fault inside a handler is reported and the program goes on, so the user keeps the
         // forms they filled in and can still save them.
         mm::qt_front::WindowRenderer renderer(windows, [](const std::string& message) { report_fault(message); });
-        mm::shell::Program program(windows, desktop);
+        mm::shell::Program program(windows, desktop, {}, &skins);
         program.start();
         return app.exec();
     } catch (const std::exception& e) {

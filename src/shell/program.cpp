@@ -4,11 +4,16 @@
 #include "shell/settings.h"
 #include "shell/skins.h"
 
+#include <utility>
+
 namespace mm::shell {
 
-Program::Program(ui::WindowManager& windows, ui::DesktopServices& desktop)
+Program::Program(ui::WindowManager& windows, ui::DesktopServices& desktop, PageFetcher fetch_page,
+                 SkinLibrary* skin_library)
     : m_windows(windows)
     , m_desktop(desktop)
+    , m_fetch_page(std::move(fetch_page))
+    , m_skin_library(skin_library)
 {
 }
 
@@ -19,16 +24,19 @@ Program::~Program()
 
 void Program::start()
 {
-    create_skin_loader();
+    m_skin_loader = create_skin_loader();
     m_clean_up_registered = true;
-    load_skin_library();
+    load_skin_library(*m_skin_loader, m_skin_library);
 
     ui::Window& start = m_windows.create(start_names::window_layout);
     m_start_window = &start;
     start.on(start_names::source_button, ui::Event::Clicked, [this] { on_source_button_clicked(); });
     start.on(start_names::load_button, ui::Event::Clicked, [this] { on_load_clicked(); });
-    start.on(start_names::skin_button, ui::Event::Clicked, [&start] { on_skin_confirm_clicked(start); });
-    start.on_created([&start] { on_start_window_created(start); });
+    start.on(start_names::skin_button, ui::Event::Clicked, [this, &start] {
+        if (m_skin_loader)
+            on_skin_confirm_clicked(start, *m_skin_loader);
+    });
+    start.on_created([this, &start] { on_start_window_created(start, m_fetch_page); });
     m_windows.open(start);
 }
 
@@ -59,7 +67,7 @@ void Program::clean_up()
     if (!m_clean_up_registered)
         return;
     m_clean_up_registered = false;
-    release_skin_loader();
+    release_skin_loader(m_skin_loader);
     m_dropped_file_path.clear();
     m_dropped_file_path.shrink_to_fit();
 }

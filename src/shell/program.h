@@ -3,9 +3,12 @@
 // Start-up, the start window and the program-lifetime state. The program ends when its last window
 // closes; destroying the Program runs the exit clean-up.
 
+#include "shell/skin_library.h"
+#include "shell/skins.h"
 #include "ui/desktop_services.h"
 #include "ui/window_manager.h"
 
+#include <memory>
 #include <string>
 
 namespace mm::shell {
@@ -23,7 +26,10 @@ inline constexpr std::string_view change_log = "编辑框1";
 
 class Program final {
 public:
-    Program(ui::WindowManager& windows, ui::DesktopServices& desktop);
+    // fetch_page: how the start window fetches the version page (none: no fetch, the label stays
+    // empty); skin_library: what the skin button applies skins with (none: the button does nothing).
+    Program(ui::WindowManager& windows, ui::DesktopServices& desktop, PageFetcher fetch_page = {},
+            SkinLibrary* skin_library = nullptr);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -45,6 +51,9 @@ private:
 
     ui::WindowManager& m_windows;
     ui::DesktopServices& m_desktop;
+    PageFetcher m_fetch_page;
+    SkinLibrary* m_skin_library;
+    std::unique_ptr<SkinLoader> m_skin_loader;
     ui::Window* m_start_window = nullptr;
     ui::Window* m_editor_window = nullptr;
     std::string m_dropped_file_path;

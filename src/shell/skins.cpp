@@ -1,11 +1,61 @@
 #include "shell/skins.h"
 
+#include "common/text.h"
+#include "resources/resources.h"
+#include "shell/program.h"
+#include "shell/settings.h"
+
 namespace mm::shell {
 
-void create_skin_loader() {}
-void load_skin_library() {}
-void release_skin_loader() {}
-void on_start_window_created(ui::Window& /*start_window*/) {}
-void on_skin_confirm_clicked(ui::Window& /*start_window*/) {}
+namespace {
+
+constexpr std::string_view version_start_marker = "版本前缀";
+constexpr std::string_view version_end_marker = "版本后缀";
+
+}  // namespace
+
+std::string_view stored_skin_data(int row)
+{
+    if (row < 0 || row >= static_cast<int>(stored_skins.size()))
+        return {};
+    return resources::find(stored_skins[static_cast<std::size_t>(row)].resource).value_or(std::string_view());
+}
+
+std::unique_ptr<SkinLoader> create_skin_loader()
+{
+    return std::make_unique<SkinLoader>();
+}
+
+void load_skin_library(SkinLoader& loader, SkinLibrary* library)
+{
+    loader.load(library);
+}
+
+void release_skin_loader(std::unique_ptr<SkinLoader>& loader)
+{
+    loader.reset();
+}
+
+void on_start_window_created(ui::Window& start_window, const PageFetcher& fetch)
+{
+    const std::string page = fetch ? fetch(settings::version_page_url) : std::string();
+    start_window.label(start_names::latest_version_label)
+        .set_caption(common::text_between_markers(page, version_start_marker, version_end_marker));
+}
+
+void on_skin_confirm_clicked(ui::Window& start_window, const SkinLoader& loader)
+{
+    const std::string_view data = stored_skin_data(start_window.combo_box(start_names::skin_combo).selected());
+    if (data.empty())
+        return;
+    attach_skin_from_memory(loader, data, {}, 0, 0, 0);
+}
+
+void attach_skin_from_memory(const SkinLoader& loader, std::string_view skin_data, std::string_view password,
+                             int first, int second, int third)
+{
+    if (SkinLibrary* library = loader.library())
+        library->attach_res(skin_data, password, first, second, third);
+}
 
 }  // namespace mm::shell

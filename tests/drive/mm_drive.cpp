@@ -1,9 +1,12 @@
 // mm_drive PROGRAM_DIR SCRIPT: starts the program headless, as start-up does, with recording
-// desktop services, and runs a script of user actions, one per line. See tests/drive/README.md.
+// desktop services, the recording skin library and no network, and runs a script of user actions,
+// one per line. See tests/drive/README.md.
 
 #include "common/text.h"
+#include "resources/resources.h"
 #include "shell/program.h"
 #include "support/recording_desktop.h"
+#include "support/recording_skin_library.h"
 #include "ui/window_manager.h"
 
 #include <cstdlib>
@@ -77,7 +80,8 @@ class Driver {
 public:
     Driver(const std::filesystem::path& program_dir)
         : m_desktop(std::filesystem::absolute(program_dir))
-        , m_program(m_windows, m_desktop)
+        , m_program(
+              m_windows, m_desktop, [](std::string_view) { return std::string(); }, &m_skins)
     {
         m_program.start();
     }
@@ -137,6 +141,13 @@ public:
                 out += "url " + u + "\n";
             for (const auto& f : m_desktop.opened_folders)
                 out += "folder " + relative_to_program(f) + "\n";
+            write(line.word(), out);
+        } else if (v == "skins") {
+            std::string out;
+            for (const auto& applied : m_skins.applied)
+                out += stored_resource_name(applied.skin_data) + "\t" + applied.password + "\t" +
+                       std::to_string(applied.first) + "\t" + std::to_string(applied.second) + "\t" +
+                       std::to_string(applied.third) + "\n";
             write(line.word(), out);
         } else if (v == "windows") {
             std::string out;
@@ -221,6 +232,16 @@ private:
         return rel.empty() ? p.string() : "$PROGRAM/" + rel.generic_string();
     }
 
+    // The path below resources/ of the stored file that holds exactly these bytes, else their count.
+    static std::string stored_resource_name(std::string_view bytes)
+    {
+        for (std::string_view path : mm::resources::paths()) {
+            if (mm::resources::find(path) == bytes)
+                return std::string(path);
+        }
+        return std::to_string(bytes.size()) + " bytes";
+    }
+
     static std::string tip_of(const mm::ui::Control& c)
     {
         for (const auto& other : c.window().controls()) {
@@ -279,6 +300,7 @@ private:
     }
 
     mm::test::RecordingDesktop m_desktop;
+    mm::test::RecordingSkinLibrary m_skins;
     mm::ui::WindowManager m_windows;
     mm::shell::Program m_program;
 };

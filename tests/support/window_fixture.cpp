@@ -4,6 +4,7 @@
 #include <chrono>
 #include <stdexcept>
 #include <unistd.h>
+#include <utility>
 
 namespace mm::test {
 
@@ -37,10 +38,17 @@ TempDir::~TempDir()
     std::filesystem::remove_all(m_path, ec);
 }
 
-ProgramFixture::ProgramFixture(std::filesystem::path program_directory)
+ProgramFixture::ProgramFixture(std::filesystem::path program_directory, std::string page)
     : temp(program_directory.empty() ? std::make_unique<TempDir>() : nullptr)
     , desktop(program_directory.empty() ? temp->path() : program_directory)
-    , program(windows, desktop)
+    , version_page(std::move(page))
+    , program(
+          windows, desktop,
+          [this](std::string_view url) {
+              fetched_urls.emplace_back(url);
+              return version_page;
+          },
+          &skins)
     , m_directory(desktop.program_directory())
 {
     program.start();

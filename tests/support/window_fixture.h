@@ -1,14 +1,18 @@
 #pragma once
 
 // The program started headless as start-up does: the start window open, the recording desktop in
-// place of the real one, and the program directory pointed at a fresh temporary folder.
+// place of the real one, the program directory pointed at a fresh temporary folder, the recording
+// skin library, and a version page that comes from the test instead of the network.
 
 #include "shell/program.h"
 #include "support/recording_desktop.h"
+#include "support/recording_skin_library.h"
 #include "ui/window_manager.h"
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace mm::test {
 
@@ -27,8 +31,9 @@ private:
 
 class ProgramFixture {
 public:
-    // program_directory empty: a fresh temporary folder.
-    explicit ProgramFixture(std::filesystem::path program_directory = {});
+    // program_directory empty: a fresh temporary folder. version_page: the body every page fetch
+    // gives (empty, as a failed fetch gives).
+    explicit ProgramFixture(std::filesystem::path program_directory = {}, std::string version_page = {});
     virtual ~ProgramFixture();
 
     ui::Window& start_window();
@@ -40,6 +45,9 @@ public:
 
     std::unique_ptr<TempDir> temp;
     RecordingDesktop desktop;
+    RecordingSkinLibrary skins;
+    std::string version_page;
+    std::vector<std::string> fetched_urls;
     ui::WindowManager windows;
     shell::Program program;
 
