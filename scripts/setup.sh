@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins libgl1-mesa-dev
   nlohmann-json3-dev
-  libcurl4-openssl-dev libpcre2-dev
+  libcurl4-openssl-dev libpcre2-dev ca-certificates
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-noto-cjk
 )
