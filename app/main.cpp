@@ -3,6 +3,7 @@
 #include "qt/qt_skin_library.h"
 #include "qt/window_renderer.h"
 #include "shell/program.h"
+#include "shell/skins.h"
 #include "ui/window_manager.h"
 
 #include <QApplication>
@@ -50,7 +51,7 @@ int main(int argc, char** argv)
         // A fault inside a handler is reported and the program goes on, so the user keeps the
         // forms they filled in and can still save them.
         mm::qt_front::WindowRenderer renderer(windows, [](const std::string& message) { report_fault(message); });
-        mm::shell::Program program(windows, desktop, {}, &skins);
+        mm::shell::Program program(windows, desktop, mm::shell::fetch_page_over_http, &skins);
         program.start();
         return app.exec();
     } catch (const std::exception& e) {

@@ -1,7 +1,7 @@
 #include "shell/skins.h"
 
-#include "common/text.h"
 #include "resources/resources.h"
+#include "shell/http/http_client.h"
 #include "shell/program.h"
 #include "shell/settings.h"
 
@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::string_view version_start_marker = "版本前缀";
 constexpr std::string_view version_end_marker = "版本后缀";
+constexpr int version_page_timeout_seconds = 5;
 
 }  // namespace
 
@@ -40,7 +41,7 @@ void on_start_window_created(ui::Window& start_window, const PageFetcher& fetch)
 {
     const std::string page = fetch ? fetch(settings::version_page_url) : std::string();
     start_window.label(start_names::latest_version_label)
-        .set_caption(common::text_between_markers(page, version_start_marker, version_end_marker));
+        .set_caption(http::extract_between_markers(page, version_start_marker, version_end_marker));
 }
 
 void on_skin_confirm_clicked(ui::Window& start_window, const SkinLoader& loader)
@@ -56,6 +57,12 @@ void attach_skin_from_memory(const SkinLoader& loader, std::string_view skin_dat
 {
     if (SkinLibrary* library = loader.library())
         library->attach_res(skin_data, password, first, second, third);
+}
+
+std::string fetch_page_over_http(std::string_view url)
+{
+    return http::http_request(url, 0, {}, nullptr, nullptr, {}, nullptr, false, {}, {}, {}, {}, {},
+                              version_page_timeout_seconds);
 }
 
 }  // namespace mm::shell

@@ -61,4 +61,8 @@ void on_skin_confirm_clicked(ui::Window& start_window, const SkinLoader& loader)
 void attach_skin_from_memory(const SkinLoader& loader, std::string_view skin_data, std::string_view password,
                              int first, int second, int third);
 
+// The page fetched with a GET over HTTP; empty text when the exchange fails. The start window waits
+// for it, so the request gives up after a few seconds.
+std::string fetch_page_over_http(std::string_view url);
+
 }  // namespace mm::shell

@@ -1,12 +1,112 @@
 #include "shell/program.h"
 #include "shell/settings.h"
+#include "shell/skins.h"
 #include "support/window_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <stdexcept>
 #include <string>
+#include <thread>
 
 namespace {
+
+// A server on 127.0.0.1 that takes one connection, reads the request head and answers with
+// `response` (or, when `answer` is false, keeps the connection open without a word until stopped).
+class OnePageServer final {
+public:
+    OnePageServer(std::string response, bool answer)
+        : m_response(std::move(response))
+        , m_answer(answer)
+    {
+        m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (m_listener < 0 || ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+            ::listen(m_listener, 1) != 0 ||
+            ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            throw std::runtime_error("cannot listen on 127.0.0.1");
+        m_port = ntohs(address.sin_port);
+        m_thread = std::thread([this] { serve(); });
+    }
+
+    ~OnePageServer()
+    {
+        ::shutdown(m_listener, SHUT_RDWR);
+        ::close(m_listener);
+        m_thread.join();
+    }
+
+    OnePageServer(const OnePageServer&) = delete;
+    OnePageServer& operator=(const OnePageServer&) = delete;
+
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(m_port) + "/version"; }
+
+private:
+    void serve()
+    {
+        const int client = ::accept(m_listener, nullptr, nullptr);
+        if (client < 0)
+            return;
+        std::string request;
+        char buffer[1024];
+        while (request.find("\r\n\r\n") == std::string::npos) {
+            const ssize_t got = ::recv(client, buffer, sizeof buffer, 0);
+            if (got <= 0)
+                break;
+            request.append(buffer, static_cast<std::size_t>(got));
+        }
+        if (m_answer) {
+            ::send(client, m_response.data(), m_response.size(), MSG_NOSIGNAL);
+        } else {
+            // Silent until the client gives up and closes.
+            while (::recv(client, buffer, sizeof buffer, 0) > 0) {
+            }
+        }
+        ::close(client);
+    }
+
+    std::string m_response;
+    bool m_answer;
+    int m_listener = -1;
+    unsigned short m_port = 0;
+    std::thread m_thread;
+};
+
+std::string ok_response(const std::string& body)
+{
+    return "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " +
+           std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+}
+
+// The start window with its version page fetched over HTTP from `url` in place of the setting.
+struct StartedOverHttp {
+    explicit StartedOverHttp(std::string url)
+        : program(windows, desktop, [url = std::move(url)](std::string_view) {
+            return mm::shell::fetch_page_over_http(url);
+        })
+    {
+        program.start();
+    }
+
+    std::string latest_version() const
+    {
+        return program.start_window()->label(mm::shell::start_names::latest_version_label).caption();
+    }
+
+    mm::test::TempDir dir;
+    mm::test::RecordingDesktop desktop{dir.path()};
+    mm::ui::WindowManager windows;
+    mm::shell::Program program;
+};
 
 using mm::test::ProgramFixture;
 namespace names = mm::shell::start_names;
@@ -65,6 +165,43 @@ TEST(LatestVersion, WithoutFetcherTheStartWindowOpensWithAnEmptyLabel)
     ASSERT_EQ(windows.open_windows().size(), 1u);
     EXPECT_EQ(program.start_window()->label(names::latest_version_label).caption(), "");
     EXPECT_TRUE(desktop.messages.empty());
+}
+
+TEST(LatestVersionOverHttp, VersionPageServedLocallyFillsTheLabel)
+{
+    OnePageServer server(ok_response("<html><body>最新版本：版本前缀2.6版本后缀</body></html>"), true);
+    StartedOverHttp started(server.url());
+    EXPECT_EQ(started.latest_version(), "2.6");
+    EXPECT_TRUE(started.desktop.messages.empty());
+}
+
+TEST(LatestVersionOverHttp, RefusedConnectionLeavesTheLabelEmptyAtOnce)
+{
+    std::string url;
+    {
+        OnePageServer closed(ok_response(""), true);
+        url = closed.url();
+        // Take the one connection so the server ends; afterwards the port refuses.
+        mm::shell::fetch_page_over_http(url);
+    }
+    const auto begin = std::chrono::steady_clock::now();
+    StartedOverHttp started(url);
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(3));
+    ASSERT_EQ(started.windows.open_windows().size(), 1u);
+    EXPECT_EQ(started.latest_version(), "");
+    EXPECT_TRUE(started.desktop.messages.empty());
+}
+
+TEST(LatestVersionOverHttp, SilentServerKeepsTheStartWindowBackOnlyAFewSeconds)
+{
+    OnePageServer server("", false);
+    const auto begin = std::chrono::steady_clock::now();
+    StartedOverHttp started(server.url());
+    const auto waited = std::chrono::steady_clock::now() - begin;
+    EXPECT_LT(waited, std::chrono::seconds(10));
+    ASSERT_EQ(started.windows.open_windows().size(), 1u);
+    EXPECT_EQ(started.latest_version(), "");
+    EXPECT_TRUE(started.desktop.messages.empty());
 }
 
 }  // namespace
