@@ -14,8 +14,9 @@ void read_mob_config_file(const shell::EditorContext& /*context*/)
 {
 }
 
-void read_droptable_config_file(const shell::EditorContext& /*context*/)
+void read_droptable_config_file(const shell::EditorContext& context)
 {
+    read_config_file(context, reader_kinds[droptable_kind]);
 }
 
 }  // namespace mm::reader
