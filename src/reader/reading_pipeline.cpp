@@ -84,6 +84,11 @@ std::optional<std::vector<std::string>> cut_section_lines(std::string_view text,
 
 void read_config_file(const shell::EditorContext& context, const ReaderKind& kind)
 {
+    read_config_file(context, kind, kind.read_values ? ValueCuts(kind.read_values) : ValueCuts());
+}
+
+void read_config_file(const shell::EditorContext& context, const ReaderKind& kind, const ValueCuts& read_values)
+{
     ui::Window& window = context.window;
 
     // Load: a file that cannot be read or is not UTF-8 is named with its reason, and nothing is read.
@@ -112,8 +117,8 @@ void read_config_file(const shell::EditorContext& context, const ReaderKind& kin
         context.desktop.show_message(kind.warning);
     }
 
-    if (kind.read_values)
-        kind.read_values(window, lines);
+    if (read_values)
+        read_values(window, lines);
     if (kind.refresh_preview)
         kind.refresh_preview(window);
 

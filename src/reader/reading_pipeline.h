@@ -7,6 +7,7 @@
 #include "shell/editor_window.h"
 #include "ui/window.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,6 +40,9 @@ struct ReaderKind {
 
 // Reads the first dropped file of the context as a file of `kind`.
 void read_config_file(const shell::EditorContext& context, const ReaderKind& kind);
+// As above, with `read_values` in place of the kind's cuts (for cuts that need more than the window).
+using ValueCuts = std::function<void(ui::Window& window, const FileLines& lines)>;
+void read_config_file(const shell::EditorContext& context, const ReaderKind& kind, const ValueCuts& read_values);
 
 // The first path of a dropped text: one path, or several each followed by CR LF.
 std::string first_dropped_path(std::string_view dropped);

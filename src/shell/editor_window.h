@@ -8,6 +8,10 @@
 #include <string>
 #include <string_view>
 
+namespace mm::reader {
+struct MobReaderTexts;
+}  // namespace mm::reader
+
 namespace mm::shell {
 
 namespace editor_names {
@@ -20,6 +24,9 @@ struct EditorContext {
     ui::DesktopServices& desktop;
     // The text of the last files-dropped event: one path, or several each followed by CR LF.
     std::string& dropped_file_path;
+    // The mob reader's texts of the last AI lines read, owned by the program; none: the reader
+    // keeps them for one read only.
+    reader::MobReaderTexts* mob_reader_texts = nullptr;
 };
 
 // Registers the created handler and the handlers of every page.

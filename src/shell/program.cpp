@@ -58,7 +58,7 @@ void Program::open_editor_window()
         return;
     ui::Window& editor = m_windows.create(editor_names::window_layout);
     m_editor_window = &editor;
-    install_editor_window(EditorContext{editor, m_desktop, m_dropped_file_path});
+    install_editor_window(EditorContext{editor, m_desktop, m_dropped_file_path, &m_mob_reader_texts});
     m_windows.open(editor);
 }
 
@@ -70,6 +70,7 @@ void Program::clean_up()
     release_skin_loader(m_skin_loader);
     m_dropped_file_path.clear();
     m_dropped_file_path.shrink_to_fit();
+    m_mob_reader_texts.release();
 }
 
 }  // namespace mm::shell

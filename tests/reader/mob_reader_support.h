@@ -1,0 +1,82 @@
+#pragma once
+
+// A running editor whose mob pages are filled through their handlers, saved with the generate
+// button and dropped back on the editor window.
+
+#include "common/encoding.h"
+#include "mob_editor/mob_names.h"
+#include "reader/reader_test_support.h"
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mm::test {
+
+
+
+// Every list a mob reader fills, as a user sees it: display lists, YAML lists and drop rows.
+struct MobLists {
+    std::map<std::string, std::vector<std::string>> lists;
+    std::vector<std::vector<std::string>> drop_rows;
+    bool operator==(const MobLists&) const = default;
+};
+
+inline MobLists mob_lists_of(const ui::Window& window)
+{
+    MobLists out;
+    for (std::string_view list :
+         {mob_editor::mob_names::options_display_list, mob_editor::mob_names::options_yaml_list, mob_editor::mob_names::ai_goal_display_list,
+          mob_editor::mob_names::ai_goal_yaml_list, mob_editor::mob_names::ai_target_display_list, mob_editor::mob_names::ai_target_yaml_list,
+          mob_editor::mob_names::drops_yaml_list, mob_editor::mob_names::damage_display_list, mob_editor::mob_names::damage_yaml_list,
+          mob_editor::mob_names::kill_message_list})
+        out.lists[std::string(list)] = window.list_box(list).items();
+    out.drop_rows = window.list_view(mob_editor::mob_names::drops_display_view).rows();
+    return out;
+}
+
+class MobReaderFixture : public ReaderFixture {
+public:
+    void type(std::string_view box, std::string text) { window.edit_box(box).user_type(std::move(text)); }
+    void choose(std::string_view combo, int index) { window.combo_box(combo).user_choose(index); }
+    void click(std::string_view name)
+    {
+        switch (window.control(name).kind()) {
+        case ui::ControlKind::CheckBox:
+            window.check_box(name).user_click();
+            break;
+        case ui::ControlKind::RadioBox:
+            window.radio_box(name).user_click();
+            break;
+        default:
+            window.button(name).user_click();
+            break;
+        }
+    }
+    void answer(std::string text) { program.desktop.queue_answer(std::move(text)); }
+
+    const std::string& mob_preview() const { return text(mob_editor::mob_names::preview_box); }
+
+    // Clicks the mob's generate button and returns the saved file's path.
+    std::filesystem::path save_mob()
+    {
+        click("预览配置生物实体生成配置按钮");
+        return program.program_directory() / "Mobs" / (text(mob_editor::mob_names::name_box) + ".yml");
+    }
+
+    static std::string file_text(const std::filesystem::path& path)
+    {
+        return common::read_file_bytes(path).value_or("<missing>");
+    }
+
+    // Drops the files on the editor window with the mob radio box checked.
+    void drop_mob_file(const std::filesystem::path& path)
+    {
+        window.radio_box("读取配置项生物实体单选框").set_checked(true);
+        window.drop_target("拖放对象1").user_drop(path.string());
+    }
+};
+
+}  // namespace mm::test

@@ -1,0 +1,284 @@
+// Mob pages filled through their handlers with every kind of row, saved, dirtied, and the saved
+// file dropped back: the rebuilt preview equals the file and the lists equal what was saved.
+
+#include "mob_editor/ai_names.h"
+#include "mob_editor/ai_selector_tables.h"
+#include "mob_editor/damage_causes.h"
+#include "mob_editor/drop_damage_names.h"
+#include "mob_editor/drop_kinds.h"
+#include "mob_editor/general_option_names.h"
+#include "mob_editor/general_option_tables.h"
+#include "mob_editor/group_options.h"
+#include "mob_editor/specific_entity_kinds.h"
+#include "mob_editor/specific_option_names.h"
+#include "reader/mob_reader_support.h"
+#include "support/text_diff.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+
+namespace {
+
+namespace mob_names = mm::mob_editor::mob_names;
+namespace general = mm::mob_editor::general_option_names;
+namespace specific = mm::mob_editor::specific_option_names;
+namespace drops = mm::mob_editor::drop_damage_names;
+namespace ai = mm::mob_editor::ai_names;
+using mm::mob_editor::OptionInput;
+
+class MobRoundTrip : public ::testing::Test, public mm::test::MobReaderFixture {
+protected:
+    void fill_base()
+    {
+        type(mob_names::name_box, "骷髅王");
+        choose(mob_names::kind_combo, 5);
+        type(mob_names::display_name_box, "&c骷髅 王 ☠");
+        type(mob_names::health_box, "200");
+        type(mob_names::damage_box, "12.5");
+        type(mob_names::armor_box, "4");
+        type(mob_names::faction_box, "undead");
+        type(mob_names::mount_box, "SkeletonHorse");
+        click(mob_names::threat_check);
+        click(mob_names::immunity_check);
+        click(mob_names::boss_bar_switch);
+        click(mob_names::boss_bar_enabled_check);
+        type(mob_names::boss_bar_title_box, "&4骷髅王 来了");
+        type(mob_names::boss_bar_range_box, "64");
+        choose(mob_names::boss_bar_colour_combo, 3);
+        choose(mob_names::boss_bar_style_combo, 4);
+        click(mob_names::boss_bar_darken_check);
+        click(mob_names::boss_bar_music_check);
+        for (const char* message : {"<target.name> 被 <mob.name> 击杀", "再见 'friend'"}) {
+            type(mob_names::kill_message_box, message);
+            click(mob_names::kill_message_add_button);
+        }
+    }
+
+    void fill_general_options()
+    {
+        for (std::size_t row = 0; row < mm::mob_editor::yes_no_options.size(); ++row) {
+            choose(general::yes_no_combo, static_cast<int>(row));
+            if (row == mm::mob_editor::despawn_row) {
+                for (std::size_t answer = 0; answer < mm::mob_editor::despawn_answers.size(); ++answer) {
+                    choose(general::despawn_combo, static_cast<int>(answer));
+                    click(general::yes_no_add_button);
+                }
+                continue;
+            }
+            for (std::string_view radio : {general::yes_radio, general::no_radio}) {
+                click(radio);
+                click(general::yes_no_add_button);
+            }
+        }
+        for (std::size_t row = 0; row < mm::mob_editor::numeric_options.size(); ++row) {
+            choose(general::numeric_combo, static_cast<int>(row));
+            type(general::numeric_value_box, "0." + std::to_string(row + 1));
+            click(general::numeric_add_button);
+        }
+    }
+
+    // Every option of every owner with every choice; a value option gets a value with a blank.
+    void fill_owner_options(std::span<const mm::mob_editor::OptionOwner> owners, std::string_view owner_combo,
+                            std::string_view option_combo, std::string_view choice_combo, std::string_view value_box,
+                            std::string_view add_button)
+    {
+        for (std::size_t owner = 0; owner < owners.size(); ++owner) {
+            choose(owner_combo, static_cast<int>(owner));
+            const auto& options = owners[owner].options;
+            for (std::size_t option = 0; option < options.size(); ++option) {
+                choose(option_combo, static_cast<int>(option));
+                const OptionInput input = options[option].input;
+                const std::size_t choices = input == OptionInput::YesNo   ? 2
+                                            : input == OptionInput::Value ? 1
+                                                                          : options[option].choices.size();
+                for (std::size_t choice = 0; choice < choices; ++choice) {
+                    if (input != OptionInput::Value)
+                        choose(choice_combo, static_cast<int>(choice));
+                    type(value_box, input == OptionInput::Pose ? "0to90,0," + std::to_string(choice) : "a b" + std::to_string(option));
+                    click(add_button);
+                }
+            }
+        }
+    }
+
+    // Every goal and target of every group; each question gets its own answer.
+    void fill_ai()
+    {
+        int answer_number = 0;
+        auto fill = [&](std::span<const mm::mob_editor::AiGroup> groups) {
+            for (const mm::mob_editor::AiGroup& group : groups) {
+                for (std::size_t row = 0; row < group.rows.size(); ++row) {
+                    choose(group.combo, static_cast<int>(row));
+                    for (std::size_t asked = 0; asked < mm::mob_editor::ai_asked_keys(group.rows[row]).size(); ++asked)
+                        answer(std::to_string(++answer_number));
+                    click(group.add_button);
+                }
+            }
+        };
+        fill(mm::mob_editor::ai_goal_groups);
+        fill(mm::mob_editor::ai_target_groups);
+    }
+
+    // Every drop kind with values that hold blanks where the line allows them.
+    void fill_drops()
+    {
+        for (std::size_t kind = 0; kind < mm::mob_editor::drop_kinds.size(); ++kind) {
+            choose(drops::drop_kind_combo, static_cast<int>(kind));
+            type(drops::command_box, "say hi " + std::to_string(kind));
+            type(drops::id_box, "ID" + std::to_string(kind));
+            type(drops::name_box, "name" + std::to_string(kind));
+            type(drops::amount_box, "1to" + std::to_string(kind + 1));
+            type(drops::chance_box, "0." + std::to_string(kind));
+            click(drops::drop_add_button);
+        }
+    }
+
+    void fill_damage()
+    {
+        for (std::size_t cause = 0; cause < mm::mob_editor::damage_causes.size(); ++cause) {
+            choose(drops::damage_combo, static_cast<int>(cause));
+            answer(cause == 0 ? "" : std::to_string(cause) + ".5");
+            click(drops::damage_add_button);
+        }
+    }
+
+    void fill_value_pages()
+    {
+        type(mob_names::head_box, "DIAMOND_HELMET");
+        type(mob_names::chest_box, "骷髅 胸甲");
+        type(mob_names::legs_box, "IRON_LEGGINGS");
+        type(mob_names::feet_box, "IRON_BOOTS");
+        type(mob_names::main_hand_box, "BOW");
+        type(mob_names::off_hand_box, "SHIELD");
+        type(mob_names::level_health_box, "10");
+        type(mob_names::level_damage_box, "1.5");
+        type(mob_names::level_knockback_box, "0.1");
+        type(mob_names::level_power_box, "2");
+        type(mob_names::level_armor_box, "1 2");
+        type(mob_names::level_speed_box, "0.01");
+        type(mob_names::attribute_box, "物理伤害: 10\r\n\r\n暴击几率: 5%\r\n");
+    }
+
+    // What the reader must give back beyond the lists: fields, checks and choices.
+    std::map<std::string, std::string> fields() const
+    {
+        std::map<std::string, std::string> out;
+        for (const mm::ui::Control* control : {&window.control(mob_names::kind_combo),
+                                               &window.control(mob_names::boss_bar_colour_combo),
+                                               &window.control(mob_names::boss_bar_style_combo),
+                                               &window.control(mob_names::disguise_kind_combo)})
+            out[control->name()] = std::to_string(window.combo_box(control->name()).selected());
+        for (std::string_view check :
+             {mob_names::threat_check, mob_names::immunity_check, mob_names::disguise_dynamic_name_check,
+              mob_names::boss_bar_switch, mob_names::boss_bar_enabled_check, mob_names::boss_bar_fog_check,
+              mob_names::boss_bar_darken_check, mob_names::boss_bar_music_check}) {
+            const mm::ui::CheckBox& box = window.check_box(check);
+            out[std::string(check)] = (box.checked() ? "checked " : "unchecked ") + box.caption();
+        }
+        for (std::string_view radio : {mob_names::disguise_player_radio, mob_names::disguise_kind_radio})
+            out[std::string(radio)] = window.radio_box(radio).checked() ? "checked" : "unchecked";
+        for (std::string_view shown : {mob_names::boss_bar_group, mob_names::disguise_player_box, mob_names::disguise_kind_combo})
+            out[std::string(shown)] = window.control(shown).visible() ? "shown" : "hidden";
+        for (std::string_view box :
+             {mob_names::name_box, mob_names::display_name_box, mob_names::health_box, mob_names::damage_box,
+              mob_names::armor_box, mob_names::faction_box, mob_names::mount_box, mob_names::disguise_player_box,
+              mob_names::boss_bar_title_box, mob_names::boss_bar_range_box, mob_names::head_box, mob_names::chest_box,
+              mob_names::legs_box, mob_names::feet_box, mob_names::main_hand_box, mob_names::off_hand_box,
+              mob_names::level_health_box, mob_names::level_damage_box, mob_names::level_knockback_box,
+              mob_names::level_power_box, mob_names::level_armor_box, mob_names::level_speed_box,
+              mob_names::attribute_box})
+            out[std::string(box)] = text(box);
+        return out;
+    }
+
+    // Changes that a read of a generated file must undo.
+    void dirty_pages()
+    {
+        type(mob_names::name_box, "别的生物");
+        choose(mob_names::kind_combo, 0);
+        click(mob_names::threat_check);
+        click(mob_names::boss_bar_fog_check);
+        type(mob_names::kill_message_box, "多余的");
+        click(mob_names::kill_message_add_button);
+        type(mob_names::head_box, "");
+        type(mob_names::attribute_box, "多余: 1");
+        choose(drops::damage_combo, 0);
+        answer("9");
+        click(drops::damage_add_button);
+    }
+};
+
+// The option display lines the reader gives differently from what the add showed: shared keys
+// show the first writer row's label, and Despawn's no entry the wording of every other no entry.
+std::set<std::pair<std::string, std::string>> expected_option_differences()
+{
+    return {
+        {"[实体是否会随区块卸载而消失] [是与否： 否] [通用]", "[实体是否会随区块卸载而消失] [是或否： 否] [通用]"},
+        {"[是否已驯服] [是或否： 是] [特定实体]", "[是否被驯服] [是或否： 是] [特定实体]"},
+        {"[是否已驯服] [是或否： 否] [特定实体]", "[是否被驯服] [是或否： 否] [特定实体]"},
+        {"[是否装备箱子] [是或否： 是] [特定实体]", "[是否装备箱子[作用于驴]] [是或否： 是] [特定实体]"},
+        {"[是否装备箱子] [是或否： 否] [特定实体]", "[是否装备箱子[作用于驴]] [是或否： 否] [特定实体]"},
+        {"[是否防止僵尸化] [是或否： 是] [特定实体]", "[是否防止疣猪兽僵尸化] [是或否： 是] [特定实体]"},
+        {"[是否防止僵尸化] [是或否： 否] [特定实体]", "[是否防止疣猪兽僵尸化] [是或否： 否] [特定实体]"},
+        {"[可染色] [棕色] [特定组选项]", "[毛色] [棕色] [特定实体]"},
+        {"[可染色] [灰色] [特定组选项]", "[毛色] [灰色] [特定实体]"},
+        {"[可染色] [白色] [特定组选项]", "[毛色] [白色] [特定实体]"},
+    };
+}
+
+TEST_F(MobRoundTrip, EveryPageComesBackAsSaved)
+{
+    fill_base();
+    click(mob_names::disguise_player_radio);
+    type(mob_names::disguise_player_box, "Notch Two");
+    click(mob_names::disguise_dynamic_name_check);
+    fill_general_options();
+    fill_owner_options(mm::mob_editor::specific_entity_kinds(), specific::kind_combo, specific::option_combo,
+                       specific::choice_combo, specific::value_box, specific::add_button);
+    fill_owner_options(mm::mob_editor::option_groups(), specific::group_combo, specific::group_option_combo,
+                       specific::group_choice_combo, specific::group_value_box, specific::group_add_button);
+    fill_ai();
+    fill_drops();
+    fill_damage();
+    fill_value_pages();
+    ASSERT_EQ(program.desktop.pending_answers(), 0U);
+
+    const std::string preview = mob_preview();
+    const mm::test::MobLists lists = mm::test::mob_lists_of(window);
+    const std::map<std::string, std::string> saved_fields = fields();
+    const std::filesystem::path path = save_mob();
+    const std::string file = file_text(path);
+    EXPECT_TEXT_EQ(preview, file);
+
+    dirty_pages();
+    const std::size_t messages_before = program.desktop.messages.size();
+    drop_mob_file(path);
+
+    EXPECT_TEXT_EQ(file, mob_preview());
+    EXPECT_EQ(fields(), saved_fields);
+    mm::test::MobLists read = mm::test::mob_lists_of(window);
+    const std::string options = std::string(mob_names::options_display_list);
+    const std::vector<std::string> written = lists.lists.at(options);
+    const std::vector<std::string> shown = read.lists.at(options);
+    ASSERT_EQ(shown.size(), written.size());
+    std::set<std::pair<std::string, std::string>> differences;
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        if (written[i] != shown[i])
+            differences.insert({written[i], shown[i]});
+    }
+    EXPECT_EQ(differences, expected_option_differences());
+    read.lists.erase(options);
+    mm::test::MobLists saved = lists;
+    saved.lists.erase(options);
+    EXPECT_EQ(read, saved);
+
+    // The drop message alone: no warning, nothing left unread.
+    ASSERT_EQ(program.desktop.messages.size(), messages_before + 1);
+    EXPECT_EQ(program.desktop.messages.back(), "清除相对应的配置内容,并读取相对应的配置文件");
+    EXPECT_EQ(window.page_control("整体高级选择夹").current(), 0);
+    EXPECT_EQ(window.page_control(mob_names::mob_pages).current(), 0);
+}
+
+}  // namespace
