@@ -6,6 +6,7 @@
 #include "droptable_editor/droptable_text.h"
 #include "mob_editor/drop_kinds.h"
 #include "shell/settings.h"
+#include "ui/bind.h"
 
 #include <array>
 #include <string>
@@ -185,33 +186,29 @@ void on_droptable_drops_clear_clicked(Window& window)
 void install_droptable_pages(const shell::EditorContext& context)
 {
     Window& window = context.window;
-    auto bind = [&window](std::string_view control, Event event, void (*handler)(Window&)) {
-        window.on(control, event, [&window, handler] { handler(window); });
-    };
-
     for (const DroptableBaseField& field : droptable_base_fields)
-        bind(field.box, Event::Changed, refresh_droptable_preview);
-    bind(names::preview_button, Event::Clicked, refresh_droptable_preview);
+        ui::bind(window, field.box, Event::Changed, refresh_droptable_preview);
+    ui::bind(window, names::preview_button, Event::Clicked, refresh_droptable_preview);
 
-    bind(names::caster_condition_add_button, Event::Clicked, on_droptable_caster_condition_add_clicked);
-    bind(names::caster_condition_delete_button, Event::Clicked, on_droptable_caster_condition_delete_clicked);
-    bind(names::caster_condition_clear_button, Event::Clicked, on_droptable_caster_conditions_clear_clicked);
+    ui::bind(window, names::caster_condition_add_button, Event::Clicked, on_droptable_caster_condition_add_clicked);
+    ui::bind(window, names::caster_condition_delete_button, Event::Clicked, on_droptable_caster_condition_delete_clicked);
+    ui::bind(window, names::caster_condition_clear_button, Event::Clicked, on_droptable_caster_conditions_clear_clicked);
     // The context is copied: it holds references only, and the installer's argument may not outlive
     // the window.
     window.on(names::conditions_help_button, Event::Clicked,
               [shared = context] { on_droptable_conditions_help_clicked(shared); });
 
-    bind(names::trigger_condition_add_button, Event::Clicked, on_droptable_trigger_condition_add_clicked);
-    bind(names::trigger_condition_delete_button, Event::Clicked, on_droptable_trigger_condition_delete_clicked);
-    bind(names::trigger_condition_clear_button, Event::Clicked, on_droptable_trigger_conditions_clear_clicked);
+    ui::bind(window, names::trigger_condition_add_button, Event::Clicked, on_droptable_trigger_condition_add_clicked);
+    ui::bind(window, names::trigger_condition_delete_button, Event::Clicked, on_droptable_trigger_condition_delete_clicked);
+    ui::bind(window, names::trigger_condition_clear_button, Event::Clicked, on_droptable_trigger_conditions_clear_clicked);
 
-    bind(names::drop_kind_combo, Event::Selected, on_droptable_drop_kind_selected);
-    bind(names::drop_add_button, Event::Clicked, on_droptable_drop_add_clicked);
-    bind(names::drop_delete_button, Event::Clicked, on_droptable_drop_delete_clicked);
-    bind(names::drop_clear_button, Event::Clicked, on_droptable_drops_clear_clicked);
-    bind(names::drop_chance_box, Event::Changed, on_droptable_drop_chance_changed);
-    bind(names::drop_amount_box, Event::Hovered, on_droptable_drop_amount_hovered);
-    bind(names::drop_chance_box, Event::Hovered, on_droptable_drop_chance_hovered);
+    ui::bind(window, names::drop_kind_combo, Event::Selected, on_droptable_drop_kind_selected);
+    ui::bind(window, names::drop_add_button, Event::Clicked, on_droptable_drop_add_clicked);
+    ui::bind(window, names::drop_delete_button, Event::Clicked, on_droptable_drop_delete_clicked);
+    ui::bind(window, names::drop_clear_button, Event::Clicked, on_droptable_drops_clear_clicked);
+    ui::bind(window, names::drop_chance_box, Event::Changed, on_droptable_drop_chance_changed);
+    ui::bind(window, names::drop_amount_box, Event::Hovered, on_droptable_drop_amount_hovered);
+    ui::bind(window, names::drop_chance_box, Event::Hovered, on_droptable_drop_chance_hovered);
 }
 
 }  // namespace mm::droptable_editor

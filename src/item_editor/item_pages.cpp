@@ -7,6 +7,7 @@
 #include "item_editor/item_tables.h"
 #include "item_editor/item_text.h"
 #include "shell/settings.h"
+#include "ui/bind.h"
 
 #include <cstddef>
 #include <string>
@@ -251,9 +252,6 @@ void on_item_potion_effects_clear_clicked(Window& window)
 void install_item_pages(const shell::EditorContext& context)
 {
     Window& window = context.window;
-    auto bind = [&window](std::string_view control, Event event, void (*handler)(Window&)) {
-        window.on(control, event, [&window, handler] { handler(window); });
-    };
     // The context is copied: it holds references only, and the installer's argument may not outlive
     // the window.
     auto bind_context = [&context, &window](std::string_view control, Event event,
@@ -263,38 +261,38 @@ void install_item_pages(const shell::EditorContext& context)
 
     // Fields and radio pairs whose change only rebuilds the text.
     for (const ItemBaseField& field : item_base_fields)
-        bind(field.box, Event::Changed, refresh_item_preview);
-    bind(item_names::lore_box, Event::Changed, refresh_item_preview);
+        ui::bind(window, field.box, Event::Changed, refresh_item_preview);
+    ui::bind(window, item_names::lore_box, Event::Changed, refresh_item_preview);
     for (const HideFlag& flag : hide_flags) {
-        bind(flag.show_radio, Event::Clicked, refresh_item_preview);
-        bind(flag.hide_radio, Event::Clicked, refresh_item_preview);
+        ui::bind(window, flag.show_radio, Event::Clicked, refresh_item_preview);
+        ui::bind(window, flag.hide_radio, Event::Clicked, refresh_item_preview);
     }
     if (!window.has_handler(item_names::preview_button, Event::Clicked))
-        bind(item_names::preview_button, Event::Clicked, refresh_item_preview);
+        ui::bind(window, item_names::preview_button, Event::Clicked, refresh_item_preview);
 
-    bind(item_names::attribute_add_button, Event::Clicked, on_item_attribute_add_clicked);
-    bind(item_names::attribute_delete_button, Event::Clicked, on_item_attribute_delete_clicked);
-    bind(item_names::attribute_clear_button, Event::Clicked, on_item_attributes_clear_clicked);
-    bind(item_names::attribute_slot_combo, Event::Selected, on_item_attribute_slot_selected);
-    bind(item_names::attribute_name_combo, Event::Hovered, on_item_attribute_name_hovered);
+    ui::bind(window, item_names::attribute_add_button, Event::Clicked, on_item_attribute_add_clicked);
+    ui::bind(window, item_names::attribute_delete_button, Event::Clicked, on_item_attribute_delete_clicked);
+    ui::bind(window, item_names::attribute_clear_button, Event::Clicked, on_item_attributes_clear_clicked);
+    ui::bind(window, item_names::attribute_slot_combo, Event::Selected, on_item_attribute_slot_selected);
+    ui::bind(window, item_names::attribute_name_combo, Event::Hovered, on_item_attribute_name_hovered);
 
-    bind(item_names::option_yes_no_add_button, Event::Clicked, on_item_option_yes_no_add_clicked);
-    bind(item_names::option_value_add_button, Event::Clicked, on_item_option_value_add_clicked);
-    bind(item_names::option_delete_button, Event::Clicked, on_item_option_delete_clicked);
-    bind(item_names::option_clear_button, Event::Clicked, on_item_options_clear_clicked);
+    ui::bind(window, item_names::option_yes_no_add_button, Event::Clicked, on_item_option_yes_no_add_clicked);
+    ui::bind(window, item_names::option_value_add_button, Event::Clicked, on_item_option_value_add_clicked);
+    ui::bind(window, item_names::option_delete_button, Event::Clicked, on_item_option_delete_clicked);
+    ui::bind(window, item_names::option_clear_button, Event::Clicked, on_item_options_clear_clicked);
     bind_context(item_names::dye_colour_copy_button, Event::Clicked, on_dye_colour_copy_clicked);
     bind_context(item_names::player_head_site_button, Event::Clicked, on_player_head_site_clicked);
-    bind(item_names::option_yes_no_combo, Event::Hovered, on_item_option_yes_no_hovered);
-    bind(item_names::option_value_combo, Event::Hovered, on_item_option_value_hovered);
+    ui::bind(window, item_names::option_yes_no_combo, Event::Hovered, on_item_option_yes_no_hovered);
+    ui::bind(window, item_names::option_value_combo, Event::Hovered, on_item_option_value_hovered);
 
-    bind(item_names::enchant_add_button, Event::Clicked, on_item_enchant_add_clicked);
-    bind(item_names::enchant_delete_button, Event::Clicked, on_item_enchant_delete_clicked);
-    bind(item_names::enchant_clear_button, Event::Clicked, on_item_enchants_clear_clicked);
+    ui::bind(window, item_names::enchant_add_button, Event::Clicked, on_item_enchant_add_clicked);
+    ui::bind(window, item_names::enchant_delete_button, Event::Clicked, on_item_enchant_delete_clicked);
+    ui::bind(window, item_names::enchant_clear_button, Event::Clicked, on_item_enchants_clear_clicked);
 
-    bind(item_names::potion_add_button, Event::Clicked, on_item_potion_effect_add_clicked);
-    bind(item_names::potion_delete_button, Event::Clicked, on_item_potion_effect_delete_clicked);
-    bind(item_names::potion_clear_button, Event::Clicked, on_item_potion_effects_clear_clicked);
-    bind(item_names::potion_combo, Event::Hovered, on_item_potion_effect_hovered);
+    ui::bind(window, item_names::potion_add_button, Event::Clicked, on_item_potion_effect_add_clicked);
+    ui::bind(window, item_names::potion_delete_button, Event::Clicked, on_item_potion_effect_delete_clicked);
+    ui::bind(window, item_names::potion_clear_button, Event::Clicked, on_item_potion_effects_clear_clicked);
+    ui::bind(window, item_names::potion_combo, Event::Hovered, on_item_potion_effect_hovered);
 }
 
 }  // namespace mm::item_editor

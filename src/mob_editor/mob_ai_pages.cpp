@@ -4,6 +4,7 @@
 #include "mob_editor/ai_names.h"
 #include "mob_editor/mob_text.h"
 #include "shell/settings.h"
+#include "ui/bind.h"
 
 #include <optional>
 #include <string>
@@ -202,30 +203,22 @@ void install_mob_ai_pages(const shell::EditorContext& context)
 {
     ui::Window& window = context.window;
     ui::DesktopServices& desktop = context.desktop;
-    using AddHandler = void (*)(ui::Window&, ui::DesktopServices&);
-    auto bind_add = [&window, &desktop](std::string_view button, AddHandler handler) {
-        window.on(button, ui::Event::Clicked, [&window, &desktop, handler] { handler(window, desktop); });
-    };
-    auto bind = [&window](std::string_view button, void (*handler)(ui::Window&)) {
-        window.on(button, ui::Event::Clicked, [&window, handler] { handler(window); });
-    };
+    ui::bind(window, desktop, names::goal_all_entities_add, ui::Event::Clicked, on_ai_goal_all_entities_add_clicked);
+    ui::bind(window, desktop, names::goal_creatures_add, ui::Event::Clicked, on_ai_goal_creatures_add_clicked);
+    ui::bind(window, desktop, names::goal_animals_add, ui::Event::Clicked, on_ai_goal_animals_add_clicked);
+    ui::bind(window, desktop, names::goal_creepers_add, ui::Event::Clicked, on_ai_goal_creepers_add_clicked);
+    ui::bind(window, desktop, names::goal_ranged_add, ui::Event::Clicked, on_ai_goal_ranged_add_clicked);
+    ui::bind(window, desktop, names::goal_piglins_add, ui::Event::Clicked, on_ai_goal_piglins_add_clicked);
+    ui::bind(window, names::goal_delete_button, ui::Event::Clicked, on_ai_goal_delete_clicked);
+    ui::bind(window, names::goal_clear_button, ui::Event::Clicked, on_ai_goals_clear_clicked);
+    ui::bind(window, desktop, names::goal_help_button, ui::Event::Clicked, on_ai_goal_help_clicked);
 
-    bind_add(names::goal_all_entities_add, on_ai_goal_all_entities_add_clicked);
-    bind_add(names::goal_creatures_add, on_ai_goal_creatures_add_clicked);
-    bind_add(names::goal_animals_add, on_ai_goal_animals_add_clicked);
-    bind_add(names::goal_creepers_add, on_ai_goal_creepers_add_clicked);
-    bind_add(names::goal_ranged_add, on_ai_goal_ranged_add_clicked);
-    bind_add(names::goal_piglins_add, on_ai_goal_piglins_add_clicked);
-    bind(names::goal_delete_button, on_ai_goal_delete_clicked);
-    bind(names::goal_clear_button, on_ai_goals_clear_clicked);
-    window.on(names::goal_help_button, ui::Event::Clicked, [&desktop] { on_ai_goal_help_clicked(desktop); });
-
-    bind_add(names::target_all_entities_add, on_ai_target_all_entities_add_clicked);
-    bind_add(names::target_faction_add, on_ai_target_faction_add_clicked);
-    bind_add(names::target_tamed_add, on_ai_target_tamed_add_clicked);
-    bind(names::target_delete_button, on_ai_target_delete_clicked);
-    bind(names::target_clear_button, on_ai_targets_clear_clicked);
-    window.on(names::target_help_button, ui::Event::Clicked, [&desktop] { on_ai_target_help_clicked(desktop); });
+    ui::bind(window, desktop, names::target_all_entities_add, ui::Event::Clicked, on_ai_target_all_entities_add_clicked);
+    ui::bind(window, desktop, names::target_faction_add, ui::Event::Clicked, on_ai_target_faction_add_clicked);
+    ui::bind(window, desktop, names::target_tamed_add, ui::Event::Clicked, on_ai_target_tamed_add_clicked);
+    ui::bind(window, names::target_delete_button, ui::Event::Clicked, on_ai_target_delete_clicked);
+    ui::bind(window, names::target_clear_button, ui::Event::Clicked, on_ai_targets_clear_clicked);
+    ui::bind(window, desktop, names::target_help_button, ui::Event::Clicked, on_ai_target_help_clicked);
 }
 
 }  // namespace mm::mob_editor

@@ -3,6 +3,7 @@
 #include "mob_editor/mob_names.h"
 #include "mob_editor/mob_text.h"
 #include "shell/settings.h"
+#include "ui/bind.h"
 
 #include <array>
 #include <string>
@@ -92,21 +93,20 @@ void install_mob_base_pages(const shell::EditorContext& context)
 {
     ui::Window& window = context.window;
     ui::DesktopServices& desktop = context.desktop;
-    auto rebuild = [&window] { refresh_mob_preview(window); };
 
     for (std::string_view box : rebuilding_edit_boxes)
-        window.on(box, ui::Event::Changed, rebuild);
+        ui::bind(window, box, ui::Event::Changed, refresh_mob_preview);
     for (std::string_view combo : rebuilding_combos)
-        window.on(combo, ui::Event::Selected, rebuild);
+        ui::bind(window, combo, ui::Event::Selected, refresh_mob_preview);
     for (std::string_view box : switch_boxes)
         window.on(box, ui::Event::Clicked, [&window, box] { on_switch_box_clicked(window, box); });
 
-    window.on(names::boss_bar_switch, ui::Event::Clicked, [&window] { on_boss_bar_switch_clicked(window); });
-    window.on(names::disguise_player_radio, ui::Event::Clicked, [&window] { on_disguise_player_chosen(window); });
-    window.on(names::disguise_kind_radio, ui::Event::Clicked, [&window] { on_disguise_kind_chosen(window); });
-    window.on(names::kill_message_add_button, ui::Event::Clicked, [&window] { on_kill_message_add_clicked(window); });
-    window.on(names::kill_message_delete_button, ui::Event::Clicked, [&window] { on_kill_message_delete_clicked(window); });
-    window.on(names::kill_message_clear_button, ui::Event::Clicked, [&window] { on_kill_messages_clear_clicked(window); });
+    ui::bind(window, names::boss_bar_switch, ui::Event::Clicked, on_boss_bar_switch_clicked);
+    ui::bind(window, names::disguise_player_radio, ui::Event::Clicked, on_disguise_player_chosen);
+    ui::bind(window, names::disguise_kind_radio, ui::Event::Clicked, on_disguise_kind_chosen);
+    ui::bind(window, names::kill_message_add_button, ui::Event::Clicked, on_kill_message_add_clicked);
+    ui::bind(window, names::kill_message_delete_button, ui::Event::Clicked, on_kill_message_delete_clicked);
+    ui::bind(window, names::kill_message_clear_button, ui::Event::Clicked, on_kill_messages_clear_clicked);
     window.on(names::disguise_guide_button, ui::Event::Clicked, [&desktop] { desktop.open_url(shell::settings::disguise_guide_url); });
     window.on(names::disguise_download_button, ui::Event::Clicked, [&desktop] { desktop.open_url(shell::settings::disguise_download_url); });
 }

@@ -4,6 +4,7 @@
 #include "mob_editor/drop_damage_names.h"
 #include "mob_editor/drop_kinds.h"
 #include "mob_editor/mob_text.h"
+#include "ui/bind.h"
 
 #include <optional>
 #include <string>
@@ -126,22 +127,17 @@ void install_mob_drops_damage_pages(const shell::EditorContext& context)
 {
     ui::Window& window = context.window;
     ui::DesktopServices& desktop = context.desktop;
-    auto bind = [&window](std::string_view control, ui::Event event, void (*handler)(ui::Window&)) {
-        window.on(control, event, [&window, handler] { handler(window); });
-    };
+    ui::bind(window, names::drop_kind_combo, ui::Event::Selected, on_mob_drop_kind_selected);
+    ui::bind(window, names::drop_add_button, ui::Event::Clicked, on_mob_drop_add_clicked);
+    ui::bind(window, names::drop_delete_button, ui::Event::Clicked, on_mob_drop_delete_clicked);
+    ui::bind(window, names::drop_clear_button, ui::Event::Clicked, on_mob_drops_clear_clicked);
+    ui::bind(window, names::chance_box, ui::Event::Changed, on_mob_drop_chance_changed);
+    ui::bind(window, names::amount_box, ui::Event::Hovered, on_mob_drop_amount_hovered);
+    ui::bind(window, names::chance_box, ui::Event::Hovered, on_mob_drop_chance_hovered);
 
-    bind(names::drop_kind_combo, ui::Event::Selected, on_mob_drop_kind_selected);
-    bind(names::drop_add_button, ui::Event::Clicked, on_mob_drop_add_clicked);
-    bind(names::drop_delete_button, ui::Event::Clicked, on_mob_drop_delete_clicked);
-    bind(names::drop_clear_button, ui::Event::Clicked, on_mob_drops_clear_clicked);
-    bind(names::chance_box, ui::Event::Changed, on_mob_drop_chance_changed);
-    bind(names::amount_box, ui::Event::Hovered, on_mob_drop_amount_hovered);
-    bind(names::chance_box, ui::Event::Hovered, on_mob_drop_chance_hovered);
-
-    window.on(names::damage_add_button, ui::Event::Clicked,
-              [&window, &desktop] { on_damage_modifier_add_clicked(window, desktop); });
-    bind(names::damage_delete_button, ui::Event::Clicked, on_damage_modifier_delete_clicked);
-    bind(names::damage_clear_button, ui::Event::Clicked, on_damage_modifiers_clear_clicked);
+    ui::bind(window, desktop, names::damage_add_button, ui::Event::Clicked, on_damage_modifier_add_clicked);
+    ui::bind(window, names::damage_delete_button, ui::Event::Clicked, on_damage_modifier_delete_clicked);
+    ui::bind(window, names::damage_clear_button, ui::Event::Clicked, on_damage_modifiers_clear_clicked);
 }
 
 }  // namespace mm::mob_editor

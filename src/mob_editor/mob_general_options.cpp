@@ -5,6 +5,7 @@
 #include "mob_editor/general_option_tables.h"
 #include "mob_editor/mob_text.h"
 #include "shell/settings.h"
+#include "ui/bind.h"
 
 #include <span>
 #include <string>
@@ -148,18 +149,14 @@ void install_mob_general_options(const shell::EditorContext& context)
 {
     ui::Window& window = context.window;
     ui::DesktopServices& desktop = context.desktop;
-    auto bind = [&window](std::string_view control, ui::Event event, void (*handler)(ui::Window&)) {
-        window.on(control, event, [&window, handler] { handler(window); });
-    };
-
-    bind(names::yes_no_combo, ui::Event::Selected, on_yes_no_option_selected);
-    bind(names::yes_no_combo, ui::Event::Hovered, on_yes_no_option_hover);
-    bind(names::despawn_combo, ui::Event::Hovered, on_despawn_choice_hover);
-    bind(names::yes_no_add_button, ui::Event::Clicked, on_yes_no_option_add_clicked);
-    bind(names::numeric_combo, ui::Event::Hovered, on_numeric_option_hover);
-    bind(names::numeric_add_button, ui::Event::Clicked, on_numeric_option_add_clicked);
-    bind(names::delete_button, ui::Event::Clicked, on_entity_options_delete_clicked);
-    bind(names::clear_button, ui::Event::Clicked, on_entity_options_clear_clicked);
+    ui::bind(window, names::yes_no_combo, ui::Event::Selected, on_yes_no_option_selected);
+    ui::bind(window, names::yes_no_combo, ui::Event::Hovered, on_yes_no_option_hover);
+    ui::bind(window, names::despawn_combo, ui::Event::Hovered, on_despawn_choice_hover);
+    ui::bind(window, names::yes_no_add_button, ui::Event::Clicked, on_yes_no_option_add_clicked);
+    ui::bind(window, names::numeric_combo, ui::Event::Hovered, on_numeric_option_hover);
+    ui::bind(window, names::numeric_add_button, ui::Event::Clicked, on_numeric_option_add_clicked);
+    ui::bind(window, names::delete_button, ui::Event::Clicked, on_entity_options_delete_clicked);
+    ui::bind(window, names::clear_button, ui::Event::Clicked, on_entity_options_clear_clicked);
     window.on(names::guide_button, ui::Event::Clicked,
               [&desktop] { desktop.open_url(shell::settings::entity_options_url); });
 }

@@ -6,6 +6,7 @@
 #include "mob_editor/specific_entity_kinds.h"
 #include "mob_editor/specific_option_lines.h"
 #include "mob_editor/specific_option_names.h"
+#include "ui/bind.h"
 
 #include <optional>
 #include <span>
@@ -160,17 +161,14 @@ void on_group_option_hovered(ui::Window& window)
 void install_mob_specific_options(const shell::EditorContext& context)
 {
     ui::Window& window = context.window;
-    auto bind = [&window](std::string_view control, ui::Event event, void (*handler)(ui::Window&)) {
-        window.on(control, event, [&window, handler] { handler(window); });
-    };
-    bind(names::kind_combo, ui::Event::Selected, on_specific_entity_kind_selected);
-    bind(names::option_combo, ui::Event::Selected, on_specific_entity_option_selected);
-    bind(names::option_combo, ui::Event::Hovered, on_specific_entity_option_hovered);
-    bind(names::add_button, ui::Event::Clicked, on_specific_entity_add_clicked);
-    bind(names::group_combo, ui::Event::Selected, on_group_option_kind_selected);
-    bind(names::group_option_combo, ui::Event::Selected, on_group_option_selected);
-    bind(names::group_option_combo, ui::Event::Hovered, on_group_option_hovered);
-    bind(names::group_add_button, ui::Event::Clicked, on_group_option_add_clicked);
+    ui::bind(window, names::kind_combo, ui::Event::Selected, on_specific_entity_kind_selected);
+    ui::bind(window, names::option_combo, ui::Event::Selected, on_specific_entity_option_selected);
+    ui::bind(window, names::option_combo, ui::Event::Hovered, on_specific_entity_option_hovered);
+    ui::bind(window, names::add_button, ui::Event::Clicked, on_specific_entity_add_clicked);
+    ui::bind(window, names::group_combo, ui::Event::Selected, on_group_option_kind_selected);
+    ui::bind(window, names::group_option_combo, ui::Event::Selected, on_group_option_selected);
+    ui::bind(window, names::group_option_combo, ui::Event::Hovered, on_group_option_hovered);
+    ui::bind(window, names::group_add_button, ui::Event::Clicked, on_group_option_add_clicked);
 }
 
 }  // namespace mm::mob_editor

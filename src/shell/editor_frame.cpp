@@ -8,6 +8,7 @@
 #include "shell/file_saving.h"
 #include "shell/frame_names.h"
 #include "shell/hover_tips.h"
+#include "ui/bind.h"
 
 #include <array>
 #include <filesystem>
@@ -130,9 +131,9 @@ void install_editor_frame(const EditorContext& context)
 {
     ui::Window& window = context.window;
     window.on_created([context] { on_editor_window_created(context); });
-    window.on(names::main_pages, ui::Event::PageChanged, [&window] { on_main_tab_changed(window); });
-    window.on(names::mob_preview_button, ui::Event::Clicked, [&window] { mob_editor::refresh_mob_preview(window); });
-    window.on(names::item_preview_button, ui::Event::Clicked, [&window] { item_editor::refresh_item_preview(window); });
+    ui::bind(window, names::main_pages, ui::Event::PageChanged, on_main_tab_changed);
+    ui::bind(window, names::mob_preview_button, ui::Event::Clicked, mob_editor::refresh_mob_preview);
+    ui::bind(window, names::item_preview_button, ui::Event::Clicked, item_editor::refresh_item_preview);
 }
 
 }  // namespace mm::shell
