@@ -1,6 +1,7 @@
 #include "droptable_editor/droptable_text.h"
 
 #include "common/markers.h"
+#include "common/section_text.h"
 #include "droptable_editor/droptable_format.h"
 #include "droptable_editor/droptable_names.h"
 
@@ -22,15 +23,7 @@ std::string condition_line(std::string_view condition, std::string_view title)
 
 void write_droptable_base_lines(const ui::Window& window, std::string& out)
 {
-    for (const DroptableBaseField& field : droptable_base_fields) {
-        const std::string& value = window.edit_box(field.box).text();
-        if (value.empty())
-            continue;
-        std::string line(field.prefix);
-        line.append(value);
-        line.append(field.suffix);
-        common::append_line(out, line);
-    }
+    common::append_field_lines(out, window, droptable_base_fields);
 }
 
 // The list holds the conditions as typed; their lines are formed here.
@@ -58,13 +51,8 @@ void write_droptable_trigger_conditions_section(const ui::Window& window, std::s
 // The hidden list alone decides: the list view is not consulted.
 void write_droptable_drops_section(const ui::Window& window, std::string& out)
 {
-    const ui::ListBox& drops = window.list_box(droptable_names::drop_yaml_list);
-    if (drops.count() == 0)
-        return;
-    common::append_line(out, common::section_header(drops_key, drops_title));
-    for (const std::string& line : drops.items())
-        common::append_line(out, line);
-    common::append_line(out, common::section_end(drops_title));
+    common::append_list_section(out, window, drops_key, drops_title, droptable_names::drop_yaml_list,
+                                droptable_names::drop_yaml_list);
 }
 
 }  // namespace

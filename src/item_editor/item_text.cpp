@@ -1,6 +1,7 @@
 #include "item_editor/item_text.h"
 
 #include "common/markers.h"
+#include "common/section_text.h"
 #include "common/text.h"
 #include "item_editor/item_format.h"
 #include "item_editor/item_lines.h"
@@ -14,23 +15,9 @@ namespace mm::item_editor {
 
 namespace {
 
-void append_list_items(std::string& out, const ui::ListBox& list)
-{
-    for (const std::string& item : list.items())
-        common::append_line(out, item);
-}
-
 void write_item_base_lines(const ui::Window& window, std::string& out)
 {
-    for (const ItemBaseField& field : item_base_fields) {
-        const std::string& value = window.edit_box(field.box).text();
-        if (value.empty())
-            continue;
-        std::string line(field.prefix);
-        line.append(value);
-        line.append(field.suffix);
-        common::append_line(out, line);
-    }
+    common::append_field_lines(out, window, item_base_fields);
     const std::string& lore = window.edit_box(item_names::lore_box).text();
     if (lore.empty())
         return;
@@ -62,18 +49,14 @@ void write_item_attributes_section(const ui::Window& window, std::string& out)
         if (yaml.count() == 0)
             continue;
         common::append_line(out, attribute_block_header(slot));
-        append_list_items(out, yaml);
+        common::append_list_lines(out, yaml);
         common::append_line(out, attribute_block_end(slot));
     }
 }
 
 void write_list_section(const ui::Window& window, std::string& out, const ListSectionText& section)
 {
-    if (window.list_box(section.display_list).count() == 0)
-        return;
-    common::append_line(out, common::section_header(section.key, section.title));
-    append_list_items(out, window.list_box(section.yaml_list));
-    common::append_line(out, common::section_end(section.title));
+    common::append_list_section(out, window, section.key, section.title, section.display_list, section.yaml_list);
 }
 
 void write_item_options_section(const ui::Window& window, std::string& out)

@@ -1,6 +1,7 @@
 #include "mob_editor/mob_text.h"
 
 #include "common/markers.h"
+#include "common/section_text.h"
 #include "common/text.h"
 #include "mob_editor/entity_kinds.h"
 #include "mob_editor/mob_names.h"
@@ -40,13 +41,6 @@ void append_choice(std::string& out, const std::array<BossBarChoice, N>& table, 
         common::append_line(out, table[static_cast<std::size_t>(index)].line);
 }
 
-void append_value_line(std::string& out, const ValueLine& row, std::string_view value)
-{
-    std::string line(row.prefix);
-    line.append(value).append(row.suffix);
-    common::append_line(out, line);
-}
-
 // A section of value lines written only when at least one of its boxes is not empty.
 template <std::size_t N>
 void append_value_section(std::string& out, const ui::Window& window, std::string_view key, std::string_view title,
@@ -56,11 +50,7 @@ void append_value_section(std::string& out, const ui::Window& window, std::strin
     if (!any)
         return;
     common::append_line(out, common::section_header(key, title));
-    for (const ValueLine& row : rows) {
-        const std::string& value = text_of(window, row.box);
-        if (!value.empty())
-            append_value_line(out, row, value);
-    }
+    common::append_field_lines(out, window, rows);
     common::append_line(out, common::section_end(title));
 }
 
@@ -186,11 +176,7 @@ std::string build_mob_text(const ui::Window& window)
     std::string out;
     common::append_line(out, mob_header_line);
     append_name_and_kind(out, window);
-    for (const ValueLine& row : base_keys) {
-        const std::string& value = text_of(window, row.box);
-        if (!value.empty())
-            append_value_line(out, row, value);
-    }
+    common::append_field_lines(out, window, base_keys);
     append_modules(out, window);
     append_disguise(out, window);
     append_boss_bar(out, window);

@@ -1,0 +1,33 @@
+#include "common/section_text.h"
+
+#include "common/markers.h"
+
+namespace mm::common {
+
+void append_field_line(std::string& out, std::string_view prefix, std::string_view value, std::string_view suffix)
+{
+    if (value.empty())
+        return;
+    std::string line(prefix);
+    line.append(value);
+    line.append(suffix);
+    append_line(out, line);
+}
+
+void append_list_lines(std::string& out, const ui::ListBox& list)
+{
+    for (const std::string& item : list.items())
+        append_line(out, item);
+}
+
+void append_list_section(std::string& out, const ui::Window& window, std::string_view key, std::string_view title,
+                         std::string_view display_list, std::string_view yaml_list)
+{
+    if (window.list_box(display_list).count() == 0)
+        return;
+    append_line(out, section_header(key, title));
+    append_list_lines(out, window.list_box(yaml_list));
+    append_line(out, section_end(title));
+}
+
+}  // namespace mm::common

@@ -1,0 +1,32 @@
+#pragma once
+
+// Shared pieces of the text builders: field lines from edit boxes and sections copied from a
+// hidden YAML list.
+
+#include "ui/window.h"
+
+#include <string>
+#include <string_view>
+
+namespace mm::common {
+
+// prefix + value + suffix and CR LF; nothing for an empty value.
+void append_field_line(std::string& out, std::string_view prefix, std::string_view value, std::string_view suffix);
+
+// One field line per row (a table of rows with box, prefix and suffix), in table order.
+template <class Rows>
+void append_field_lines(std::string& out, const ui::Window& window, const Rows& rows)
+{
+    for (const auto& row : rows)
+        append_field_line(out, row.prefix, window.edit_box(row.box).text(), row.suffix);
+}
+
+// Every item of the list, one line each.
+void append_list_lines(std::string& out, const ui::ListBox& list);
+
+// Written only when `display_list` has items: the section header, the lines of `yaml_list`, the
+// end marker. Both names may be the same list.
+void append_list_section(std::string& out, const ui::Window& window, std::string_view key, std::string_view title,
+                         std::string_view display_list, std::string_view yaml_list);
+
+}  // namespace mm::common
