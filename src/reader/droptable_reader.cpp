@@ -27,12 +27,6 @@ constexpr std::string_view drop_tag_start = "  #[";
 // The internal name's line ends with the name field's suffix.
 constexpr std::string_view name_marker = droptable_editor::droptable_base_fields[0].suffix;
 
-// A count field's YAML key and its ": ", the part of its prefix that must open a line.
-constexpr std::string_view line_key(const droptable_editor::DroptableBaseField& field)
-{
-    return field.prefix.substr(0, field.prefix.find(": ") + 2);
-}
-
 constexpr bool every_count_prefix_has_a_key()
 {
     for (std::size_t i = 1; i < droptable_editor::droptable_base_fields.size(); ++i) {
@@ -162,28 +156,6 @@ mob_editor::DropInputs values_of(std::string_view line, const DropKind& kind)
     return inputs;
 }
 
-void read_name(ui::Window& window, const FileLines& lines)
-{
-    for (const std::string& line : lines) {
-        if (common::find_text(line, name_marker) != -1) {
-            window.edit_box(names::name_box).set_text(common::text_between_markers(line, "", name_marker));
-            return;
-        }
-    }
-}
-
-void read_counts(ui::Window& window)
-{
-    for (const droptable_editor::DroptableBaseField& field : droptable_editor::droptable_base_fields) {
-        if (field.prefix.empty())
-            continue;  // the internal name, which read_name cuts
-        std::optional<std::string> value =
-            cut_key_value(parse_buffer_text(window), line_key(field), field.prefix, field.suffix);
-        if (value)
-            window.edit_box(field.box).set_text(std::move(*value));
-    }
-}
-
 // A condition is the line's text after "  - ", up to its comment tag or, when the tag was lost, to
 // the end of the line. A line that is no list entry, or an empty condition, adds nothing: the add
 // never makes one, and written back it would be a broken list entry.
@@ -203,9 +175,7 @@ std::optional<std::string> condition_of(std::string_view line, std::string_view 
 void read_conditions(ui::Window& window)
 {
     for (const droptable_editor::ConditionSection* section : condition_sections) {
-        const std::optional<std::vector<std::string>> lines =
-            cut_section_lines(parse_buffer_text(window), common::section_header(section->key, section->title),
-                              common::section_end(section->title));
+        const std::optional<std::vector<std::string>> lines = cut_common_section(window, section->key, section->title);
         if (!lines)
             continue;
         ui::ListBox& list = window.list_box(section->list);
@@ -218,9 +188,8 @@ void read_conditions(ui::Window& window)
 
 void read_drops(ui::Window& window)
 {
-    const std::optional<std::vector<std::string>> lines = cut_section_lines(
-        parse_buffer_text(window), common::section_header(droptable_editor::drops_key, droptable_editor::drops_title),
-        common::section_end(droptable_editor::drops_title));
+    const std::optional<std::vector<std::string>> lines =
+        cut_common_section(window, droptable_editor::drops_key, droptable_editor::drops_title);
     if (!lines)
         return;
     for (const std::string& line : *lines)
@@ -268,8 +237,8 @@ void reset_droptable_editor(ui::Window& window)
 
 void read_droptable_values(ui::Window& window, const FileLines& lines)
 {
-    read_name(window, lines);
-    read_counts(window);
+    read_name_line(window, lines, names::name_box, name_marker);
+    read_key_values(window, droptable_editor::droptable_base_fields);
     read_conditions(window);
     read_drops(window);
 }

@@ -22,13 +22,6 @@ namespace names = item_editor::item_names;
 // The internal name's line ends with the name field's suffix.
 constexpr std::string_view name_marker = item_editor::item_base_fields[0].suffix;
 
-// A base field's YAML key and its ": ", the part of its prefix that must open a line for the
-// field to be read.
-constexpr std::string_view line_key(const item_editor::ItemBaseField& field)
-{
-    return field.prefix.substr(0, field.prefix.find(": ") + 2);
-}
-
 constexpr bool every_prefix_has_a_key()
 {
     for (const item_editor::ItemBaseField& field : item_editor::item_base_fields) {
@@ -70,36 +63,6 @@ constexpr std::array<std::string_view, 15> reset_boxes = {
     names::potion_level_box,
 };
 
-void append_lines(ui::Window& window, std::string_view display_list, std::string_view yaml_list,
-                  const std::vector<std::string>& lines, std::string (*display_line)(std::string_view))
-{
-    common::ListSection section(window.list_box(display_list), &window.list_box(yaml_list));
-    for (const std::string& line : lines)
-        section.add(display_line(line), line);
-}
-
-void read_name(ui::Window& window, const FileLines& lines)
-{
-    for (const std::string& line : lines) {
-        if (common::find_text(line, name_marker) != -1) {
-            window.edit_box(names::name_box).set_text(common::text_between_markers(line, "", name_marker));
-            return;
-        }
-    }
-}
-
-void read_base_keys(ui::Window& window)
-{
-    for (const item_editor::ItemBaseField& field : item_editor::item_base_fields) {
-        if (field.prefix.empty())
-            continue;  // the internal name, which read_name cuts
-        std::optional<std::string> value =
-            cut_key_value(parse_buffer_text(window), line_key(field), field.prefix, field.suffix);
-        if (value)
-            window.edit_box(field.box).set_text(std::move(*value));
-    }
-}
-
 // Each lore line loses its prefix and tag; the line ends stay, so the box holds one line per piece.
 void read_lore(ui::Window& window)
 {
@@ -135,19 +98,17 @@ void read_list_sections(ui::Window& window)
 {
     for (const ListSectionCut& cut : list_section_cuts) {
         const item_editor::ListSectionText& section = cut.section;
-        const std::optional<std::vector<std::string>> lines =
-            cut_section_lines(parse_buffer_text(window), common::section_header(section.key, section.title),
-                              common::section_end(section.title));
+        const std::optional<std::vector<std::string>> lines = cut_common_section(window, section.key, section.title);
         if (lines)
-            append_lines(window, section.display_list, section.yaml_list, *lines, cut.display_line);
+            add_cut_lines(common::ListSection(window.list_box(section.display_list), &window.list_box(section.yaml_list)),
+                          *lines, cut.display_line);
     }
 }
 
 void read_hide_flags(ui::Window& window)
 {
-    const std::string header = common::section_header(item_editor::hide_key, item_editor::hide_title);
     const std::optional<std::vector<std::string>> lines =
-        cut_section_lines(parse_buffer_text(window), header, common::section_end(item_editor::hide_title));
+        cut_common_section(window, item_editor::hide_key, item_editor::hide_title);
     if (!lines)
         return;
     for (const std::string& line : *lines) {
@@ -223,8 +184,8 @@ void reset_item_editor(ui::Window& window)
 
 void read_item_values(ui::Window& window, const FileLines& lines)
 {
-    read_name(window, lines);
-    read_base_keys(window);
+    read_name_line(window, lines, names::name_box, name_marker);
+    read_key_values(window, item_editor::item_base_fields);
     read_lore(window);
     read_attributes(window);
     read_list_sections(window);

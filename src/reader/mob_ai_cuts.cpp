@@ -129,8 +129,7 @@ std::vector<std::string> plain_displays(std::span<const AiGroup> groups, std::st
 
 void read_ai_section(ui::Window& window, AiLineTexts& texts, const AiSectionCut& cut)
 {
-    const std::optional<std::vector<std::string>> lines = cut_section_lines(
-        parse_buffer_text(window), common::section_header(cut.key, cut.title), common::section_end(cut.title));
+    const std::optional<std::vector<std::string>> lines = cut_common_section(window, cut.key, cut.title);
     if (!lines)
         return;
     ui::EditBox& keys_box = window.edit_box(names::cache_keys_box);

@@ -118,13 +118,6 @@ struct SectionReader {
     void (*read)(ui::Window& window, MobReaderTexts& texts);
 };
 
-// The lines of a section, or nothing when its header line does not occur.
-std::optional<std::vector<std::string>> section_lines(const ui::Window& window, std::string_view key,
-                                                      std::string_view title)
-{
-    return cut_section_lines(parse_buffer_text(window), common::section_header(key, title), common::section_end(title));
-}
-
 // The first line that starts with `key`, or nothing.
 std::optional<std::string> line_starting_with(const ui::Window& window, std::string_view key)
 {
@@ -147,16 +140,6 @@ void select_kind(ui::Window& window, std::string_view combo, std::string_view na
     }
 }
 
-void read_name(ui::Window& window, const FileLines& lines)
-{
-    for (const std::string& line : lines) {
-        if (common::find_text(line, name_marker) != -1) {
-            window.edit_box(names::name_box).set_text(common::text_between_markers(line, "", name_marker));
-            return;
-        }
-    }
-}
-
 // The kind comes from the Type line's comment tag; the English key is not read.
 void read_type(ui::Window& window)
 {
@@ -165,19 +148,9 @@ void read_type(ui::Window& window)
         select_kind(window, names::kind_combo, *name);
 }
 
-void read_base_keys(ui::Window& window)
-{
-    for (const mob_editor::ValueLine& row : mob_editor::base_keys) {
-        const std::string_view key = row.prefix.substr(0, row.prefix.find(": ") + 2);
-        std::optional<std::string> value = cut_key_value(parse_buffer_text(window), key, row.prefix, row.suffix);
-        if (value)
-            window.edit_box(row.box).set_text(std::move(*value));
-    }
-}
-
 void read_modules(ui::Window& window, MobReaderTexts& /*texts*/)
 {
-    const std::optional<std::vector<std::string>> lines = section_lines(window, "Modules", "威胁度/受伤间隔");
+    const std::optional<std::vector<std::string>> lines = cut_common_section(window, "Modules", "威胁度/受伤间隔");
     for (const ModuleLine& module : module_lines) {
         for (const std::string& line : *lines) {
             if (line == module.line)
@@ -263,7 +236,7 @@ void read_boss_bar(ui::Window& window, MobReaderTexts& /*texts*/)
 void read_kill_messages(ui::Window& window, MobReaderTexts& /*texts*/)
 {
     constexpr std::string_view title = "自定义击杀玩家信息";
-    const std::optional<std::vector<std::string>> lines = section_lines(window, "KillMessages", title);
+    const std::optional<std::vector<std::string>> lines = cut_common_section(window, "KillMessages", title);
     ui::ListBox& list = window.list_box(names::kill_message_list);
     for (const std::string& line : *lines)
         list.add_item(common::text_between_markers(line, "  - '", common::concat({"'", common::comment_tag(title)})));
@@ -271,7 +244,7 @@ void read_kill_messages(ui::Window& window, MobReaderTexts& /*texts*/)
 
 void read_options(ui::Window& window, MobReaderTexts& /*texts*/)
 {
-    const std::optional<std::vector<std::string>> lines = section_lines(window, "Options", "设置实体选项");
+    const std::optional<std::vector<std::string>> lines = cut_common_section(window, "Options", "设置实体选项");
     for (const std::string& line : *lines) {
         if (!is_pose_header_line(line))
             mob_editor::entity_options_section(window).add(mob_option_display_line_of(line), line);
@@ -349,9 +322,9 @@ void reset_mob_editor(ui::Window& window)
 
 void read_mob_values(ui::Window& window, const FileLines& lines, MobReaderTexts& texts)
 {
-    read_name(window, lines);
+    read_name_line(window, lines, names::name_box, name_marker);
     read_type(window);
-    read_base_keys(window);
+    read_key_values(window, mob_editor::base_keys);
     read_section(window, modules_reader, texts);
     read_disguise(window);
     for (const SectionReader& section : section_readers)

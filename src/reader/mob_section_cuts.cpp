@@ -24,11 +24,6 @@ using mob_editor::ValueLine;
 constexpr std::string_view attribute_prefix = "  - \"";
 constexpr std::string_view attribute_suffix = "\"  #[AP属性]***";
 
-std::optional<std::vector<std::string>> section_lines(ui::Window& window, std::string_view key, std::string_view title)
-{
-    return cut_section_lines(parse_buffer_text(window), common::section_header(key, title), common::section_end(title));
-}
-
 // The comment tag of a value line, from its "#[" on: it names the line's box.
 std::string_view tag_of(const ValueLine& row)
 {
@@ -71,7 +66,7 @@ std::string damage_display_line_of(std::string_view yaml_line)
 
 void read_mob_drops(ui::Window& window)
 {
-    const std::optional<std::vector<std::string>> lines = section_lines(window, "Drops", "掉落物");
+    const std::optional<std::vector<std::string>> lines = cut_common_section(window, "Drops", "掉落物");
     if (!lines)
         return;
     for (const std::string& line : *lines)
@@ -81,18 +76,17 @@ void read_mob_drops(ui::Window& window)
 
 void read_mob_damage_modifiers(ui::Window& window)
 {
-    const std::optional<std::vector<std::string>> lines = section_lines(window, "DamageModifiers", "伤害调整");
+    const std::optional<std::vector<std::string>> lines = cut_common_section(window, "DamageModifiers", "伤害调整");
     if (!lines)
         return;
-    for (const std::string& line : *lines)
-        mob_editor::damage_modifiers_section(window).add(damage_display_line_of(line), line);
+    add_cut_lines(mob_editor::damage_modifiers_section(window), *lines, damage_display_line_of);
 }
 
 // The item runs up to its slot's key, so an item typed with blanks comes back whole; a line whose
 // slot key was edited away gives the item up to its first blank.
 void read_mob_equipment(ui::Window& window)
 {
-    const std::optional<std::vector<std::string>> lines = section_lines(window, "Equipment", "装备");
+    const std::optional<std::vector<std::string>> lines = cut_common_section(window, "Equipment", "装备");
     if (!lines)
         return;
     for (const std::string& line : *lines) {
@@ -108,7 +102,7 @@ void read_mob_equipment(ui::Window& window)
 
 void read_mob_level_modifiers(ui::Window& window)
 {
-    const std::optional<std::vector<std::string>> lines = section_lines(window, "LevelModifiers", "等级调整");
+    const std::optional<std::vector<std::string>> lines = cut_common_section(window, "LevelModifiers", "等级调整");
     if (!lines)
         return;
     for (const std::string& line : *lines) {
@@ -121,7 +115,7 @@ void read_mob_level_modifiers(ui::Window& window)
 // that holds those texts itself keeps them. The box holds one piece per line, each ending in CR LF.
 void read_mob_attributes(ui::Window& window)
 {
-    const std::optional<std::vector<std::string>> lines = section_lines(window, "Attribute", "设置生物的AP属性");
+    const std::optional<std::vector<std::string>> lines = cut_common_section(window, "Attribute", "设置生物的AP属性");
     if (!lines)
         return;
     std::string text;

@@ -1,6 +1,7 @@
 #include "reader/reading_pipeline.h"
 
 #include "common/encoding.h"
+#include "common/markers.h"
 #include "common/text.h"
 
 #include <filesystem>
@@ -80,6 +81,36 @@ std::optional<std::vector<std::string>> cut_section_lines(std::string_view text,
         return std::nullopt;
     const std::string start = std::string(header) + std::string(common::crlf);
     return common::split_text(common::text_between_markers(text, start, end_marker), common::crlf);
+}
+
+std::optional<std::vector<std::string>> cut_common_section(const ui::Window& window, std::string_view key,
+                                                           std::string_view title)
+{
+    return cut_section_lines(parse_buffer_text(window), common::section_header(key, title), common::section_end(title));
+}
+
+void read_name_line(ui::Window& window, const FileLines& lines, std::string_view name_box, std::string_view name_marker)
+{
+    for (const std::string& line : lines) {
+        if (common::find_text(line, name_marker) != -1) {
+            window.edit_box(name_box).set_text(common::text_between_markers(line, "", name_marker));
+            return;
+        }
+    }
+}
+
+void read_key_value(ui::Window& window, std::string_view box, std::string_view prefix, std::string_view suffix)
+{
+    std::optional<std::string> value = cut_key_value(parse_buffer_text(window), line_key_of(prefix), prefix, suffix);
+    if (value)
+        window.edit_box(box).set_text(std::move(*value));
+}
+
+void add_cut_lines(common::ListSection section, const std::vector<std::string>& lines,
+                   std::string (*display_line)(std::string_view yaml_line))
+{
+    for (const std::string& line : lines)
+        section.add(display_line(line), line);
 }
 
 void read_config_file(const shell::EditorContext& context, const ReaderKind& kind)

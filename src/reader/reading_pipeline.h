@@ -4,6 +4,7 @@
 // the parse buffer, test for the kind's generator header line, reset and show the kind's pages on a
 // match (or warn and read on), cut the values out, and rebuild the kind's preview last.
 
+#include "common/list_section.h"
 #include "shell/editor_window.h"
 #include "ui/window.h"
 
@@ -63,5 +64,39 @@ std::optional<std::string> cut_key_value(std::string_view text, std::string_view
 // lines between `header` CR LF and `end_marker` (none when the end marker does not follow).
 std::optional<std::vector<std::string>> cut_section_lines(std::string_view text, std::string_view header,
                                                           std::string_view end_marker);
+
+// The parse buffer's lines of the section between section_header(key, title) and
+// section_end(title); nothing when the header does not occur.
+std::optional<std::vector<std::string>> cut_common_section(const ui::Window& window, std::string_view key,
+                                                           std::string_view title);
+
+// Sets `name_box` to the text before `name_marker` on the first line holding it; no such line
+// leaves the box as it is.
+void read_name_line(ui::Window& window, const FileLines& lines, std::string_view name_box, std::string_view name_marker);
+
+// A field's YAML key and its ": ", the part of its prefix that must open a line.
+constexpr std::string_view line_key_of(std::string_view prefix)
+{
+    return prefix.substr(0, prefix.find(": ") + 2);
+}
+
+// Sets `box` to the parse buffer's value between `prefix` and `suffix`; a key that opens no line
+// leaves the box as it is.
+void read_key_value(ui::Window& window, std::string_view box, std::string_view prefix, std::string_view suffix);
+
+// read_key_value for each row (box, prefix, suffix) of a table; a row without a prefix (the
+// internal name, which read_name_line cuts) is skipped.
+template <class Rows>
+void read_key_values(ui::Window& window, const Rows& rows)
+{
+    for (const auto& row : rows) {
+        if (!row.prefix.empty())
+            read_key_value(window, row.box, row.prefix, row.suffix);
+    }
+}
+
+// Adds each cut line to the section with the display line made from it.
+void add_cut_lines(common::ListSection section, const std::vector<std::string>& lines,
+                   std::string (*display_line)(std::string_view yaml_line));
 
 }  // namespace mm::reader
