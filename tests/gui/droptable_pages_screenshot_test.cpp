@@ -21,29 +21,6 @@ namespace n = droptable_editor::droptable_names;
 
 class DroptablePagesOnScreen : public ProgramOnScreen {
 protected:
-    // The controls on the drop-table pages, with the page of the drop-table page control each lies on.
-    std::vector<std::pair<const ui::Control*, int>> droptable_controls() const
-    {
-        std::vector<std::pair<const ui::Control*, int>> out;
-        const ui::Control& pages = program.editor_window()->control(n::droptable_pages);
-        for (const auto& control : program.editor_window()->controls()) {
-            const ui::Control* top = control.get();
-            while (top->parent() && top->parent() != &pages)
-                top = top->parent();
-            if (top->parent() == &pages)
-                out.emplace_back(control.get(), top->page());
-        }
-        return out;
-    }
-
-    std::vector<const ui::Control*> shown_controls() const
-    {
-        std::vector<const ui::Control*> out;
-        for (const auto& [control, page] : droptable_controls())
-            out.push_back(control);
-        return out;
-    }
-
     // Fills the drop page with the inputs of the MMOItems kind and two drops.
     void fill_drops()
     {
@@ -82,17 +59,17 @@ TEST_F(DroptablePagesOnScreen, CaptionsFitTheirWidgets)
 {
     qt_front::WindowView& editor = open_editor_view();
     show_and_settle(editor);
-    expect_captions_fit(editor, shown_controls());
+    expect_captions_fit(editor, controls_in(n::droptable_pages));
     fill_drops();
     show_and_settle(editor);
-    expect_captions_fit(editor, shown_controls());
+    expect_captions_fit(editor, controls_in(n::droptable_pages));
 }
 
 // Shown siblings neither overlap nor leave their parent; a page offers about 790 x 460.
 TEST_F(DroptablePagesOnScreen, ControlsStayInsideTheirParentsWithoutOverlap)
 {
     open_editor_view();
-    const auto controls = droptable_controls();
+    const auto controls = controls_on_pages(n::droptable_pages);
     ASSERT_FALSE(controls.empty());
     for (int kind : {0, 7, 8}) {
         program.editor_window()->combo_box(n::drop_kind_combo).user_choose(kind);

@@ -18,24 +18,7 @@ namespace {
 
 namespace n = item_editor::item_names;
 
-class ItemPagesOnScreen : public ProgramOnScreen {
-protected:
-    // The controls that lie on the item pages.
-    std::vector<const ui::Control*> item_controls() const
-    {
-        std::vector<const ui::Control*> out;
-        const ui::Control& pages = program.editor_window()->control(n::item_pages);
-        for (const auto& control : program.editor_window()->controls()) {
-            for (const ui::Control* p = control->parent(); p; p = p->parent()) {
-                if (p == &pages) {
-                    out.push_back(control.get());
-                    break;
-                }
-            }
-        }
-        return out;
-    }
-};
+using ItemPagesOnScreen = ProgramOnScreen;
 
 TEST_F(ItemPagesOnScreen, ItemPagesScreenshots)
 {
@@ -52,7 +35,7 @@ TEST_F(ItemPagesOnScreen, CaptionsFitTheirWidgets)
 {
     qt_front::WindowView& editor = open_editor_view();
     show_and_settle(editor);
-    expect_captions_fit(editor, item_controls());
+    expect_captions_fit(editor, controls_in(n::item_pages));
 }
 
 }  // namespace

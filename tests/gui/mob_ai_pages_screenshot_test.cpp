@@ -23,20 +23,6 @@ namespace n = mob_editor::ai_names;
 
 class AiPagesOnScreen : public ProgramOnScreen {
 protected:
-    std::vector<const ui::Control*> page_controls(int page) const
-    {
-        std::vector<const ui::Control*> out;
-        const ui::Control& pages = program.editor_window()->control(n::mob_pages);
-        for (const auto& control : program.editor_window()->controls()) {
-            const ui::Control* top = control.get();
-            while (top->parent() && top->parent() != &pages)
-                top = top->parent();
-            if (top->parent() == &pages && top->page() == page)
-                out.push_back(control.get());
-        }
-        return out;
-    }
-
     void choose(qt_front::WindowView& view, std::string_view combo, int index)
     {
         // A user's choice reaches the model as the widget's activated signal.
@@ -99,7 +85,7 @@ TEST_F(AiPagesOnScreen, CaptionsAndItemsFitTheirWidgets)
     show_and_settle(editor);
     for (int page : {n::goal_page, n::target_page}) {
         SCOPED_TRACE(page);
-        const auto controls = page_controls(page);
+        const auto controls = controls_on_page(n::mob_pages, page);
         EXPECT_GE(controls.size(), 15u);
         expect_captions_fit(editor, controls);
     }

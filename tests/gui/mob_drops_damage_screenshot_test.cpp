@@ -27,21 +27,6 @@ namespace n = mob_editor::drop_damage_names;
 
 class DropDamageOnScreen : public ProgramOnScreen {
 protected:
-    // The controls of one page of the mob page control.
-    std::vector<const ui::Control*> page_controls(int page) const
-    {
-        std::vector<const ui::Control*> out;
-        const ui::Control& pages = program.editor_window()->control(n::mob_pages);
-        for (const auto& control : program.editor_window()->controls()) {
-            const ui::Control* top = control.get();
-            while (top->parent() && top->parent() != &pages)
-                top = top->parent();
-            if (top->parent() == &pages && top->page() == page)
-                out.push_back(control.get());
-        }
-        return out;
-    }
-
     void fill_lists()
     {
         ui::Window& window = *program.editor_window();
@@ -87,12 +72,12 @@ TEST_F(DropDamageOnScreen, CaptionsFitForEveryDropKind)
     fill_lists();
     program.editor_window()->page_control(n::mob_pages).set_current(n::drops_page);
     show_and_settle(editor);
-    expect_captions_fit(editor, page_controls(n::damage_page));
+    expect_captions_fit(editor, controls_on_page(n::mob_pages, n::damage_page));
     for (int kind = 0; kind < static_cast<int>(mob_editor::drop_kinds.size()); ++kind) {
         SCOPED_TRACE(kind);
         program.editor_window()->combo_box(n::drop_kind_combo).user_choose(kind);
         show_and_settle(editor);
-        expect_captions_fit(editor, page_controls(n::drops_page));
+        expect_captions_fit(editor, controls_on_page(n::mob_pages, n::drops_page));
     }
 }
 

@@ -19,23 +19,7 @@ namespace {
 
 namespace n = mob_editor::mob_names;
 
-class MobPagesOnScreen : public ProgramOnScreen {
-protected:
-    // The controls on the mob pages, with the page of the mob page control each lies on.
-    std::vector<std::pair<const ui::Control*, int>> mob_controls() const
-    {
-        std::vector<std::pair<const ui::Control*, int>> out;
-        const ui::Control& pages = program.editor_window()->control(n::mob_pages);
-        for (const auto& control : program.editor_window()->controls()) {
-            const ui::Control* top = control.get();
-            while (top->parent() && top->parent() != &pages)
-                top = top->parent();
-            if (top->parent() == &pages)
-                out.emplace_back(control.get(), top->page());
-        }
-        return out;
-    }
-};
+using MobPagesOnScreen = ProgramOnScreen;
 
 TEST_F(MobPagesOnScreen, MobPagesScreenshots)
 {
@@ -59,7 +43,7 @@ TEST_F(MobPagesOnScreen, CaptionsFitTheirWidgets)
     program.editor_window()->check_box(n::boss_bar_switch).user_click();
     show_and_settle(editor);
     std::vector<const ui::Control*> controls;
-    for (const auto& [control, page] : mob_controls())
+    for (const auto& [control, page] : controls_on_pages(n::mob_pages))
         controls.push_back(control);
     expect_captions_fit(editor, controls);
 }
@@ -70,7 +54,7 @@ TEST_F(MobPagesOnScreen, ControlsStayInsideTheirParentsWithoutOverlap)
     open_editor_view();
     const ui::Window& window = *program.editor_window();
     window.check_box(n::boss_bar_switch).user_click();
-    const auto controls = mob_controls();
+    const auto controls = controls_on_pages(n::mob_pages);
     for (const auto& [control, page] : controls) {
         if (!control->visible())
             continue;

@@ -29,13 +29,9 @@ protected:
     std::vector<const ui::Control*> page_controls()
     {
         std::vector<const ui::Control*> out;
-        const ui::Control& pages = editor().control(options::options_pages);
-        for (const auto& control : editor().controls()) {
-            const ui::Control* top = control.get();
-            while (top->parent() && top->parent() != &pages)
-                top = top->parent();
-            if (top->parent() == &pages && top->page() >= 1)
-                out.push_back(control.get());
+        for (const auto& [control, page] : controls_on_pages(options::options_pages)) {
+            if (page >= 1)
+                out.push_back(control);
         }
         return out;
     }

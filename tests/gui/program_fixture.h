@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace mm::test {
@@ -42,6 +44,42 @@ protected:
     {
         start_view().widget_as<QPushButton>(shell::start_names::load_button)->click();
         return view_of(program.editor_window());
+    }
+
+    // The editor's controls that lie on the page control `pages`, in layout order, each with the
+    // page of its ancestor that is a child of `pages`.
+    std::vector<std::pair<const ui::Control*, int>> controls_on_pages(std::string_view pages) const
+    {
+        std::vector<std::pair<const ui::Control*, int>> out;
+        const ui::Control& page_control = program.editor_window()->control(pages);
+        for (const auto& control : program.editor_window()->controls()) {
+            const ui::Control* top = control.get();
+            while (top->parent() && top->parent() != &page_control)
+                top = top->parent();
+            if (top->parent() == &page_control)
+                out.emplace_back(control.get(), top->page());
+        }
+        return out;
+    }
+
+    // As above, without the pages.
+    std::vector<const ui::Control*> controls_in(std::string_view pages) const
+    {
+        std::vector<const ui::Control*> out;
+        for (const auto& [control, page] : controls_on_pages(pages))
+            out.push_back(control);
+        return out;
+    }
+
+    // The controls on page `page` of `pages`.
+    std::vector<const ui::Control*> controls_on_page(std::string_view pages, int page) const
+    {
+        std::vector<const ui::Control*> out;
+        for (const auto& [control, on] : controls_on_pages(pages)) {
+            if (on == page)
+                out.push_back(control);
+        }
+        return out;
     }
 
     std::vector<std::string> faults;
