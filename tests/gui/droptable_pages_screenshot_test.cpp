@@ -69,34 +69,9 @@ TEST_F(DroptablePagesOnScreen, CaptionsFitTheirWidgets)
 TEST_F(DroptablePagesOnScreen, ControlsStayInsideTheirParentsWithoutOverlap)
 {
     open_editor_view();
-    const auto controls = controls_on_pages(n::droptable_pages);
-    ASSERT_FALSE(controls.empty());
     for (int kind : {0, 7, 8}) {
         program.editor_window()->combo_box(n::drop_kind_combo).user_choose(kind);
-        for (const auto& [control, page] : controls) {
-            if (!control->visible())
-                continue;
-            const ui::Geometry& g = control->geometry();
-            int width = 786;
-            int height = 456;
-            if (control->parent()->name() != n::droptable_pages) {
-                width = control->parent()->geometry().width;
-                height = control->parent()->geometry().height;
-            }
-            EXPECT_GE(g.left, 0) << control->name();
-            EXPECT_GE(g.top, 0) << control->name();
-            EXPECT_LE(g.left + g.width, width) << control->name();
-            EXPECT_LE(g.top + g.height, height) << control->name();
-            for (const auto& [other, other_page] : controls) {
-                if (other == control || !other->visible() || other->parent() != control->parent() ||
-                    other_page != page)
-                    continue;
-                const ui::Geometry& o = other->geometry();
-                const bool apart = g.left + g.width <= o.left || o.left + o.width <= g.left ||
-                                   g.top + g.height <= o.top || o.top + o.height <= g.top;
-                EXPECT_TRUE(apart) << control->name() << " / " << other->name();
-            }
-        }
+        expect_inside_parents_without_overlap(n::droptable_pages);
     }
 }
 

@@ -52,34 +52,8 @@ TEST_F(MobPagesOnScreen, CaptionsFitTheirWidgets)
 TEST_F(MobPagesOnScreen, ControlsStayInsideTheirParentsWithoutOverlap)
 {
     open_editor_view();
-    const ui::Window& window = *program.editor_window();
-    window.check_box(n::boss_bar_switch).user_click();
-    const auto controls = controls_on_pages(n::mob_pages);
-    for (const auto& [control, page] : controls) {
-        if (!control->visible())
-            continue;
-        const ui::Geometry& g = control->geometry();
-        int width = 786;
-        int height = 456;
-        if (control->parent()->name() != n::mob_pages) {
-            width = control->parent()->geometry().width;
-            height = control->parent()->geometry().height;
-        }
-        EXPECT_GE(g.left, 0) << control->name();
-        EXPECT_GE(g.top, 0) << control->name();
-        EXPECT_LE(g.left + g.width, width) << control->name();
-        EXPECT_LE(g.top + g.height, height) << control->name();
-        for (const auto& [other, other_page] : controls) {
-            // Controls on different pages of a nested page control are never shown together.
-            if (other == control || !other->visible() || other->parent() != control->parent() || other_page != page ||
-                other->page() != control->page())
-                continue;
-            const ui::Geometry& o = other->geometry();
-            const bool apart = g.left + g.width <= o.left || o.left + o.width <= g.left || g.top + g.height <= o.top ||
-                               o.top + o.height <= g.top;
-            EXPECT_TRUE(apart) << control->name() << " / " << other->name();
-        }
-    }
+    program.editor_window()->check_box(n::boss_bar_switch).user_click();
+    expect_inside_parents_without_overlap(n::mob_pages);
 }
 
 }  // namespace

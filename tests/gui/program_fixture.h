@@ -82,6 +82,39 @@ protected:
         return out;
     }
 
+    // Every shown control on `pages` lies inside its parent (a page offers 786 x 456) and overlaps
+    // no shown sibling on the same page; controls on different pages of a nested page control are
+    // never shown together.
+    void expect_inside_parents_without_overlap(std::string_view pages) const
+    {
+        const auto controls = controls_on_pages(pages);
+        ASSERT_FALSE(controls.empty());
+        for (const auto& [control, page] : controls) {
+            if (!control->visible())
+                continue;
+            const ui::Geometry& g = control->geometry();
+            int width = 786;
+            int height = 456;
+            if (control->parent()->name() != pages) {
+                width = control->parent()->geometry().width;
+                height = control->parent()->geometry().height;
+            }
+            EXPECT_GE(g.left, 0) << control->name();
+            EXPECT_GE(g.top, 0) << control->name();
+            EXPECT_LE(g.left + g.width, width) << control->name();
+            EXPECT_LE(g.top + g.height, height) << control->name();
+            for (const auto& [other, other_page] : controls) {
+                if (other == control || !other->visible() || other->parent() != control->parent() ||
+                    other_page != page || other->page() != control->page())
+                    continue;
+                const ui::Geometry& o = other->geometry();
+                const bool apart = g.left + g.width <= o.left || o.left + o.width <= g.left ||
+                                   g.top + g.height <= o.top || o.top + o.height <= g.top;
+                EXPECT_TRUE(apart) << control->name() << " / " << other->name();
+            }
+        }
+    }
+
     std::vector<std::string> faults;
     TempDir directory;
     RecordingDesktop desktop{directory.path()};
