@@ -21,7 +21,7 @@ struct SkinKey {
     QColor SkinColours::*colour;
 };
 
-constexpr std::array<SkinKey, 10> skin_keys{{
+constexpr std::array<SkinKey, 10> skin_keys {{
     {"window", &SkinColours::window},
     {"window_text", &SkinColours::window_text},
     {"base", &SkinColours::base},

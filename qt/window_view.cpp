@@ -319,9 +319,16 @@ void WindowView::apply_appearance(const ui::Control& control, QWidget* widget)
 void WindowView::apply_all(const ui::Control& control)
 {
     static constexpr ui::ChangeKind all[] = {
-        ui::ChangeKind::Text,    ui::ChangeKind::Caption, ui::ChangeKind::Items, ui::ChangeKind::Rows,
-        ui::ChangeKind::Selection, ui::ChangeKind::Checked, ui::ChangeKind::Page, ui::ChangeKind::Visible,
-        ui::ChangeKind::Enabled, ui::ChangeKind::Tip,
+        ui::ChangeKind::Text,
+        ui::ChangeKind::Caption,
+        ui::ChangeKind::Items,
+        ui::ChangeKind::Rows,
+        ui::ChangeKind::Selection,
+        ui::ChangeKind::Checked,
+        ui::ChangeKind::Page,
+        ui::ChangeKind::Visible,
+        ui::ChangeKind::Enabled,
+        ui::ChangeKind::Tip,
     };
     for (ui::ChangeKind what : all)
         apply(control, what);

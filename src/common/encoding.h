@@ -16,7 +16,9 @@ std::optional<std::string> utf8_text(std::string_view bytes);
 // Whole file contents; nothing when the file cannot be opened or read.
 std::optional<std::string> read_file_bytes(const std::filesystem::path& path);
 
-enum class ReadFailure { None, CannotRead, NotUtf8 };
+enum class ReadFailure { None,
+                         CannotRead,
+                         NotUtf8 };
 
 struct FileText {
     std::string text;  // empty on failure

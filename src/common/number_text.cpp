@@ -7,7 +7,7 @@ namespace mm::common {
 
 std::string format_general(double value)
 {
-    std::array<char, 64> buffer{};
+    std::array<char, 64> buffer {};
     auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, 13);
     if (error != std::errc())
         return "0";

@@ -9,7 +9,7 @@
 namespace mm::item_editor {
 
 struct DyeColour {
-    std::string_view name;   // the plug-in's name, e.g. LIGHT_BLUE
+    std::string_view name;  // the plug-in's name, e.g. LIGHT_BLUE
     std::string_view label;  // the combo item, e.g. 淡蓝色
 };
 

@@ -14,30 +14,30 @@
 namespace mm::mob_editor {
 
 enum class AiShape {
-    NoParameter,        // "  - " G
-    OneParameter,       // "  - " G "{" K "=" v "}"
-    AfterBlank,         // "  - " G " " v
+    NoParameter,  // "  - " G
+    OneParameter,  // "  - " G "{" K "=" v "}"
+    AfterBlank,  // "  - " G " " v
     SeveralParameters,  // "  - " G "{" K "=" v ";" ... "}", the empty answers left out
 };
 
 struct AiSelector {
     std::string_view label;  // L: the combo item, the display line's first part and the comment's text
-    std::string_view key;    // G
+    std::string_view key;  // G
     AiShape shape;
     // The parameter keys in the order asked; unused places stay empty. AfterBlank asks one parameter
     // whose key is empty.
-    std::array<std::string_view, 4> parameters{};
+    std::array<std::string_view, 4> parameters {};
 };
 
 struct AiParameter {
     std::array<std::string_view, 5> selectors;  // the goals or selectors that ask it
-    std::string_view key;                       // K; empty for the value written after a blank
-    std::string_view shown;                     // N
+    std::string_view key;  // K; empty for the value written after a blank
+    std::string_view shown;  // N
     std::string_view prompt;
     std::string_view initial;
 };
 
-inline constexpr std::array<AiSelector, 9> ai_goals_all_entities{{
+inline constexpr std::array<AiSelector, 9> ai_goals_all_entities {{
     {"清除原版实体AI行动", "clear", AiShape::NoParameter},
     {"破坏路线上的门", "breakdoors", AiShape::NoParameter},
     {"啃草", "eatgrass", AiShape::NoParameter},
@@ -49,7 +49,7 @@ inline constexpr std::array<AiSelector, 9> ai_goals_all_entities{{
     {"走向实体的出生点", "gotospawnlocation", AiShape::SeveralParameters, {"speed", "minRange", "maxRange", "dropTarget"}},
 }};
 
-inline constexpr std::array<AiSelector, 27> ai_goals_creatures{{
+inline constexpr std::array<AiSelector, 27> ai_goals_creatures {{
     {"躲避爬行者", "avoidcreepers", AiShape::NoParameter},
     {"躲避骷髅", "avoidskeletons", AiShape::NoParameter},
     {"躲避僵尸", "avoidzombies", AiShape::NoParameter},
@@ -79,25 +79,25 @@ inline constexpr std::array<AiSelector, 27> ai_goals_creatures{{
     {"随机飞行", "randomFly", AiShape::NoParameter},
 }};
 
-inline constexpr std::array<AiSelector, 1> ai_goals_animals{{
+inline constexpr std::array<AiSelector, 1> ai_goals_animals {{
     {"走向繁殖对象", "breed", AiShape::OneParameter, {"s"}},
 }};
 
-inline constexpr std::array<AiSelector, 1> ai_goals_creepers{{
+inline constexpr std::array<AiSelector, 1> ai_goals_creepers {{
     {"苦力怕膨胀后爆炸", "creeperswell", AiShape::NoParameter},
 }};
 
-inline constexpr std::array<AiSelector, 2> ai_goals_ranged{{
+inline constexpr std::array<AiSelector, 2> ai_goals_ranged {{
     {"无需拉弓射箭[实体必须可拉弓]", "rangedattack", AiShape::SeveralParameters, {"speed", "attackspeedmax", "attackspeedmin", "attackradius"}},
     {"拉弓射箭[实体必须可拉弓]", "bowattack", AiShape::SeveralParameters, {"speed", "attackspeedmin", "attackradius"}},
 }};
 
-inline constexpr std::array<AiSelector, 1> ai_goals_piglins{{
+inline constexpr std::array<AiSelector, 1> ai_goals_piglins {{
     {"拉弩射箭", "crossbowAttack", AiShape::SeveralParameters, {"speed", "attackradius"}},
 }};
 
 // The goals' parameters; "\r\n" in a prompt is a line break.
-inline constexpr std::array<AiParameter, 30> ai_goal_parameters{{
+inline constexpr std::array<AiParameter, 30> ai_goal_parameters {{
     {{"lookatplayers"}, "r", "半径", "看向附近的玩家的半径\r\n默认：5", "5"},
     {{"gotospawnlocation"}, "speed", "移动速度", "移动速度\r\n默认：1", "1"},
     {{"gotospawnlocation"}, "minRange", "与出生点所保持的距离", "与出生点所保持的距离\r\n默认：2", "2"},
@@ -130,7 +130,7 @@ inline constexpr std::array<AiParameter, 30> ai_goal_parameters{{
     {{"crossbowAttack"}, "attackradius", "攻击半径", "攻击半径\r\n默认：8", "8"},
 }};
 
-inline constexpr std::array<AiSelector, 6> ai_targets_all_entities{{
+inline constexpr std::array<AiSelector, 6> ai_targets_all_entities {{
     {"清除原版实体AI目标选择", "clear", AiShape::NoParameter},
     {"目标是对自身造成伤害的实体", "attacker", AiShape::NoParameter},
     {"目标是任何怪物", "monsters", AiShape::NoParameter},
@@ -139,7 +139,7 @@ inline constexpr std::array<AiSelector, 6> ai_targets_all_entities{{
     {"目标是任何傀儡", "golems", AiShape::NoParameter},
 }};
 
-inline constexpr std::array<AiSelector, 5> ai_targets_faction{{
+inline constexpr std::array<AiSelector, 5> ai_targets_faction {{
     {"目标是不同阵营的任何实体", "OtherFaction", AiShape::NoParameter},
     {"目标是任何不同阵营的怪物", "OtherFactionMonsters", AiShape::NoParameter},
     {"目标是不同阵营的村民", "OtherFactionVillagers", AiShape::NoParameter},
@@ -147,13 +147,13 @@ inline constexpr std::array<AiSelector, 5> ai_targets_faction{{
     {"目标是指定阵营中的任何怪物", "SpecificFactionMonsters", AiShape::OneParameter, {"f"}},
 }};
 
-inline constexpr std::array<AiSelector, 2> ai_targets_tamed{{
+inline constexpr std::array<AiSelector, 2> ai_targets_tamed {{
     {"攻击主人的目标", "ownerattacker", AiShape::NoParameter},
     {"主人的目标", "ownertarget", AiShape::NoParameter},
 }};
 
 // The two faction rows ask the same question and differ only in the display name.
-inline constexpr std::array<AiParameter, 2> ai_target_parameters{{
+inline constexpr std::array<AiParameter, 2> ai_target_parameters {{
     {{"SpecificFaction"}, "f", "目标的阵营名", "目标的阵营名\r\n默认：", "阵营名"},
     {{"SpecificFactionMonsters"}, "f", "阵营名", "目标的阵营名\r\n默认：", "阵营名"},
 }};
@@ -169,7 +169,7 @@ struct AiGroup {
     bool empties_cache;  // the adder first empties both boxes of the parameter cache
 };
 
-inline constexpr std::array<AiGroup, 6> ai_goal_groups{{
+inline constexpr std::array<AiGroup, 6> ai_goal_groups {{
     {"所有实体可用", ai_names::goal_all_entities_group, ai_names::goal_all_entities_combo, ai_names::goal_all_entities_add, ai_goals_all_entities, ai_goal_parameters, true},
     {"仅限生物可用", ai_names::goal_creatures_group, ai_names::goal_creatures_combo, ai_names::goal_creatures_add, ai_goals_creatures, ai_goal_parameters, true},
     {"仅限动物可用", ai_names::goal_animals_group, ai_names::goal_animals_combo, ai_names::goal_animals_add, ai_goals_animals, ai_goal_parameters, false},
@@ -178,7 +178,7 @@ inline constexpr std::array<AiGroup, 6> ai_goal_groups{{
     {"仅限猪灵与掠夺者可用", ai_names::goal_piglins_group, ai_names::goal_piglins_combo, ai_names::goal_piglins_add, ai_goals_piglins, ai_goal_parameters, true},
 }};
 
-inline constexpr std::array<AiGroup, 3> ai_target_groups{{
+inline constexpr std::array<AiGroup, 3> ai_target_groups {{
     {"所有实体可用", ai_names::target_all_entities_group, ai_names::target_all_entities_combo, ai_names::target_all_entities_add, ai_targets_all_entities, ai_target_parameters, false},
     {"拥有阵营的实体可用", ai_names::target_faction_group, ai_names::target_faction_combo, ai_names::target_faction_add, ai_targets_faction, ai_target_parameters, false},
     {"已驯服实体可用", ai_names::target_tamed_group, ai_names::target_tamed_combo, ai_names::target_tamed_add, ai_targets_tamed, ai_target_parameters, false},

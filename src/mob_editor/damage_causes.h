@@ -14,7 +14,7 @@ struct DamageCause {
     std::string_view label;  // the combo item, the display line's text and the comment tag's
 };
 
-inline constexpr std::array<DamageCause, 30> damage_causes{{
+inline constexpr std::array<DamageCause, 30> damage_causes {{
     {"BLOCK_EXPLOSION", "方块爆炸所造成的伤害"},
     {"CONTACT", "接触仙人掌之类的方块造成的伤害"},
     {"CRAMMING", "实体挤压所造成的伤害"},

@@ -42,7 +42,7 @@ struct DropInputBox {
     std::string_view box;
 };
 
-inline constexpr std::array<DropInputBox, 5> drop_input_boxes{{
+inline constexpr std::array<DropInputBox, 5> drop_input_boxes {{
     {DropInput::Command, command_box},
     {DropInput::Id, id_box},
     {DropInput::Name, name_box},

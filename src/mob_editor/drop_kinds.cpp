@@ -8,8 +8,8 @@ namespace mm::mob_editor {
 
 namespace {
 
-constexpr std::array<DropInput, 5> inputs_in_column_order{DropInput::Command, DropInput::Id, DropInput::Name,
-                                                          DropInput::Amount, DropInput::Chance};
+constexpr std::array<DropInput, 5> inputs_in_column_order {DropInput::Command, DropInput::Id, DropInput::Name,
+                                                           DropInput::Amount, DropInput::Chance};
 
 bool field_is(SelectorField field, DropInput input)
 {

@@ -13,7 +13,11 @@
 namespace mm::mob_editor {
 
 // The inputs a drop can take, in the order of their list-view columns 1 to 5.
-enum class DropInput { Command, Id, Name, Amount, Chance };
+enum class DropInput { Command,
+                       Id,
+                       Name,
+                       Amount,
+                       Chance };
 
 // The input boxes' texts of one drop, exactly as typed.
 struct DropInputs {
@@ -25,12 +29,15 @@ struct DropInputs {
 };
 
 // A field of the drop selector: one of the typed texts, or nothing.
-enum class SelectorField { None, Command, Id, Name };
+enum class SelectorField { None,
+                           Command,
+                           Id,
+                           Name };
 
 // The drop selector (the part of the drop line between "  - " and the amount) is
 // prefix, first field, infix, second field, suffix.
 struct DropKind {
-    std::string_view label;       // the list view's title cell and the drop line's comment tag
+    std::string_view label;  // the list view's title cell and the drop line's comment tag
     std::string_view combo_item;  // the item of the drop-type combo box
     std::string_view prefix;
     SelectorField first;
@@ -41,20 +48,20 @@ struct DropKind {
 
 inline constexpr std::array<DropKind, 13> drop_kinds = [] {
     using enum SelectorField;
-    return std::array<DropKind, 13>{{
-    {"给予插件 SkillAPI 的经验", "给予插件 SkillAPI 的经验", "skillapi-exp", None, "", None, ""},
-    {"给予插件 Oraxen 的物品", "给予插件 Oraxen 的物品", "oraxen ", Name, "", None, ""},
-    {"给予插件 McMMO 的经验", "给予插件 McMMO 的经验", "mcmmo-exp", None, "", None, ""},
-    {"给予原版经验", "给予原版经验", "exp", None, "", None, ""},
-    {"给予金钱[需经济插件]", "给予金钱[需经济插件]", "money", None, "", None, ""},
-    {"掉落 Mythicmobs物品", "掉落 Mythicmobs物品", "", Name, "", None, ""},
-    {"掉落 PhatLoot 物品", "掉落 PhatLoot 物品", "phatloot ", Name, "", None, ""},
-    {"在控制台执行命令", "在控制台执行命令", "cmd{c=\"", Command, "", None, "\"}"},
-    {"掉落 MMOItems 物品", "掉落 MMOItems 物品", "mmoitems{type=", Id, ";id=", Name, "}"},
-    {"在当前位置生成指定实体[支持Mythic实体]", "在当前位置生成指定实体[支持Mythic实体][4.14.0]", "mythicmob{type=", Name, "", None, "}"},
-    {"掉落 ItemsAdder 物品", "掉落 ItemsAdder 物品", "", Id, ":", Name, ""},
-    {"掉落 原版物品", "掉落 原版物品", "", Id, "", None, ""},
-    {"掉落 指定掉落表", "掉落 指定掉落表", "", Name, "", None, ""},
+    return std::array<DropKind, 13> {{
+        {"给予插件 SkillAPI 的经验", "给予插件 SkillAPI 的经验", "skillapi-exp", None, "", None, ""},
+        {"给予插件 Oraxen 的物品", "给予插件 Oraxen 的物品", "oraxen ", Name, "", None, ""},
+        {"给予插件 McMMO 的经验", "给予插件 McMMO 的经验", "mcmmo-exp", None, "", None, ""},
+        {"给予原版经验", "给予原版经验", "exp", None, "", None, ""},
+        {"给予金钱[需经济插件]", "给予金钱[需经济插件]", "money", None, "", None, ""},
+        {"掉落 Mythicmobs物品", "掉落 Mythicmobs物品", "", Name, "", None, ""},
+        {"掉落 PhatLoot 物品", "掉落 PhatLoot 物品", "phatloot ", Name, "", None, ""},
+        {"在控制台执行命令", "在控制台执行命令", "cmd{c=\"", Command, "", None, "\"}"},
+        {"掉落 MMOItems 物品", "掉落 MMOItems 物品", "mmoitems{type=", Id, ";id=", Name, "}"},
+        {"在当前位置生成指定实体[支持Mythic实体]", "在当前位置生成指定实体[支持Mythic实体][4.14.0]", "mythicmob{type=", Name, "", None, "}"},
+        {"掉落 ItemsAdder 物品", "掉落 ItemsAdder 物品", "", Id, ":", Name, ""},
+        {"掉落 原版物品", "掉落 原版物品", "", Id, "", None, ""},
+        {"掉落 指定掉落表", "掉落 指定掉落表", "", Name, "", None, ""},
     }};
 }();
 

@@ -30,7 +30,7 @@ std::optional<EntityKind> entity_kind_at(const ui::Window& window, int index)
     auto at = static_cast<std::size_t>(index);
     if (at >= keys.size() || at >= names.size())
         return std::nullopt;
-    return EntityKind{std::move(keys[at]), std::move(names[at])};
+    return EntityKind {std::move(keys[at]), std::move(names[at])};
 }
 
 }  // namespace mm::mob_editor

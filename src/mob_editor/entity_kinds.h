@@ -13,7 +13,7 @@
 namespace mm::mob_editor {
 
 struct EntityKind {
-    std::string key;   // as written into the mob text, e.g. "ALLAY"
+    std::string key;  // as written into the mob text, e.g. "ALLAY"
     std::string name;  // as shown in the combo boxes, e.g. "悦灵"
 };
 

@@ -11,13 +11,13 @@ namespace mm::mob_editor {
 
 struct GeneralOption {
     std::string_view label;  // the combo item, the display line's first part and the comment's text
-    std::string_view key;    // the YAML key
+    std::string_view key;  // the YAML key
 };
 
 // Row 3 (Despawn) is answered by its own combo box, not by the radio boxes.
 inline constexpr std::size_t despawn_row = 3;
 
-inline constexpr std::array<GeneralOption, 22> yes_no_options{{
+inline constexpr std::array<GeneralOption, 22> yes_no_options {{
     {"是否永久显示显示名", "AlwaysShowName"},
     {"是否出生后永久隐身", "ApplyInvisibility"},
     {"是否开启碰撞箱", "Collidable"},
@@ -45,18 +45,18 @@ inline constexpr std::array<GeneralOption, 22> yes_no_options{{
 struct DespawnAnswer {
     std::string_view choice;  // the item of the Despawn answer combo box
     std::string_view answer;  // the display line's middle part
-    std::string_view value;   // the YAML value
+    std::string_view value;  // the YAML value
 };
 
 // Answer 1 reads "是与否" where every other no entry reads "是或否": the text users know.
-inline constexpr std::array<DespawnAnswer, 4> despawn_answers{{
+inline constexpr std::array<DespawnAnswer, 4> despawn_answers {{
     {"是", "是或否： 是", "true"},
     {"否", "是与否： 否", "false"},
     {"令自身不会随区块消失", "令自身不会随区块消失", "chunk"},
     {"效果等同于 `是否不受清怪命令清除` 定义为 `是`", "效果等同于 `是否不受清怪命令清除` 定义为 `是`", "persistent"},
 }};
 
-inline constexpr std::array<GeneralOption, 7> numeric_options{{
+inline constexpr std::array<GeneralOption, 7> numeric_options {{
     {"攻击速度", "AttackSpeed"},
     {"与目标之间的最大距离", "FollowRange"},
     {"以百分比形式抵消击退效果", "KnockbackResistance"},
@@ -67,7 +67,7 @@ inline constexpr std::array<GeneralOption, 7> numeric_options{{
 }};
 
 // Hover tips by combo index; an empty text means the index has no tip.
-inline constexpr std::array<std::string_view, 22> yes_no_option_tips{{
+inline constexpr std::array<std::string_view, 22> yes_no_option_tips {{
     "为false时必须瞄准实体才能显示\r\n显示名可以透过方块显示\r\n默认设为否",
     "默认设为否\r\n无法在 MC 1.12.2 使用",
     "默认设为是\r\n只要任意一方实体拥有碰撞箱, 两者之间仍会互相推挤\r\n玩家无法推动没有碰撞箱的实体",
@@ -92,7 +92,7 @@ inline constexpr std::array<std::string_view, 22> yes_no_option_tips{{
     "默认设为否",
 }};
 
-inline constexpr std::array<std::string_view, 7> numeric_option_tips{{
+inline constexpr std::array<std::string_view, 7> numeric_option_tips {{
     "默认设为原版实体默认攻击速度.（实际上这是无效选项）",
     "不会影响原版仇恨索敌范围\r\n影响需要目标的AI行动器, 如: 近战攻击(meleeattack), 远程攻击(rangedattack)\r\n默认设为原版实体的跟随范围\r\n自插件版本 5.3.0 起可设为0",
     "数值在0到1之间,以百分比形式抵消击退效果,默认设为0\r\n如: 0.5 为抵消一半的击退, 1 为完全免疫击退\r\n注意: 冲击附魔(Punch)造成的击退同样会被抵消",
@@ -102,7 +102,7 @@ inline constexpr std::array<std::string_view, 7> numeric_option_tips{{
     "当死亡事件被取消时(如: 被技能取消), 实体所恢复到的生命值\r\n默认设为-1 (即恢复满血)",
 }};
 
-inline constexpr std::array<std::string_view, 4> despawn_answer_tips{{
+inline constexpr std::array<std::string_view, 4> despawn_answer_tips {{
     "",
     "",
     "令自身不会随区块消失, 周围不存在玩家不会施放技能\r\n令所处区块强加载且保持自身不会消失, 哪怕周围不存在玩家也会施放技能",

@@ -17,7 +17,7 @@ namespace mm::mob_editor {
 inline constexpr std::array<EntityOption, 8> group_options = [] {
     using enum OptionInput;
     namespace c = specific_choices;
-    return std::array<EntityOption, 8>{{
+    return std::array<EntityOption, 8> {{
         {"可繁殖", "实体的年龄", Value, "Age", "", "", "年龄"},
         {"可繁殖", "是否锁定年龄", YesNo, "AgeLock"},
         {"可繁殖", "是否为成人", YesNo, "Adult"},
@@ -30,7 +30,7 @@ inline constexpr std::array<EntityOption, 8> group_options = [] {
 }();
 
 // The option combo's tips by (group, option); pairs not listed have none.
-inline constexpr std::array<OptionTip, 7> group_option_tips{{
+inline constexpr std::array<OptionTip, 7> group_option_tips {{
     {0, option_set({0}), "[-1 为 幼年][ 1 为 成年]\r\n默认设为1\r\n可能无法正常工作"},
     {0, option_set({1}), "默认设为否\r\n需已设置选项: 实体的年龄"},
     {0, option_set({2, 3}), "选项: [实体的年龄]不工作时使用此选项来替代它"},

@@ -41,8 +41,8 @@ void add_one_parameter(ui::DesktopServices& desktop, const AiGroup& group, const
     if (!value)
         return;
     std::string yaml = row.shape == AiShape::AfterBlank
-                           ? ai_after_blank_yaml(row.key, *value, group.tag, row.label)
-                           : ai_braced_yaml(row.key, ai_parameter_piece(key, *value), group.tag, row.label);
+        ? ai_after_blank_yaml(row.key, *value, group.tag, row.label)
+        : ai_braced_yaml(row.key, ai_parameter_piece(key, *value), group.tag, row.label);
     section.add(ai_one_parameter_display(row.label, parameter->shown, *value, group.tag), std::move(yaml));
 }
 

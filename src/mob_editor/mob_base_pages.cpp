@@ -16,21 +16,46 @@ namespace {
 
 // Boxes whose every change rebuilds the mob text.
 constexpr std::array<std::string_view, 23> rebuilding_edit_boxes = {
-    names::name_box, names::display_name_box, names::health_box, names::damage_box, names::armor_box,
-    names::faction_box, names::mount_box, names::disguise_player_box, names::boss_bar_title_box,
-    names::boss_bar_range_box, names::head_box, names::chest_box, names::legs_box, names::feet_box,
-    names::main_hand_box, names::off_hand_box, names::level_health_box, names::level_damage_box,
-    names::level_knockback_box, names::level_power_box, names::level_armor_box, names::level_speed_box,
+    names::name_box,
+    names::display_name_box,
+    names::health_box,
+    names::damage_box,
+    names::armor_box,
+    names::faction_box,
+    names::mount_box,
+    names::disguise_player_box,
+    names::boss_bar_title_box,
+    names::boss_bar_range_box,
+    names::head_box,
+    names::chest_box,
+    names::legs_box,
+    names::feet_box,
+    names::main_hand_box,
+    names::off_hand_box,
+    names::level_health_box,
+    names::level_damage_box,
+    names::level_knockback_box,
+    names::level_power_box,
+    names::level_armor_box,
+    names::level_speed_box,
     names::attribute_box,
 };
 
 constexpr std::array<std::string_view, 4> rebuilding_combos = {
-    names::kind_combo, names::disguise_kind_combo, names::boss_bar_colour_combo, names::boss_bar_style_combo,
+    names::kind_combo,
+    names::disguise_kind_combo,
+    names::boss_bar_colour_combo,
+    names::boss_bar_style_combo,
 };
 
 constexpr std::array<std::string_view, 7> switch_boxes = {
-    names::threat_check, names::immunity_check, names::disguise_dynamic_name_check, names::boss_bar_enabled_check,
-    names::boss_bar_fog_check, names::boss_bar_darken_check, names::boss_bar_music_check,
+    names::threat_check,
+    names::immunity_check,
+    names::disguise_dynamic_name_check,
+    names::boss_bar_enabled_check,
+    names::boss_bar_fog_check,
+    names::boss_bar_darken_check,
+    names::boss_bar_music_check,
 };
 
 constexpr std::string_view switch_on = "开";

@@ -32,12 +32,12 @@ struct OptionPage {
     std::string_view scope;
 };
 
-const OptionPage specific_page{names::kind_combo,    names::option_combo,   names::choice_combo,
-                               names::value_box,     specific_entity_kinds, specific_option_tips,
-                               specific_entity_scope};
-const OptionPage group_page{names::group_combo,        names::group_option_combo, names::group_choice_combo,
-                            names::group_value_box,    option_groups,             group_option_tips,
-                            option_group_scope};
+const OptionPage specific_page {names::kind_combo, names::option_combo, names::choice_combo,
+                                names::value_box, specific_entity_kinds, specific_option_tips,
+                                specific_entity_scope};
+const OptionPage group_page {names::group_combo, names::group_option_combo, names::group_choice_combo,
+                             names::group_value_box, option_groups, group_option_tips,
+                             option_group_scope};
 
 const EntityOption* chosen_option(ui::Window& window, const OptionPage& page)
 {
@@ -108,8 +108,7 @@ void show_tip(ui::Window& window, const OptionPage& page)
 {
     const ui::ComboBox& combo = window.combo_box(page.option_combo);
     ui::BalloonTip& balloon = window.balloon_tip(names::balloon_tip);
-    std::optional<std::string_view> tip =
-        option_tip(page.tips, window.combo_box(page.owner_combo).selected(), combo.selected());
+    std::optional<std::string_view> tip = option_tip(page.tips, window.combo_box(page.owner_combo).selected(), combo.selected());
     if (tip)
         balloon.attach(combo, std::string(*tip), -1);
     else

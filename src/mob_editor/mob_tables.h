@@ -91,7 +91,12 @@ inline constexpr std::array<CopiedSection, 5> copied_sections = {{
 
 // An Options line holding any of these is a pose line; the first one is preceded by the Pose header.
 inline constexpr std::array<std::string_view, 6> pose_markers = {
-    "#[[特定实体]盔甲架姿势[头部]]***", "#[[特定实体]盔甲架姿势[身体]]***", "LeftArm:", "RightArm:", "LeftLeg:", "RightLeg:",
+    "#[[特定实体]盔甲架姿势[头部]]***",
+    "#[[特定实体]盔甲架姿势[身体]]***",
+    "LeftArm:",
+    "RightArm:",
+    "LeftLeg:",
+    "RightLeg:",
 };
 inline constexpr std::string_view pose_header_line = "  Pose:  #[盔甲架姿势]***";
 

@@ -18,7 +18,7 @@ std::optional<std::string_view> option_tip(std::span<const OptionTip> tips, int 
     if (option < 0 || option >= 32)
         return std::nullopt;
     for (const OptionTip& tip : tips) {
-        if (tip.owner == owner && (tip.options & (std::uint32_t{1} << option)) != 0)
+        if (tip.owner == owner && (tip.options & (std::uint32_t {1} << option)) != 0)
             return tip.text;
     }
     return std::nullopt;

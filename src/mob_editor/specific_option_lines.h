@@ -13,10 +13,10 @@ namespace mm::mob_editor {
 
 // How an option is answered on its page.
 enum class OptionInput {
-    YesNo,   // choice combo "是" (true) / "否" (false); value box hidden
+    YesNo,  // choice combo "是" (true) / "否" (false); value box hidden
     Choice,  // choice combo with the option's choice list; value box hidden
-    Value,   // value box shown, choice combo hidden
-    Pose,    // both shown: the choice names the body part (and its key), the value box its angles
+    Value,  // value box shown, choice combo hidden
+    Pose,  // both shown: the choice names the body part (and its key), the value box its angles
 };
 
 // One entry of a choice list: the choice combo's item and the YAML value it writes (for a pose
@@ -29,7 +29,7 @@ struct OptionChoice {
 // One option of a kind or group. Empty label: the option text; empty comment label: the label.
 struct EntityOption {
     std::string_view owner;  // the kind or group: the first combo's item
-    std::string_view text;   // the option combo's item
+    std::string_view text;  // the option combo's item
     OptionInput input;
     std::string_view key;  // the YAML key; empty for the pose option, whose key is the part's
     std::string_view label = {};

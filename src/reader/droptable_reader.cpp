@@ -13,7 +13,6 @@
 
 namespace mm::reader {
 
-
 namespace {
 
 namespace names = droptable_editor::droptable_names;
@@ -74,7 +73,7 @@ DropLineShape shape_of(const DropKind& kind)
 {
     // literals[0] leads; literals[i + 1] ends value i.
     std::vector<DropInput> inputs;
-    std::vector<std::string> literals{std::string(kind.prefix)};
+    std::vector<std::string> literals {std::string(kind.prefix)};
     if (const std::optional<DropInput> first = input_of(kind.first)) {
         inputs.push_back(*first);
         literals.emplace_back();
@@ -90,7 +89,7 @@ DropLineShape shape_of(const DropKind& kind)
     inputs.push_back(DropInput::Chance);
     literals.emplace_back(drop_tag_start);
 
-    DropLineShape shape{literals[0], {}};
+    DropLineShape shape {literals[0], {}};
     for (std::size_t i = 0; i < inputs.size(); ++i)
         shape.values.push_back({inputs[i], literals[i + 1]});
     return shape;
@@ -188,8 +187,7 @@ void read_conditions(ui::Window& window)
 
 void read_drops(ui::Window& window)
 {
-    const std::optional<std::vector<std::string>> lines =
-        cut_common_section(window, droptable_editor::drops_key, droptable_editor::drops_title);
+    const std::optional<std::vector<std::string>> lines = cut_common_section(window, droptable_editor::drops_key, droptable_editor::drops_title);
     if (!lines)
         return;
     for (const std::string& line : *lines)

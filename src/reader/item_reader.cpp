@@ -69,8 +69,7 @@ void read_lore(ui::Window& window)
     const std::string buffer = parse_buffer_text(window);
     if (common::find_text(buffer, item_editor::lore_header) == -1)
         return;
-    std::string body =
-        common::text_between_markers(buffer, concat({item_editor::lore_header, common::crlf}), item_editor::lore_end);
+    std::string body = common::text_between_markers(buffer, concat({item_editor::lore_header, common::crlf}), item_editor::lore_end);
     body = common::replace_text(body, item_editor::lore_line_prefix, "");
     body = common::replace_text(body, item_editor::lore_line_suffix, "");
     window.edit_box(names::lore_box).set_text(std::move(body));
@@ -83,9 +82,8 @@ void read_attributes(ui::Window& window)
     if (common::find_text(parse_buffer_text(window), header) == -1)
         return;
     for (const item_editor::AttributeSlot& slot : item_editor::attribute_slots) {
-        const std::optional<std::vector<std::string>> lines =
-            cut_section_lines(parse_buffer_text(window), item_editor::attribute_block_header(slot),
-                              item_editor::attribute_block_end(slot));
+        const std::optional<std::vector<std::string>> lines = cut_section_lines(parse_buffer_text(window), item_editor::attribute_block_header(slot),
+                                                                                item_editor::attribute_block_end(slot));
         if (!lines)
             continue;
         common::ListSection section(window.list_box(slot.display_list), &window.list_box(slot.yaml_list));
@@ -107,8 +105,7 @@ void read_list_sections(ui::Window& window)
 
 void read_hide_flags(ui::Window& window)
 {
-    const std::optional<std::vector<std::string>> lines =
-        cut_common_section(window, item_editor::hide_key, item_editor::hide_title);
+    const std::optional<std::vector<std::string>> lines = cut_common_section(window, item_editor::hide_key, item_editor::hide_title);
     if (!lines)
         return;
     for (const std::string& line : *lines) {
@@ -127,7 +124,7 @@ std::string attribute_display_line_of(const item_editor::AttributeSlot& slot, st
 {
     const std::string value = common::text_between_markers(yaml_line, ": ", "  #");
     const std::string label = common::text_between_markers(yaml_line, "  #", "***");
-    const item_editor::ItemAttribute named{"", label, ""};
+    const item_editor::ItemAttribute named {"", label, ""};
     return item_editor::attribute_display_line(slot, named, value);
 }
 
@@ -150,7 +147,7 @@ std::string enchantment_display_line_of(std::string_view yaml_line)
 {
     const std::string label = common::text_between_markers(yaml_line, "  #[", "]***");
     const std::string level = common::text_between_markers(yaml_line, ":", "  #");
-    const item_editor::Enchantment named{"", label};
+    const item_editor::Enchantment named {"", label};
     return item_editor::enchantment_display_line(named, level);
 }
 

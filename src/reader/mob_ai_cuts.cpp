@@ -30,10 +30,10 @@ struct AiSectionCut {
     common::ListSection (*section)(ui::Window& window);
 };
 
-constexpr AiSectionCut goal_cut{"AIGoalSelectors", "AI自定义实体的行动", mob_editor::ai_goal_groups,
-                                mob_editor::ai_goal_section};
-constexpr AiSectionCut target_cut{"AITargetSelectors", "AI自定义实体的目标选择", mob_editor::ai_target_groups,
-                                  mob_editor::ai_target_section};
+constexpr AiSectionCut goal_cut {"AIGoalSelectors", "AI自定义实体的行动", mob_editor::ai_goal_groups,
+                                 mob_editor::ai_goal_section};
+constexpr AiSectionCut target_cut {"AITargetSelectors", "AI自定义实体的目标选择", mob_editor::ai_target_groups,
+                                   mob_editor::ai_target_section};
 
 struct FoundRow {
     const AiGroup* group = nullptr;
@@ -80,8 +80,7 @@ std::vector<std::string> parameter_displays(ui::Window& window, std::span<const 
     const AiGroup& group = *found.group;
     const AiSelector& row = *found.row;
     ui::EditBox& display_box = window.edit_box(names::cache_display_box);
-    const std::vector<std::string> pieces =
-        common::split_text(window.edit_box(names::cache_keys_box).text(), common::crlf);
+    const std::vector<std::string> pieces = common::split_text(window.edit_box(names::cache_keys_box).text(), common::crlf);
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const std::string piece = common::concat({pieces[i], common::crlf});
         const std::string key = common::text_between_markers(piece, "", mob_editor::ai_key_value_separator);
@@ -138,8 +137,7 @@ void read_ai_section(ui::Window& window, AiLineTexts& texts, const AiSectionCut&
         window.edit_box(names::cache_display_box).set_text("");
         texts.entry = common::text_between_markers(line, mob_editor::ai_entry_prefix, mob_editor::ai_comment_start);
         texts.key = common::text_between_markers(line, mob_editor::ai_entry_prefix, mob_editor::ai_parameters_open);
-        texts.parameters =
-            common::text_between_markers(line, mob_editor::ai_parameters_open, mob_editor::ai_parameters_close);
+        texts.parameters = common::text_between_markers(line, mob_editor::ai_parameters_open, mob_editor::ai_parameters_close);
         if (!texts.parameters.empty()) {
             for (const std::string& piece : common::split_text(texts.parameters, mob_editor::ai_parameter_separator))
                 keys_box.append(common::concat({piece, common::crlf}));

@@ -18,7 +18,10 @@ namespace {
 using mob_editor::EntityOption;
 using mob_editor::OptionInput;
 
-enum class Lookup { Yes, No, Enumeration, Value };
+enum class Lookup { Yes,
+                    No,
+                    Enumeration,
+                    Value };
 
 // One writer row seen from its line: looked up by key (and, for enumerations, value). A value row
 // shows `before`, the typed value and `after`; every other row shows `before` alone.

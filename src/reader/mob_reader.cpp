@@ -81,8 +81,12 @@ constexpr std::array<std::string_view, 32> reset_boxes = {
 
 // Check boxes whose caption tells their state.
 constexpr std::array<std::string_view, 7> switch_boxes = {
-    names::threat_check,          names::immunity_check,      names::disguise_dynamic_name_check,
-    names::boss_bar_enabled_check, names::boss_bar_fog_check, names::boss_bar_darken_check,
+    names::threat_check,
+    names::immunity_check,
+    names::disguise_dynamic_name_check,
+    names::boss_bar_enabled_check,
+    names::boss_bar_fog_check,
+    names::boss_bar_darken_check,
     names::boss_bar_music_check,
 };
 
@@ -267,7 +271,7 @@ void without_texts(ui::Window& window, MobReaderTexts& /*texts*/)
     read(window);
 }
 
-constexpr SectionReader modules_reader{"Modules", "威胁度/受伤间隔", read_modules};
+constexpr SectionReader modules_reader {"Modules", "威胁度/受伤间隔", read_modules};
 
 // The sections after the disguise, in the order of the mob text.
 constexpr std::array<SectionReader, 10> section_readers = {{

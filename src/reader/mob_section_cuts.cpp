@@ -47,8 +47,7 @@ bool starts_with_ignoring_case(std::string_view text, std::string_view start)
 
 bool ends_with_ignoring_case(std::string_view text, std::string_view end)
 {
-    return text.size() >= end.size() &&
-           common::to_upper_ascii(text.substr(text.size() - end.size())) == common::to_upper_ascii(end);
+    return text.size() >= end.size() && common::to_upper_ascii(text.substr(text.size() - end.size())) == common::to_upper_ascii(end);
 }
 
 }  // namespace
@@ -121,8 +120,7 @@ void read_mob_attributes(ui::Window& window)
     std::string text;
     for (const std::string& line : *lines) {
         std::string_view piece = line;
-        if (starts_with_ignoring_case(piece, attribute_prefix) && ends_with_ignoring_case(piece, attribute_suffix) &&
-            piece.size() >= attribute_prefix.size() + attribute_suffix.size()) {
+        if (starts_with_ignoring_case(piece, attribute_prefix) && ends_with_ignoring_case(piece, attribute_suffix) && piece.size() >= attribute_prefix.size() + attribute_suffix.size()) {
             piece = piece.substr(attribute_prefix.size(), piece.size() - attribute_prefix.size() - attribute_suffix.size());
             text.append(piece);
         } else {

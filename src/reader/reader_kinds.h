@@ -19,7 +19,9 @@
 
 namespace mm::reader {
 
-enum ReaderKindIndex : std::size_t { item_kind = 0, mob_kind = 1, droptable_kind = 2 };
+enum ReaderKindIndex : std::size_t { item_kind = 0,
+                                     mob_kind = 1,
+                                     droptable_kind = 2 };
 
 inline constexpr std::array<ReaderKind, 3> reader_kinds = {{
     {"#**Mythicmobs物品配置生成**禁止删除本行**检测用**", reset_item_editor, item_editor::item_names::preview_box, 1, item_editor::item_names::item_pages, "物品配置文件载入成功,开始分析文件", "未检测到正确的本辅助生成的物品配置", read_item_values, item_editor::refresh_item_preview},

@@ -11,8 +11,7 @@ namespace mm::reader {
 namespace {
 
 constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
-constexpr std::string_view unrecognised_message =
-    "文件中有本辅助无法识别的内容(例如手写的键、注释或缺少结束标记的段落),这些内容没有被读取,保存时将被丢弃";
+constexpr std::string_view unrecognised_message = "文件中有本辅助无法识别的内容(例如手写的键、注释或缺少结束标记的段落),这些内容没有被读取,保存时将被丢弃";
 
 // Names the file as the user knows it: by its file name.
 std::string cannot_read_message(const std::string& path, const std::string& reason)

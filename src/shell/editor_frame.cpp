@@ -24,7 +24,7 @@ constexpr std::array<std::string_view, 4> data_folders = {"Items", "Mobs", "Skil
 
 // A preview page of the main page, and the sub-page control set back to its first page.
 struct MainPageRule {
-    int preview_page;              // -1: the preview page stays
+    int preview_page;  // -1: the preview page stays
     std::string_view first_pages;  // empty: none
 };
 

@@ -12,9 +12,9 @@ namespace mm::shell {
 
 // Where the tip's colour wrapper stands.
 enum class TipWrap {
-    Whole,      // around the whole text
+    Whole,  // around the whole text
     FirstLine,  // around the first line only, the other lines plain
-    EachLine,   // around each line, the wrapped lines joined by CR LF
+    EachLine,  // around each line, the wrapped lines joined by CR LF
     None,
 };
 

@@ -58,7 +58,7 @@ void Program::open_editor_window()
         return;
     ui::Window& editor = m_windows.create(editor_names::window_layout);
     m_editor_window = &editor;
-    install_editor_window(EditorContext{editor, m_desktop, m_dropped_file_path, &m_mob_reader_texts});
+    install_editor_window(EditorContext {editor, m_desktop, m_dropped_file_path, &m_mob_reader_texts});
     m_windows.open(editor);
 }
 

@@ -87,8 +87,7 @@ void save_generated_file(const EditorContext& context, const SaveKind& kind)
         context.desktop.show_message(std::string(bad_name_message) + *problem);
         return;
     }
-    const std::filesystem::path path =
-        context.desktop.program_directory() / text_path(kind.folder) / text_path(name + std::string(saved_extension));
+    const std::filesystem::path path = context.desktop.program_directory() / text_path(kind.folder) / text_path(name + std::string(saved_extension));
     // Program text is UTF-8 already: its bytes are the file's content, line ends as they are.
     if (WriteResult result = write_file_atomically(path, text); !result) {
         context.desktop.show_message(std::string(write_failed_message) + path_text(path) + "（" + result.reason + "）");

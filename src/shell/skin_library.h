@@ -14,7 +14,8 @@ public:
     // skin_data: the whole stored skin, its length included; password: empty for none. The three
     // integers are handed over as given. A skin the library cannot read changes nothing.
     virtual void attach_res(std::string_view skin_data, std::string_view password, int first, int second,
-                            int third) = 0;
+                            int third)
+        = 0;
 };
 
 }  // namespace mm::shell

@@ -22,7 +22,7 @@ struct StoredSkin {
     std::string_view resource;  // path below resources/
 };
 
-inline constexpr std::array<StoredSkin, 3> stored_skins{{
+inline constexpr std::array<StoredSkin, 3> stored_skins {{
     {"重金属", "skins/重金属.she"},
     {"淡蓝", "skins/淡蓝.she"},
     {"黑", "skins/黑.she"},

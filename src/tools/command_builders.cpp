@@ -13,7 +13,7 @@ namespace names = tool_names;
 
 namespace {
 
-constexpr std::array<CommandPage, 5> pages{{
+constexpr std::array<CommandPage, 5> pages {{
     {names::general_combo, names::general_button, false, general_command_rows},
     {names::item_combo, names::item_button, true, item_command_rows},
     {names::mob_combo, names::mob_button, true, mob_command_rows},
@@ -22,9 +22,13 @@ constexpr std::array<CommandPage, 5> pages{{
 }};
 
 // The spawner page's input controls, in the column order of spawner_inputs_shown.
-constexpr std::array<std::string_view, spawner_input_count> spawner_input_controls{
-    names::spawner_name_box,     names::condition_name_box, names::condition_value_box,
-    names::condition_action_box, names::mob_name_box,       names::option_combo,
+constexpr std::array<std::string_view, spawner_input_count> spawner_input_controls {
+    names::spawner_name_box,
+    names::condition_name_box,
+    names::condition_value_box,
+    names::condition_action_box,
+    names::mob_name_box,
+    names::option_combo,
 };
 
 // The row chosen in a combo box, or nullptr when its index is outside the table.
@@ -91,8 +95,7 @@ std::optional<std::string> spawner_fields(const ui::Window& window, const std::s
     std::string text = spawner;
     for (std::size_t i = 0; i < command.field_count; ++i) {
         const SpawnerField& field = command.fields[i];
-        const std::string& value =
-            window.edit_box(spawner_input_controls[static_cast<std::size_t>(field.input)]).text();
+        const std::string& value = window.edit_box(spawner_input_controls[static_cast<std::size_t>(field.input)]).text();
         if (value.empty()) {
             if (field.required)
                 return std::nullopt;

@@ -19,8 +19,8 @@ struct CommandInput {
 };
 
 enum class CommandJoin {
-    Fixed,    // the command alone
-    Answer,   // the command followed by the only answer's piece
+    Fixed,  // the command alone
+    Answer,  // the command followed by the only answer's piece
     Scratch,  // each piece appended to the scratch box; the command followed by the box's content
 };
 
@@ -41,7 +41,7 @@ constexpr std::size_t input_count(const std::array<CommandInput, N>& inputs)
 }
 
 // 整体命令
-inline constexpr std::array<CommandRow, 5> general_command_rows{{
+inline constexpr std::array<CommandRow, 5> general_command_rows {{
     {"显示所有其他命令", "/mm", CommandJoin::Fixed, {}},
     {"设置插件的调试级别", "/mm debug ", CommandJoin::Answer, {{{"0=禁用,为3时耗能严重", "0", "", ""}}}},
     {"重载插件", "/mm reload", CommandJoin::Fixed, {}},
@@ -50,7 +50,7 @@ inline constexpr std::array<CommandRow, 5> general_command_rows{{
 }};
 
 // 物品命令
-inline constexpr std::array<CommandRow, 4> item_command_rows{{
+inline constexpr std::array<CommandRow, 4> item_command_rows {{
     {"Mythicmobs物品基础命令", "/mm items", CommandJoin::Fixed, {}},
     {"从物品文件夹内给予自己指定数量Mythicmobs物品", "/mm items get", CommandJoin::Scratch, {{{"物品内部名", "内部名", " ", " "}, {"给予数量", "1", "", ""}}}},
     {"从物品文件夹内给予玩家指定数量Mythicmobs物品", "/mm items give", CommandJoin::Scratch, {{{"玩家名", "玩家名", " ", " "}, {"物品内部名", "内部名", "", " "}, {"给予数量", "1", "", ""}}}},
@@ -58,7 +58,7 @@ inline constexpr std::array<CommandRow, 4> item_command_rows{{
 }};
 
 // 实体命令
-inline constexpr std::array<CommandRow, 9> mob_command_rows{{
+inline constexpr std::array<CommandRow, 9> mob_command_rows {{
     {"Mythicmobs实体基础命令", "/mm mobs", CommandJoin::Fixed, {}},
     {"显示指定Mythicmobs实体的详细信息", "/mm mobs info ", CommandJoin::Answer, {{{"Mythicmobs实体名", "实体名", "", ""}}}},
     {"显示加载到服务器的怪物列表", "/mm mobs list", CommandJoin::Fixed, {}},
@@ -71,25 +71,30 @@ inline constexpr std::array<CommandRow, 9> mob_command_rows{{
 }};
 
 // 实体生成蛋命令
-inline constexpr std::array<CommandRow, 3> egg_command_rows{{
+inline constexpr std::array<CommandRow, 3> egg_command_rows {{
     {"Mythicmobs实体生成蛋基础命令", "/mm egg", CommandJoin::Fixed, {}},
     {"给予自己指定数量Mythicmobs实体生成蛋", "/mm egg get", CommandJoin::Scratch, {{{"Mythicmobs实体名", "实体名", " ", " "}, {"给予数量", "1", "", ""}}}},
     {"给予玩家指定数量Mythicmobs实体生成蛋", "/mm egg give", CommandJoin::Scratch, {{{"玩家名", "玩家名", " ", " "}, {"Mythicmobs实体名", "实体名", "", " "}, {"给予数量", "1", "", ""}}}},
 }};
 
 // 调试命令
-inline constexpr std::array<CommandRow, 2> debug_command_rows{{
+inline constexpr std::array<CommandRow, 2> debug_command_rows {{
     {"执行指定技能组", "/mm t cast ", CommandJoin::Answer, {{{"技能组名", "技能组名", "", ""}}}},
     {"执行指定技能行", "/mm t mechanic ", CommandJoin::Answer, {{{"技能行", "message{m=你打了我!}", "", ""}}}},
 }};
 
 // The inputs of page 定点生成命令, in the column order of spawner_inputs_shown.
-enum class SpawnerInput : std::size_t { SpawnerName, ConditionName, ConditionValue, ConditionAction, MobName, Option };
+enum class SpawnerInput : std::size_t { SpawnerName,
+                                        ConditionName,
+                                        ConditionValue,
+                                        ConditionAction,
+                                        MobName,
+                                        Option };
 inline constexpr std::size_t spawner_input_count = 6;
 
 // Which inputs each spawner command shows: spawner name, condition name, condition value,
 // condition action, mob name, option combo.
-inline constexpr std::array<std::array<bool, spawner_input_count>, 10> spawner_inputs_shown{{
+inline constexpr std::array<std::array<bool, spawner_input_count>, 10> spawner_inputs_shown {{
     {true, true, true, true, false, false},
     {true, true, false, false, false, false},
     {true, false, false, false, false, false},
@@ -103,10 +108,10 @@ inline constexpr std::array<std::array<bool, spawner_input_count>, 10> spawner_i
 }};
 
 enum class SpawnerBuild {
-    Fields,   // the command, the spawner name, then each field's content after a blank
+    Fields,  // the command, the spawner name, then each field's content after a blank
     Options,  // by the option combo's row
-    Fixed,    // the command alone, with or without a spawner name
-    Ask,      // the command followed by the answer of `ask`, with or without a spawner name
+    Fixed,  // the command alone, with or without a spawner name
+    Ask,  // the command followed by the answer of `ask`, with or without a spawner name
 };
 
 // A field after the spawner name: a required one must be filled; an optional one is written,
@@ -125,7 +130,7 @@ struct SpawnerCommand {
     CommandInput ask;
 };
 
-inline constexpr std::array<SpawnerCommand, 10> spawner_commands{{
+inline constexpr std::array<SpawnerCommand, 10> spawner_commands {{
     {"添加生成点条件,这将决定生成点冷却结束后是否生成实体", SpawnerBuild::Fields, "/mm s addcondition ", {{{SpawnerInput::ConditionName, true}, {SpawnerInput::ConditionValue, true}, {SpawnerInput::ConditionAction, false}}}, 3, {}},
     {"移除生成点条件", SpawnerBuild::Fields, "/mm s removecondition ", {{{SpawnerInput::ConditionName, true}}}, 1, {}},
     {"列出指定生成点的详细信息", SpawnerBuild::Fields, "/mm s info ", {}, 0, {}},
@@ -151,7 +156,7 @@ inline constexpr std::string_view yes_no_true_prompt = "是=true\r\n否=false\r\
 inline constexpr std::string_view yes_no_false_prompt = "是=true\r\n否=false\r\n默认值：false";
 
 // Row 3 (the vertical range) writes the plug-in's vertical key radiusy, not radius.
-inline constexpr std::array<SpawnerOption, 19> spawner_options{{
+inline constexpr std::array<SpawnerOption, 19> spawner_options {{
     {"所生成的实体名[支持Mythic实体 多种实体与每种实体不同生成几率]", "/mm s set ", " mobtype ", {{{"可多个实体 使用  [,] 分割 也可单个实体\r\n25%实体名1,25%实体名2,50%m实体名3  或  单个实体[实体名1]\r\n默认值：无", "实体名", "", ""}}}},
     {"生成点所处组[可一次性修改一个组内的所有生成点的指定选项]", "/mm s set g:", " ", {{{"定点生成 选项\r\n举例：cooldown[生成点的生成间隔[秒]]\r\n默认值：无", "cooldown", "", " "}, {"值\r\n举例：cooldown[生成点的生成间隔[秒]]的数值\r\n默认值：无", "5", "", ""}}}},
     {"生成点最大水平范围[格方块 所生成实体会随机分布于该范围内]", "/mm s set ", " radius ", {{{"数值\r\n默认值：0", "0", "", ""}}}},

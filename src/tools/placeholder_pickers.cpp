@@ -10,7 +10,7 @@ namespace names = tool_names;
 
 namespace {
 
-constexpr std::array<PlaceholderPicker, 8> pickers{{
+constexpr std::array<PlaceholderPicker, 8> pickers {{
     {names::special_char_group, names::special_char_combo, names::special_char_button, special_char_rows},
     {names::color_code_group, names::color_code_combo, names::color_code_button, color_code_rows},
     {names::caster_group, names::caster_combo, names::caster_button, caster_placeholder_rows},

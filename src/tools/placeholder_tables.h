@@ -31,7 +31,7 @@ struct PlaceholderRow {
 
 // 特殊字符
 // Row 15 (the number sign) copies the plug-in's tag for "#", like its neighbours.
-inline constexpr std::array<PlaceholderRow, 19> special_char_rows{{
+inline constexpr std::array<PlaceholderRow, 19> special_char_rows {{
     {"返回一个冒号(:)", {"<&co>"}, {}},
     {"返回一个撇号(')", {"<&sq>"}, {}},
     {"返回一个破折号(-)", {"<&da>"}, {}},
@@ -54,7 +54,7 @@ inline constexpr std::array<PlaceholderRow, 19> special_char_rows{{
 }};
 
 // 颜色代码
-inline constexpr std::array<PlaceholderRow, 22> color_code_rows{{
+inline constexpr std::array<PlaceholderRow, 22> color_code_rows {{
     {"黑色", {"&0"}, {}},
     {"深蓝色", {"&1"}, {}},
     {"深绿色", {"&2"}, {}},
@@ -80,7 +80,7 @@ inline constexpr std::array<PlaceholderRow, 22> color_code_rows{{
 }};
 
 // 施法者占位符
-inline constexpr std::array<PlaceholderRow, 28> caster_placeholder_rows{{
+inline constexpr std::array<PlaceholderRow, 28> caster_placeholder_rows {{
     {"返回施法者的实体名", {"<caster.mythic_type>"}, {}},
     {"返回施法者实体显示名", {"<caster.display>"}, {}},
     {"返回施法者的初始攻击力", {"<caster.damage>"}, {}},
@@ -112,7 +112,7 @@ inline constexpr std::array<PlaceholderRow, 28> caster_placeholder_rows{{
 }};
 
 // 技能内部占位符
-inline constexpr std::array<PlaceholderRow, 15> skill_placeholder_rows{{
+inline constexpr std::array<PlaceholderRow, 15> skill_placeholder_rows {{
     {"返回施法者变量[name]的值", {"<caster.var.", ">"}, {{{"变量[name]的值", "变量[name]的值"}}}},
     {"返回施法者指定状态的值", {"<caster.stat.STAT_NAME>"}, {}},
     {"返回当前技能树上变量[name]的值", {"<skill.var.", ">"}, {{{"变量[name]的值", "变量[name]的值"}}}},
@@ -131,7 +131,7 @@ inline constexpr std::array<PlaceholderRow, 15> skill_placeholder_rows{{
 }};
 
 // 技能目标占位符
-inline constexpr std::array<PlaceholderRow, 24> target_placeholder_rows{{
+inline constexpr std::array<PlaceholderRow, 24> target_placeholder_rows {{
     {"返回目标的 UUID", {"<target.uuid>"}, {}},
     {"返回目标的名称(对非玩家实体来说并不是显示名)", {"<target.name>"}, {}},
     {"返回目标当前的生命值", {"<target.hp>"}, {}},
@@ -159,7 +159,7 @@ inline constexpr std::array<PlaceholderRow, 24> target_placeholder_rows{{
 }};
 
 // 触发者占位符
-inline constexpr std::array<PlaceholderRow, 16> trigger_placeholder_rows{{
+inline constexpr std::array<PlaceholderRow, 16> trigger_placeholder_rows {{
     {"返回触发技能的实体的 UUID", {"<trigger.uuid>"}, {}},
     {"返回触发技能的实体的名称", {"<trigger.name>"}, {}},
     {"返回触发技能的实体当前的生命值", {"<trigger.hp>"}, {}},
@@ -179,7 +179,7 @@ inline constexpr std::array<PlaceholderRow, 16> trigger_placeholder_rows{{
 }};
 
 // 记分板与随机值占位符
-inline constexpr std::array<PlaceholderRow, 8> score_random_placeholder_rows{{
+inline constexpr std::array<PlaceholderRow, 8> score_random_placeholder_rows {{
     {"从记分板返回施法者的得分", {"<caster.score.", ">"}, {{{"记分板名", "记分板名"}}}},
     {"从记分板返回目标的得分", {"<target.score.", ">"}, {{{"记分板名", "记分板名"}}}},
     {"从记分板返回触发器的得分", {"<trigger.score.", ">"}, {{{"记分板名", "记分板名"}}}},
@@ -191,7 +191,7 @@ inline constexpr std::array<PlaceholderRow, 8> score_random_placeholder_rows{{
 }};
 
 // PAPI占位符（PlaceholderAPI）返还变量值
-inline constexpr std::array<PlaceholderRow, 5> papi_placeholder_rows{{
+inline constexpr std::array<PlaceholderRow, 5> papi_placeholder_rows {{
     {"返回玩家设置的 someVar 变量的值", {"%mythic_var_someVar%"}, {}},
     {"返回世界设置的 someVar 变量的值", {"%mythic_var_world_someVar%"}, {}},
     {"返回服务器设置的 someVar 变量的值", {"%mythic_var_global_someVar%"}, {}},

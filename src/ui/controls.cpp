@@ -10,7 +10,7 @@ namespace mm::ui {
 
 namespace {
 
-constexpr std::array<std::pair<ControlKind, std::string_view>, 12> kind_names{{
+constexpr std::array<std::pair<ControlKind, std::string_view>, 12> kind_names {{
     {ControlKind::EditBox, "edit"},
     {ControlKind::Label, "label"},
     {ControlKind::GroupBox, "group"},

@@ -32,9 +32,24 @@ enum class ControlKind {
 std::string_view kind_name(ControlKind kind);
 std::optional<ControlKind> kind_from_name(std::string_view name);
 
-enum class Event { Changed, Selected, Clicked, PageChanged, Hovered, FilesDropped, Created };
+enum class Event { Changed,
+                   Selected,
+                   Clicked,
+                   PageChanged,
+                   Hovered,
+                   FilesDropped,
+                   Created };
 
-enum class ChangeKind { Text, Caption, Items, Selection, Checked, Page, Visible, Rows, Tip, Enabled };
+enum class ChangeKind { Text,
+                        Caption,
+                        Items,
+                        Selection,
+                        Checked,
+                        Page,
+                        Visible,
+                        Rows,
+                        Tip,
+                        Enabled };
 
 struct Geometry {
     int left = 0;
@@ -43,7 +58,10 @@ struct Geometry {
     int height = 0;
 };
 
-enum class ScrollBars { None, Vertical, Horizontal, Both };
+enum class ScrollBars { None,
+                        Vertical,
+                        Horizontal,
+                        Both };
 
 // Layout-given appearance that only the view uses.
 struct Appearance {

@@ -212,16 +212,16 @@ LayoutSource stored_layouts()
 
 std::unique_ptr<Window> load_window(std::string_view path, const LayoutSource& source)
 {
-    Loader loader{source, nullptr, {}};
+    Loader loader {source, nullptr, {}};
     const std::string file(path);
     json doc = loader.parse(file);
     try {
         const json& w = doc.at("window");
-        std::vector<int> g = w.value("geometry", std::vector<int>{0, 0, 0, 0});
+        std::vector<int> g = w.value("geometry", std::vector<int> {0, 0, 0, 0});
         if (g.size() != 4)
             loader.fail(file, "window geometry needs four numbers");
         auto window = std::make_unique<Window>(w.at("name").get<std::string>(), w.value("title", std::string()),
-                                               Geometry{g[0], g[1], g[2], g[3]});
+                                               Geometry {g[0], g[1], g[2], g[3]});
         loader.window = window.get();
         loader.including.insert(file);
         loader.add_controls(doc.value("controls", json::array()), file);

@@ -50,21 +50,47 @@ T& Window::typed(std::string_view name, ControlKind kind) const
 {
     Control& c = control(name);
     if (c.kind() != kind) {
-        throw LayoutError("control " + std::string(name) + " of window " + m_name + " is a " +
-                          std::string(kind_name(c.kind())) + ", not a " + std::string(kind_name(kind)));
+        throw LayoutError("control " + std::string(name) + " of window " + m_name + " is a " + std::string(kind_name(c.kind())) + ", not a " + std::string(kind_name(kind)));
     }
     return static_cast<T&>(c);
 }
 
-EditBox& Window::edit_box(std::string_view name) const { return typed<EditBox>(name, ControlKind::EditBox); }
-Label& Window::label(std::string_view name) const { return typed<Label>(name, ControlKind::Label); }
-GroupBox& Window::group_box(std::string_view name) const { return typed<GroupBox>(name, ControlKind::GroupBox); }
-Button& Window::button(std::string_view name) const { return typed<Button>(name, ControlKind::Button); }
-CheckBox& Window::check_box(std::string_view name) const { return typed<CheckBox>(name, ControlKind::CheckBox); }
-RadioBox& Window::radio_box(std::string_view name) const { return typed<RadioBox>(name, ControlKind::RadioBox); }
-ComboBox& Window::combo_box(std::string_view name) const { return typed<ComboBox>(name, ControlKind::ComboBox); }
-ListBox& Window::list_box(std::string_view name) const { return typed<ListBox>(name, ControlKind::ListBox); }
-ListView& Window::list_view(std::string_view name) const { return typed<ListView>(name, ControlKind::ListView); }
+EditBox& Window::edit_box(std::string_view name) const
+{
+    return typed<EditBox>(name, ControlKind::EditBox);
+}
+Label& Window::label(std::string_view name) const
+{
+    return typed<Label>(name, ControlKind::Label);
+}
+GroupBox& Window::group_box(std::string_view name) const
+{
+    return typed<GroupBox>(name, ControlKind::GroupBox);
+}
+Button& Window::button(std::string_view name) const
+{
+    return typed<Button>(name, ControlKind::Button);
+}
+CheckBox& Window::check_box(std::string_view name) const
+{
+    return typed<CheckBox>(name, ControlKind::CheckBox);
+}
+RadioBox& Window::radio_box(std::string_view name) const
+{
+    return typed<RadioBox>(name, ControlKind::RadioBox);
+}
+ComboBox& Window::combo_box(std::string_view name) const
+{
+    return typed<ComboBox>(name, ControlKind::ComboBox);
+}
+ListBox& Window::list_box(std::string_view name) const
+{
+    return typed<ListBox>(name, ControlKind::ListBox);
+}
+ListView& Window::list_view(std::string_view name) const
+{
+    return typed<ListView>(name, ControlKind::ListView);
+}
 PageControl& Window::page_control(std::string_view name) const
 {
     return typed<PageControl>(name, ControlKind::PageControl);

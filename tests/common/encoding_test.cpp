@@ -25,12 +25,12 @@ TEST(Utf8Text, AcceptsValidText)
 TEST(Utf8Text, RejectsInvalidSequencesAsAWhole)
 {
     const std::vector<std::string> invalid = {
-        "abc\xFF",               // byte never used in UTF-8
-        "\xE7\x89",              // truncated character
-        "\xC0\xAF",              // overlong form
-        "\xED\xA0\x80",          // surrogate
-        "\xF4\x90\x80\x80",      // beyond U+10FFFF
-        "\xB5\xC4",              // GBK text
+        "abc\xFF",  // byte never used in UTF-8
+        "\xE7\x89",  // truncated character
+        "\xC0\xAF",  // overlong form
+        "\xED\xA0\x80",  // surrogate
+        "\xF4\x90\x80\x80",  // beyond U+10FFFF
+        "\xB5\xC4",  // GBK text
     };
     for (const auto& bytes : invalid)
         EXPECT_FALSE(utf8_text(bytes).has_value()) << bytes;

@@ -35,7 +35,9 @@ public:
     std::vector<std::string> names;
 };
 
-enum class Shape { ListWithYaml, ViewWithYaml, ListAlone };
+enum class Shape { ListWithYaml,
+                   ViewWithYaml,
+                   ListAlone };
 
 struct ShapeCase {
     const char* name;
@@ -112,9 +114,9 @@ protected:
 TEST_P(ListSectionShapes, AddAppendsDisplayLineThenYamlLine)
 {
     add_three();
-    EXPECT_EQ(display(), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(display(), (std::vector<std::string> {"a", "b", "c"}));
     if (has_yaml()) {
-        EXPECT_EQ(yaml(), (std::vector<std::string>{"A", "B", "C"}));
+        EXPECT_EQ(yaml(), (std::vector<std::string> {"A", "B", "C"}));
         ASSERT_EQ(log.names.size(), 6u);
         for (std::size_t i = 0; i < log.names.size(); i += 2) {
             EXPECT_EQ(log.names[i], display_name());
@@ -155,7 +157,7 @@ TEST_P(ListSectionShapes, DeleteRemovesTheSelectedIndexFromYamlFirstThenDisplay)
         if (c.selected < 0) {
             EXPECT_TRUE(log.names.empty());
         } else if (has_yaml()) {
-            EXPECT_EQ(log.names, (std::vector<std::string>{"列表框", display_name()}));
+            EXPECT_EQ(log.names, (std::vector<std::string> {"列表框", display_name()}));
         }
         // The removed line took the selection with it: a second delete removes nothing.
         EXPECT_EQ(section().selected(), -1);
@@ -175,9 +177,9 @@ TEST_P(ListSectionShapes, ClearEmptiesBothAndLaterAddsStartAtIndexZero)
     EXPECT_EQ(section().selected(), -1);
 
     section().add("d", "D");
-    EXPECT_EQ(display(), (std::vector<std::string>{"d"}));
+    EXPECT_EQ(display(), (std::vector<std::string> {"d"}));
     if (has_yaml()) {
-        EXPECT_EQ(yaml(), (std::vector<std::string>{"D"}));
+        EXPECT_EQ(yaml(), (std::vector<std::string> {"D"}));
     }
     select(0);
     EXPECT_TRUE(section().remove_selected());
@@ -186,9 +188,9 @@ TEST_P(ListSectionShapes, ClearEmptiesBothAndLaterAddsStartAtIndexZero)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ListSectionShapes,
-                         ::testing::Values(ShapeCase{"ListBoxWithYamlList", Shape::ListWithYaml},
-                                           ShapeCase{"ListViewWithYamlList", Shape::ViewWithYaml},
-                                           ShapeCase{"ListBoxWithoutYamlList", Shape::ListAlone}),
+                         ::testing::Values(ShapeCase {"ListBoxWithYamlList", Shape::ListWithYaml},
+                                           ShapeCase {"ListViewWithYamlList", Shape::ViewWithYaml},
+                                           ShapeCase {"ListBoxWithoutYamlList", Shape::ListAlone}),
                          [](const ::testing::TestParamInfo<ShapeCase>& shape) { return std::string(shape.param.name); });
 
 TEST(ListSectionView, AddRowFillsEveryCellOfTheRow)
@@ -204,12 +206,12 @@ TEST(ListSectionView, AddRowFillsEveryCellOfTheRow)
     EXPECT_EQ(window->list_view("展示超级列表框").cell(0, 1), "");
     EXPECT_EQ(window->list_view("展示超级列表框").cell(0, 2), "DIAMOND");
     EXPECT_EQ(window->list_view("展示超级列表框").cell(1, 0), "经验");
-    EXPECT_EQ(window->list_box("列表框").items(), (std::vector<std::string>{"  - DIAMOND 1 1", "  - exp 5 0.5"}));
+    EXPECT_EQ(window->list_box("列表框").items(), (std::vector<std::string> {"  - DIAMOND 1 1", "  - exp 5 0.5"}));
 
     window->list_view("展示超级列表框").user_select(0);
     EXPECT_TRUE(section.remove_selected());
     EXPECT_EQ(window->list_view("展示超级列表框").cell(0, 0), "经验");
-    EXPECT_EQ(window->list_box("列表框").items(), (std::vector<std::string>{"  - exp 5 0.5"}));
+    EXPECT_EQ(window->list_box("列表框").items(), (std::vector<std::string> {"  - exp 5 0.5"}));
 }
 
 }  // namespace

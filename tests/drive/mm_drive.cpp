@@ -145,9 +145,7 @@ public:
         } else if (v == "skins") {
             std::string out;
             for (const auto& applied : m_skins.applied)
-                out += stored_resource_name(applied.skin_data) + "\t" + applied.password + "\t" +
-                       std::to_string(applied.first) + "\t" + std::to_string(applied.second) + "\t" +
-                       std::to_string(applied.third) + "\n";
+                out += stored_resource_name(applied.skin_data) + "\t" + applied.password + "\t" + std::to_string(applied.first) + "\t" + std::to_string(applied.second) + "\t" + std::to_string(applied.third) + "\n";
             write(line.word(), out);
         } else if (v == "windows") {
             std::string out;
@@ -172,8 +170,7 @@ private:
 
     [[noreturn]] static void wrong_kind(const mm::ui::Control& c, const std::string& verb, const std::string& wanted)
     {
-        throw ScriptError(c.name() + " is a " + std::string(mm::ui::kind_name(c.kind())) + ", `" + verb +
-                          "` needs " + wanted);
+        throw ScriptError(c.name() + " is a " + std::string(mm::ui::kind_name(c.kind())) + ", `" + verb + "` needs " + wanted);
     }
 
     mm::ui::Control& control(const std::string& name, ControlKind kind, const std::string& verb)
@@ -260,11 +257,9 @@ private:
         switch (c.kind()) {
         case ControlKind::EditBox: return static_cast<const mm::ui::EditBox&>(c).text();
         case ControlKind::CheckBox:
-            return std::string(static_cast<const mm::ui::CheckBox&>(c).checked() ? "checked\n" : "unchecked\n") +
-                   c.caption() + "\n";
+            return std::string(static_cast<const mm::ui::CheckBox&>(c).checked() ? "checked\n" : "unchecked\n") + c.caption() + "\n";
         case ControlKind::RadioBox:
-            return std::string(static_cast<const mm::ui::RadioBox&>(c).checked() ? "checked\n" : "unchecked\n") +
-                   c.caption() + "\n";
+            return std::string(static_cast<const mm::ui::RadioBox&>(c).checked() ? "checked\n" : "unchecked\n") + c.caption() + "\n";
         case ControlKind::ComboBox: {
             const auto& combo = static_cast<const mm::ui::ComboBox&>(c);
             out = std::to_string(combo.selected()) + "\n";
@@ -330,7 +325,7 @@ int main(int argc, char** argv)
             if (text.empty() || text.front() == '#')
                 continue;
             std::size_t blank = text.find(' ');
-            Line line{text.substr(0, blank), blank == std::string::npos ? std::string() : text.substr(blank + 1)};
+            Line line {text.substr(0, blank), blank == std::string::npos ? std::string() : text.substr(blank + 1)};
             driver.run(std::move(line));
         }
     } catch (const std::exception& e) {

@@ -125,11 +125,16 @@ TEST_F(DroptableLayoutTest, FieldsSitOnTheirPagesInCaptionedGroups)
 TEST_F(DroptableLayoutTest, ButtonsBearTheirCaptions)
 {
     const std::vector<std::pair<std::string_view, std::string_view>> buttons = {
-        {n::caster_condition_add_button, "添加"}, {n::caster_condition_delete_button, "删除"},
-        {n::caster_condition_clear_button, "清空"}, {n::conditions_help_button, "条件网址"},
-        {n::trigger_condition_add_button, "添加"}, {n::trigger_condition_delete_button, "删除"},
-        {n::trigger_condition_clear_button, "清空"}, {n::drop_add_button, "添加"},
-        {n::drop_delete_button, "删除"}, {n::drop_clear_button, "清空"},
+        {n::caster_condition_add_button, "添加"},
+        {n::caster_condition_delete_button, "删除"},
+        {n::caster_condition_clear_button, "清空"},
+        {n::conditions_help_button, "条件网址"},
+        {n::trigger_condition_add_button, "添加"},
+        {n::trigger_condition_delete_button, "删除"},
+        {n::trigger_condition_clear_button, "清空"},
+        {n::drop_add_button, "添加"},
+        {n::drop_delete_button, "删除"},
+        {n::drop_clear_button, "清空"},
     };
     for (const auto& [name, caption] : buttons) {
         EXPECT_EQ(editor.button(name).caption(), caption) << name;
@@ -152,8 +157,11 @@ TEST_F(DroptableLayoutTest, DropTypeComboOffersTheFirstTwelveKinds)
 TEST_F(DroptableLayoutTest, StartStateIsRowZeroWithEmptyLists)
 {
     const std::vector<std::pair<std::string_view, bool>> shown = {
-        {n::drop_amount_box, true}, {n::drop_chance_box, true}, {n::drop_name_box, false},
-        {n::drop_id_box, false},    {n::drop_command_box, false},
+        {n::drop_amount_box, true},
+        {n::drop_chance_box, true},
+        {n::drop_name_box, false},
+        {n::drop_id_box, false},
+        {n::drop_command_box, false},
     };
     for (const auto& [box, visible] : shown) {
         EXPECT_EQ(editor.edit_box(box).visible(), visible) << box;
@@ -176,8 +184,8 @@ TEST_F(DroptableLayoutTest, DropListViewHasTheSixColumns)
 {
     const ui::ListView& view = editor.list_view(n::drop_view);
     EXPECT_EQ(view.columns(),
-              (std::vector<std::string>{"掉落类型", "指令", "物品类型[物品ID]", "物品名[内部名]", "数量", "几率"}));
-    EXPECT_EQ(view.column_widths(), (std::vector<int>{192, 200, 150, 150, 50, 50}));
+              (std::vector<std::string> {"掉落类型", "指令", "物品类型[物品ID]", "物品名[内部名]", "数量", "几率"}));
+    EXPECT_EQ(view.column_widths(), (std::vector<int> {192, 200, 150, 150, 50, 50}));
 }
 
 // The help texts are fixed: read-only, and each begins with its own first words.

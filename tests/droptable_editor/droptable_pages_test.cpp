@@ -99,7 +99,7 @@ TEST_P(ConditionPages, AddAppendsAsTypedAndKeepsTheInput)
     add("biome{b=PLAINS} true");
     add(" raining  false ");
     add("biome{b=PLAINS} true");
-    EXPECT_EQ(items(page.list), (Items{"biome{b=PLAINS} true", " raining  false ", "biome{b=PLAINS} true"}));
+    EXPECT_EQ(items(page.list), (Items {"biome{b=PLAINS} true", " raining  false ", "biome{b=PLAINS} true"}));
     EXPECT_EQ(editor.edit_box(page.box).text(), "biome{b=PLAINS} true");
     EXPECT_TEXT_EQ(section({"biome{b=PLAINS} true", " raining  false ", "biome{b=PLAINS} true"}), preview());
 }
@@ -110,7 +110,7 @@ TEST_P(ConditionPages, EmptyInputAddsNothingAndDoesNotRebuild)
     type(page.box, "");
     mark_preview();
     click(page.add);
-    EXPECT_EQ(items(page.list), (Items{"a"}));
+    EXPECT_EQ(items(page.list), (Items {"a"}));
     EXPECT_EQ(preview(), sentinel);
 }
 
@@ -121,10 +121,10 @@ TEST_P(ConditionPages, DeleteRemovesTheSelectedConditionOnly)
     mark_preview();
     click(page.remove);  // nothing selected
     EXPECT_TRUE(rebuilt());
-    EXPECT_EQ(items(page.list), (Items{"first", "second"}));
+    EXPECT_EQ(items(page.list), (Items {"first", "second"}));
     editor.list_box(page.list).user_select(0);
     click(page.remove);
-    EXPECT_EQ(items(page.list), (Items{"second"}));
+    EXPECT_EQ(items(page.list), (Items {"second"}));
     EXPECT_TEXT_EQ(section({"second"}), preview());
 }
 
@@ -143,14 +143,14 @@ TEST_P(ConditionPages, ClearEmptiesTheListAndDropsTheSection)
 
 INSTANTIATE_TEST_SUITE_P(
     DroptablePagesTest, ConditionPages,
-    testing::Values(ConditionPage{"Caster", n::caster_condition_box, n::caster_condition_list,
-                                  n::caster_condition_add_button, n::caster_condition_delete_button,
-                                  n::caster_condition_clear_button, "Conditions", "作用于施法者本身的条件",
-                                  on_droptable_caster_conditions_clear_clicked},
-                    ConditionPage{"Trigger", n::trigger_condition_box, n::trigger_condition_list,
-                                  n::trigger_condition_add_button, n::trigger_condition_delete_button,
-                                  n::trigger_condition_clear_button, "TriggerConditions", "作用于击杀实体的实体的条件",
-                                  on_droptable_trigger_conditions_clear_clicked}),
+    testing::Values(ConditionPage {"Caster", n::caster_condition_box, n::caster_condition_list,
+                                   n::caster_condition_add_button, n::caster_condition_delete_button,
+                                   n::caster_condition_clear_button, "Conditions", "作用于施法者本身的条件",
+                                   on_droptable_caster_conditions_clear_clicked},
+                    ConditionPage {"Trigger", n::trigger_condition_box, n::trigger_condition_list,
+                                   n::trigger_condition_add_button, n::trigger_condition_delete_button,
+                                   n::trigger_condition_clear_button, "TriggerConditions", "作用于击杀实体的实体的条件",
+                                   on_droptable_trigger_conditions_clear_clicked}),
     test::CaseName());
 
 TEST_F(DroptablePagesTest, ConditionListsStayApart)
@@ -161,14 +161,14 @@ TEST_F(DroptablePagesTest, ConditionListsStayApart)
     click(n::trigger_condition_add_button);
     click(n::caster_condition_clear_button);
     EXPECT_TRUE(items(n::caster_condition_list).empty());
-    EXPECT_EQ(items(n::trigger_condition_list), (Items{"t"}));
+    EXPECT_EQ(items(n::trigger_condition_list), (Items {"t"}));
 }
 
 TEST_F(DroptablePagesTest, ConditionsHelpOpensTheConditionsPage)
 {
     mark_preview();
     click(n::conditions_help_button);
-    EXPECT_EQ(program.desktop.opened_urls, (Items{std::string(shell::settings::conditions_url)}));
+    EXPECT_EQ(program.desktop.opened_urls, (Items {std::string(shell::settings::conditions_url)}));
     EXPECT_FALSE(rebuilt());
 }
 
@@ -179,11 +179,11 @@ struct DropCase {
     const char* name;
     int kind;
     bool command, id, item_name;  // which of the three optional boxes the kind shows
-    std::string line;             // with command "say hi", id "ns", name "sword", amount 1-3, chance 0.5
+    std::string line;  // with command "say hi", id "ns", name "sword", amount 1-3, chance 0.5
     std::vector<std::string> cells;
 };
 
-class DropKinds : public DroptablePagesTest, public testing::WithParamInterface<DropCase> {};
+class DropKinds : public DroptablePagesTest, public testing::WithParamInterface<DropCase> { };
 
 TEST_P(DropKinds, ShowTheirInputsAndAddTheirLine)
 {
@@ -199,8 +199,8 @@ TEST_P(DropKinds, ShowTheirInputsAndAddTheirLine)
     EXPECT_TRUE(editor.edit_box(n::drop_chance_box).visible());
 
     click(n::drop_add_button);
-    EXPECT_EQ(items(n::drop_yaml_list), (Items{drop.line}));
-    EXPECT_EQ(rows(), (Rows{drop.cells}));
+    EXPECT_EQ(items(n::drop_yaml_list), (Items {drop.line}));
+    EXPECT_EQ(rows(), (Rows {drop.cells}));
     EXPECT_TEXT_EQ(std::string(droptable_header) + "  Drops:  #[掉落物]***\r\n" + drop.line + "\r\n#[掉落物内容]***\r\n",
                    preview());
     // The boxes keep their text and the combo its choice.
@@ -234,31 +234,18 @@ TEST_P(DropKinds, AnyEmptyInputAddsNothing)
 INSTANTIATE_TEST_SUITE_P(
     DroptablePagesTest, DropKinds,
     testing::Values(
-        DropCase{"SkillApiExp", 0, false, false, false, "  - skillapi-exp 1-3 0.5  #[给予插件 SkillAPI 的经验]***",
-                 {"给予插件 SkillAPI 的经验", "", "", "", "1-3", "0.5"}},
-        DropCase{"OraxenItem", 1, false, false, true, "  - oraxen sword 1-3 0.5  #[给予插件 Oraxen 的物品]***",
-                 {"给予插件 Oraxen 的物品", "", "", "sword", "1-3", "0.5"}},
-        DropCase{"McmmoExp", 2, false, false, false, "  - mcmmo-exp 1-3 0.5  #[给予插件 McMMO 的经验]***",
-                 {"给予插件 McMMO 的经验", "", "", "", "1-3", "0.5"}},
-        DropCase{"VanillaExp", 3, false, false, false, "  - exp 1-3 0.5  #[给予原版经验]***",
-                 {"给予原版经验", "", "", "", "1-3", "0.5"}},
-        DropCase{"Money", 4, false, false, false, "  - money 1-3 0.5  #[给予金钱[需经济插件]]***",
-                 {"给予金钱[需经济插件]", "", "", "", "1-3", "0.5"}},
-        DropCase{"MythicItem", 5, false, false, true, "  - sword 1-3 0.5  #[掉落 Mythicmobs物品]***",
-                 {"掉落 Mythicmobs物品", "", "", "sword", "1-3", "0.5"}},
-        DropCase{"PhatLoot", 6, false, false, true, "  - phatloot sword 1-3 0.5  #[掉落 PhatLoot 物品]***",
-                 {"掉落 PhatLoot 物品", "", "", "sword", "1-3", "0.5"}},
-        DropCase{"Command", 7, true, false, false, "  - cmd{c=\"say hi\"} 1-3 0.5  #[在控制台执行命令]***",
-                 {"在控制台执行命令", "say hi", "", "", "1-3", "0.5"}},
-        DropCase{"MmoItems", 8, false, true, true, "  - mmoitems{type=ns;id=sword} 1-3 0.5  #[掉落 MMOItems 物品]***",
-                 {"掉落 MMOItems 物品", "", "ns", "sword", "1-3", "0.5"}},
-        DropCase{"MythicMob", 9, false, false, true,
-                 "  - mythicmob{type=sword} 1-3 0.5  #[在当前位置生成指定实体[支持Mythic实体]]***",
-                 {"在当前位置生成指定实体[支持Mythic实体]", "", "", "sword", "1-3", "0.5"}},
-        DropCase{"ItemsAdder", 10, false, true, true, "  - ns:sword 1-3 0.5  #[掉落 ItemsAdder 物品]***",
-                 {"掉落 ItemsAdder 物品", "", "ns", "sword", "1-3", "0.5"}},
-        DropCase{"VanillaItem", 11, false, true, false, "  - ns 1-3 0.5  #[掉落 原版物品]***",
-                 {"掉落 原版物品", "", "ns", "", "1-3", "0.5"}}),
+        DropCase {"SkillApiExp", 0, false, false, false, "  - skillapi-exp 1-3 0.5  #[给予插件 SkillAPI 的经验]***", {"给予插件 SkillAPI 的经验", "", "", "", "1-3", "0.5"}},
+        DropCase {"OraxenItem", 1, false, false, true, "  - oraxen sword 1-3 0.5  #[给予插件 Oraxen 的物品]***", {"给予插件 Oraxen 的物品", "", "", "sword", "1-3", "0.5"}},
+        DropCase {"McmmoExp", 2, false, false, false, "  - mcmmo-exp 1-3 0.5  #[给予插件 McMMO 的经验]***", {"给予插件 McMMO 的经验", "", "", "", "1-3", "0.5"}},
+        DropCase {"VanillaExp", 3, false, false, false, "  - exp 1-3 0.5  #[给予原版经验]***", {"给予原版经验", "", "", "", "1-3", "0.5"}},
+        DropCase {"Money", 4, false, false, false, "  - money 1-3 0.5  #[给予金钱[需经济插件]]***", {"给予金钱[需经济插件]", "", "", "", "1-3", "0.5"}},
+        DropCase {"MythicItem", 5, false, false, true, "  - sword 1-3 0.5  #[掉落 Mythicmobs物品]***", {"掉落 Mythicmobs物品", "", "", "sword", "1-3", "0.5"}},
+        DropCase {"PhatLoot", 6, false, false, true, "  - phatloot sword 1-3 0.5  #[掉落 PhatLoot 物品]***", {"掉落 PhatLoot 物品", "", "", "sword", "1-3", "0.5"}},
+        DropCase {"Command", 7, true, false, false, "  - cmd{c=\"say hi\"} 1-3 0.5  #[在控制台执行命令]***", {"在控制台执行命令", "say hi", "", "", "1-3", "0.5"}},
+        DropCase {"MmoItems", 8, false, true, true, "  - mmoitems{type=ns;id=sword} 1-3 0.5  #[掉落 MMOItems 物品]***", {"掉落 MMOItems 物品", "", "ns", "sword", "1-3", "0.5"}},
+        DropCase {"MythicMob", 9, false, false, true, "  - mythicmob{type=sword} 1-3 0.5  #[在当前位置生成指定实体[支持Mythic实体]]***", {"在当前位置生成指定实体[支持Mythic实体]", "", "", "sword", "1-3", "0.5"}},
+        DropCase {"ItemsAdder", 10, false, true, true, "  - ns:sword 1-3 0.5  #[掉落 ItemsAdder 物品]***", {"掉落 ItemsAdder 物品", "", "ns", "sword", "1-3", "0.5"}},
+        DropCase {"VanillaItem", 11, false, true, false, "  - ns 1-3 0.5  #[掉落 原版物品]***", {"掉落 原版物品", "", "ns", "", "1-3", "0.5"}}),
     test::CaseName());
 
 // Outside rows 0 to 11 the selection changes no visibility and the add adds nothing.
@@ -294,7 +281,7 @@ TEST_F(DroptablePagesTest, SameDropTwiceThenDeletesKeepRowsAndLinesInStep)
     editor.list_view(n::drop_view).user_select(1);
     click(n::drop_delete_button);
     EXPECT_EQ(items(n::drop_yaml_list),
-              (Items{"  - exp 1 1  #[给予原版经验]***", "  - money 10 0.2  #[给予金钱[需经济插件]]***"}));
+              (Items {"  - exp 1 1  #[给予原版经验]***", "  - money 10 0.2  #[给予金钱[需经济插件]]***"}));
     ASSERT_EQ(rows().size(), 2U);
     EXPECT_EQ(rows()[0][0], "给予原版经验");
     EXPECT_EQ(rows()[1][0], "给予金钱[需经济插件]");
@@ -326,8 +313,8 @@ TEST_F(DroptablePagesTest, HiddenBoxKeepsItsTextAndIsIgnored)
     EXPECT_EQ(editor.edit_box(n::drop_id_box).text(), "ns");
     type(n::drop_command_box, "give @p diamond");
     click(n::drop_add_button);
-    EXPECT_EQ(items(n::drop_yaml_list), (Items{"  - cmd{c=\"give @p diamond\"} 1 1  #[在控制台执行命令]***"}));
-    EXPECT_EQ(rows(), (Rows{{"在控制台执行命令", "give @p diamond", "", "", "1", "1"}}));
+    EXPECT_EQ(items(n::drop_yaml_list), (Items {"  - cmd{c=\"give @p diamond\"} 1 1  #[在控制台执行命令]***"}));
+    EXPECT_EQ(rows(), (Rows {{"在控制台执行命令", "give @p diamond", "", "", "1", "1"}}));
 }
 
 struct ChanceCase {
@@ -336,7 +323,7 @@ struct ChanceCase {
     std::string label;
 };
 
-class ChanceLabel : public DroptablePagesTest, public testing::WithParamInterface<ChanceCase> {};
+class ChanceLabel : public DroptablePagesTest, public testing::WithParamInterface<ChanceCase> { };
 
 TEST_P(ChanceLabel, ShowsTheChanceAsAPercentage)
 {
@@ -346,14 +333,14 @@ TEST_P(ChanceLabel, ShowsTheChanceAsAPercentage)
 }
 
 INSTANTIATE_TEST_SUITE_P(DroptablePagesTest, ChanceLabel,
-                         testing::Values(ChanceCase{"Quarter", "0.25", "几率:  25%"},
-                                         ChanceCase{"Whole", "1", "几率:  100%"},
-                                         ChanceCase{"Eighth", "0.125", "几率:  12.5%"},
-                                         ChanceCase{"Half", "0.5", "几率:  50%"},
-                                         ChanceCase{"NoNumber", "abc", "几率:  0%"},
-                                         ChanceCase{"LeadingNumber", "0.2abc", "几率:  20%"},
-                                         ChanceCase{"FullWidthDigits", "０．５", "几率:  50%"},
-                                         ChanceCase{"Emptied", "", "几率:  0%"}),
+                         testing::Values(ChanceCase {"Quarter", "0.25", "几率:  25%"},
+                                         ChanceCase {"Whole", "1", "几率:  100%"},
+                                         ChanceCase {"Eighth", "0.125", "几率:  12.5%"},
+                                         ChanceCase {"Half", "0.5", "几率:  50%"},
+                                         ChanceCase {"NoNumber", "abc", "几率:  0%"},
+                                         ChanceCase {"LeadingNumber", "0.2abc", "几率:  20%"},
+                                         ChanceCase {"FullWidthDigits", "０．５", "几率:  50%"},
+                                         ChanceCase {"Emptied", "", "几率:  0%"}),
                          test::CaseName());
 
 // The label is only shown: the line carries the chance as typed, and the label changes nothing else.
@@ -364,7 +351,7 @@ TEST_F(DroptablePagesTest, ChanceLabelRebuildsNothing)
     EXPECT_EQ(preview(), sentinel);
     type(n::drop_amount_box, "1");
     click(n::drop_add_button);
-    EXPECT_EQ(items(n::drop_yaml_list), (Items{"  - skillapi-exp 1 0.50  #[给予插件 SkillAPI 的经验]***"}));
+    EXPECT_EQ(items(n::drop_yaml_list), (Items {"  - skillapi-exp 1 0.50  #[给予插件 SkillAPI 的经验]***"}));
 }
 
 TEST_F(DroptablePagesTest, AmountAndChanceHoverPopUpTheirHelp)

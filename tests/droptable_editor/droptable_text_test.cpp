@@ -37,7 +37,7 @@ struct BaseCase {
     std::string expected_after_header;
 };
 
-class BaseLines : public DroptableTextTest, public testing::WithParamInterface<BaseCase> {};
+class BaseLines : public DroptableTextTest, public testing::WithParamInterface<BaseCase> { };
 
 TEST_P(BaseLines, WriteEachFilledBoxInTableOrder)
 {
@@ -49,29 +49,29 @@ TEST_P(BaseLines, WriteEachFilledBoxInTableOrder)
 INSTANTIATE_TEST_SUITE_P(
     DroptableTextTest, BaseLines,
     testing::Values(
-        BaseCase{"NameAlone", {{n::name_box, "宝箱"}}, "宝箱:  #[掉落表内部名]***\r\n"},
-        BaseCase{"LuckRangeUnchanged",
-                 {{n::bonus_luck_items_box, "2to5"}},
-                 "  BonusLuckItems: 2to5  #[每行掉落数量被乘以的击杀者幸运调整值]***\r\n"},
+        BaseCase {"NameAlone", {{n::name_box, "宝箱"}}, "宝箱:  #[掉落表内部名]***\r\n"},
+        BaseCase {"LuckRangeUnchanged",
+                  {{n::bonus_luck_items_box, "2to5"}},
+                  "  BonusLuckItems: 2to5  #[每行掉落数量被乘以的击杀者幸运调整值]***\r\n"},
         // Typed in reverse order: the text keeps the table's order.
-        BaseCase{"AllInTableOrder",
-                 {{n::bonus_luck_items_box, "3"},
-                  {n::bonus_level_items_box, "1to2"},
-                  {n::min_items_box, "1"},
-                  {n::max_items_box, "4"},
-                  {n::total_items_box, "2"},
-                  {n::name_box, "boss_loot"}},
-                 "boss_loot:  #[掉落表内部名]***\r\n"
-                 "  TotalItems: 2  #[随机掉落物数量]***\r\n"
-                 "  MaxItems: 4  #[掉落物的最大数量]***\r\n"
-                 "  MinItems: 1  #[掉落物的最小数量]***\r\n"
-                 "  BonusLevelItems: 1to2  #[每行掉落数量被乘以的掉落数量等级调整值]***\r\n"
-                 "  BonusLuckItems: 3  #[每行掉落数量被乘以的击杀者幸运调整值]***\r\n"},
+        BaseCase {"AllInTableOrder",
+                  {{n::bonus_luck_items_box, "3"},
+                   {n::bonus_level_items_box, "1to2"},
+                   {n::min_items_box, "1"},
+                   {n::max_items_box, "4"},
+                   {n::total_items_box, "2"},
+                   {n::name_box, "boss_loot"}},
+                  "boss_loot:  #[掉落表内部名]***\r\n"
+                  "  TotalItems: 2  #[随机掉落物数量]***\r\n"
+                  "  MaxItems: 4  #[掉落物的最大数量]***\r\n"
+                  "  MinItems: 1  #[掉落物的最小数量]***\r\n"
+                  "  BonusLevelItems: 1to2  #[每行掉落数量被乘以的掉落数量等级调整值]***\r\n"
+                  "  BonusLuckItems: 3  #[每行掉落数量被乘以的击杀者幸运调整值]***\r\n"},
         // Blanks are content and go in untrimmed; a count without a name is still written.
-        BaseCase{"BlanksCountAsContent",
-                 {{n::max_items_box, " "}, {n::min_items_box, " 2 "}},
-                 "  MaxItems:    #[掉落物的最大数量]***\r\n"
-                 "  MinItems:  2   #[掉落物的最小数量]***\r\n"}),
+        BaseCase {"BlanksCountAsContent",
+                  {{n::max_items_box, " "}, {n::min_items_box, " 2 "}},
+                  "  MaxItems:    #[掉落物的最大数量]***\r\n"
+                  "  MinItems:  2   #[掉落物的最小数量]***\r\n"}),
     test::CaseName());
 
 TEST_F(DroptableTextTest, SectionsFollowTheBaseLinesInOrder)
@@ -107,8 +107,7 @@ TEST_F(DroptableTextTest, DropsFollowTheHiddenListNotTheListView)
     EXPECT_TEXT_EQ(std::string(droptable_header), build());
     editor.list_view(n::drop_view).clear();
     editor.list_box(n::drop_yaml_list).add_item("  - exp 1 1  #[给予原版经验]***");
-    EXPECT_TEXT_EQ(std::string(droptable_header) +
-                       "  Drops:  #[掉落物]***\r\n  - exp 1 1  #[给予原版经验]***\r\n#[掉落物内容]***\r\n",
+    EXPECT_TEXT_EQ(std::string(droptable_header) + "  Drops:  #[掉落物]***\r\n  - exp 1 1  #[给予原版经验]***\r\n#[掉落物内容]***\r\n",
                    build());
 }
 

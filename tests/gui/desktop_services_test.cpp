@@ -90,7 +90,7 @@ struct InputCase {
     std::optional<std::string> reply;
 };
 
-class InputBox : public ::testing::TestWithParam<InputCase> {};
+class InputBox : public ::testing::TestWithParam<InputCase> { };
 
 TEST_P(InputBox, AnswersWithTheTextOrNothing)
 {
@@ -121,12 +121,12 @@ TEST_P(InputBox, AnswersWithTheTextOrNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, InputBox,
-    ::testing::Values(
-        InputCase{"OkWithTypedText", "SkeletonKing", true, "SkeletonKing"},
-        InputCase{"OkWithInitialText", nullptr, true, "骷髅"},
-        InputCase{"OkWithNothing", "", true, ""},
-        InputCase{"Cancel", "abc", false, std::nullopt}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
+                         ::testing::Values(
+                             InputCase {"OkWithTypedText", "SkeletonKing", true, "SkeletonKing"},
+                             InputCase {"OkWithInitialText", nullptr, true, "骷髅"},
+                             InputCase {"OkWithNothing", "", true, ""},
+                             InputCase {"Cancel", "abc", false, std::nullopt}),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(QtDesktopServices, ClipboardGetsTheText)
 {

@@ -43,7 +43,7 @@ TEST_F(DropDispatchOnScreen, SkillFileDroppedOnTheWindowIsAnnouncedAndShown)
     const auto path = put("火球术.yml", text);
     ASSERT_TRUE(drop_files(view, {path}));
 
-    EXPECT_EQ(desktop.messages, std::vector<std::string>{"清除相对应的配置内容,并读取相对应的配置文件"});
+    EXPECT_EQ(desktop.messages, std::vector<std::string> {"清除相对应的配置内容,并读取相对应的配置文件"});
     EXPECT_TEXT_EQ(text, program.editor_window()->edit_box(names::skill_preview).text());
     auto* preview = view.widget_as<QPlainTextEdit>(names::skill_preview);
     ASSERT_NE(preview, nullptr);

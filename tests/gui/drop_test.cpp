@@ -39,7 +39,7 @@ struct DropCase {
     std::string text;
 };
 
-class DropKinds : public DropOnWindow, public ::testing::WithParamInterface<DropCase> {};
+class DropKinds : public DropOnWindow, public ::testing::WithParamInterface<DropCase> { };
 
 TEST_P(DropKinds, ReachTheDropTargetOnlyForLocalFiles)
 {
@@ -57,32 +57,32 @@ TEST_P(DropKinds, ReachTheDropTargetOnlyForLocalFiles)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DropKinds,
-    ::testing::Values(
-        DropCase{"OneFile", [] { return files({"/srv/mc/Mobs/骷髅王.yml"}); }, true, "/srv/mc/Mobs/骷髅王.yml"},
-        DropCase{"TwoFiles", [] { return files({"/a/mobs.yml", "/b/items.yml"}); }, true,
-                 "/a/mobs.yml\r\n/b/items.yml\r\n"},
-        DropCase{"WebAddress",
-                 [] {
-                     auto mime = std::make_unique<QMimeData>();
-                     mime->setUrls({QUrl("https://example.org/mobs.yml")});
-                     return mime;
-                 },
-                 false, ""},
-        DropCase{"PlainText",
-                 [] {
-                     auto mime = std::make_unique<QMimeData>();
-                     mime->setText("/srv/mc/Mobs/a.yml");
-                     return mime;
-                 },
-                 false, ""},
-        DropCase{"FileBesideWebAddress",
-                 [] {
-                     auto mime = std::make_unique<QMimeData>();
-                     mime->setUrls({QUrl("https://example.org/x"), QUrl::fromLocalFile("/a/mobs.yml")});
-                     return mime;
-                 },
-                 true, "/a/mobs.yml"}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
+                         ::testing::Values(
+                             DropCase {"OneFile", [] { return files({"/srv/mc/Mobs/骷髅王.yml"}); }, true, "/srv/mc/Mobs/骷髅王.yml"},
+                             DropCase {"TwoFiles", [] { return files({"/a/mobs.yml", "/b/items.yml"}); }, true,
+                                       "/a/mobs.yml\r\n/b/items.yml\r\n"},
+                             DropCase {"WebAddress",
+                                       [] {
+                                           auto mime = std::make_unique<QMimeData>();
+                                           mime->setUrls({QUrl("https://example.org/mobs.yml")});
+                                           return mime;
+                                       },
+                                       false, ""},
+                             DropCase {"PlainText",
+                                       [] {
+                                           auto mime = std::make_unique<QMimeData>();
+                                           mime->setText("/srv/mc/Mobs/a.yml");
+                                           return mime;
+                                       },
+                                       false, ""},
+                             DropCase {"FileBesideWebAddress",
+                                       [] {
+                                           auto mime = std::make_unique<QMimeData>();
+                                           mime->setUrls({QUrl("https://example.org/x"), QUrl::fromLocalFile("/a/mobs.yml")});
+                                           return mime;
+                                       },
+                                       true, "/a/mobs.yml"}),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(DropOnWindow, EditBoxesPassFileDropsToTheWindow)
 {
@@ -96,7 +96,7 @@ TEST_F(DropOnWindow, EditBoxesPassFileDropsToTheWindow)
 
     EXPECT_TRUE(on_line.dropped);
     EXPECT_TRUE(on_box.dropped);
-    EXPECT_EQ(drops, (std::vector<std::string>{"/a/mobs.yml", "/a/mobs.yml"}));
+    EXPECT_EQ(drops, (std::vector<std::string> {"/a/mobs.yml", "/a/mobs.yml"}));
     EXPECT_TRUE(line.text().isEmpty());
     EXPECT_TRUE(box.toPlainText().isEmpty());
     EXPECT_EQ(window->edit_box("单行编辑框").text(), "");
@@ -145,7 +145,7 @@ TEST(EditorWindowDrop, FilesDroppedAnywhereReachTheDropTarget)
     QMimeData text;
     text.setText("/srv/mc/Mobs/a.yml");
     EXPECT_FALSE(drag_and_drop(&view, text).entered);
-    EXPECT_EQ(drops, (std::vector<std::string>{"/srv/mc/Mobs/a.yml", "/srv/mc/Mobs/a.yml\r\n/srv/mc/Items/b.yml\r\n"}));
+    EXPECT_EQ(drops, (std::vector<std::string> {"/srv/mc/Mobs/a.yml", "/srv/mc/Mobs/a.yml\r\n/srv/mc/Items/b.yml\r\n"}));
 }
 
 }  // namespace

@@ -65,8 +65,7 @@ TEST_F(ItemReadOnScreen, DroppedItemFileFillsTheItemPages)
     item_radio->click();
     ASSERT_TRUE(drop_files(view, {path}));
 
-    EXPECT_EQ(desktop.messages, (std::vector<std::string>{"清除相对应的配置内容,并读取相对应的配置文件",
-                                                          "物品配置文件载入成功,开始分析文件"}));
+    EXPECT_EQ(desktop.messages, (std::vector<std::string> {"清除相对应的配置内容,并读取相对应的配置文件", "物品配置文件载入成功,开始分析文件"}));
     EXPECT_EQ(view.widget_as<QLineEdit>(names::name_box)->text(), QString::fromUtf8("龍之剑"));
     EXPECT_EQ(view.widget_as<QLineEdit>(names::id_box)->text(), QString::fromUtf8("NETHERITE_SWORD"));
     EXPECT_EQ(view.widget_as<QPlainTextEdit>(names::lore_box)->toPlainText(), QString::fromUtf8("第一行 ☠\n第二行\n"));

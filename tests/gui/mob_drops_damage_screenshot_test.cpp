@@ -106,7 +106,7 @@ TEST_F(DropDamageOnScreen, WidgetsFollowTheUsersDrops)
     EXPECT_EQ(view->topLevelItem(0)->text(4).toStdString(), "3");
     EXPECT_EQ(view->topLevelItem(0)->text(5).toStdString(), "0.25");
     EXPECT_EQ(program.editor_window()->list_box(n::drops_yaml_list).items(),
-              (std::vector<std::string>{"  - skillapi-exp 3 0.25  #[给予插件 SkillAPI 的经验]***"}));
+              (std::vector<std::string> {"  - skillapi-exp 3 0.25  #[给予插件 SkillAPI 的经验]***"}));
 
     editor.widget_as<QPushButton>(n::drop_clear_button)->click();
     EXPECT_EQ(view->topLevelItemCount(), 0);

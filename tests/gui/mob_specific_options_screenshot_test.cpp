@@ -52,12 +52,10 @@ protected:
             EXPECT_LE(g.left + g.width, width) << control->name();
             EXPECT_LE(g.top + g.height, height) << control->name();
             for (const ui::Control* other : controls) {
-                if (other == control || !other->visible() || other->parent() != control->parent() ||
-                    other->page() != control->page())
+                if (other == control || !other->visible() || other->parent() != control->parent() || other->page() != control->page())
                     continue;
                 const ui::Geometry& o = other->geometry();
-                const bool apart = g.left + g.width <= o.left || o.left + o.width <= g.left ||
-                                   g.top + g.height <= o.top || o.top + o.height <= g.top;
+                const bool apart = g.left + g.width <= o.left || o.left + o.width <= g.left || g.top + g.height <= o.top || o.top + o.height <= g.top;
                 EXPECT_TRUE(apart) << control->name() << " / " << other->name();
             }
         }
@@ -87,8 +85,8 @@ TEST_F(SpecificOptionsOnScreen, OptionPagesScreenshots)
 TEST_F(SpecificOptionsOnScreen, TextsFitAndNothingOverlapsForEveryChoice)
 {
     qt_front::WindowView& view = open_editor_view();
-    for (auto [owner_combo, option_combo] : {std::pair{n::kind_combo, n::option_combo},
-                                             std::pair{n::group_combo, n::group_option_combo}}) {
+    for (auto [owner_combo, option_combo] : {std::pair {n::kind_combo, n::option_combo},
+                                             std::pair {n::group_combo, n::group_option_combo}}) {
         ui::ComboBox& owners = editor().combo_box(owner_combo);
         for (int owner = 0; owner < owners.count(); ++owner) {
             SCOPED_TRACE(owners.item(owner));

@@ -104,12 +104,10 @@ protected:
             EXPECT_LE(g.left + g.width, width) << control->name();
             EXPECT_LE(g.top + g.height, height) << control->name();
             for (const auto& [other, other_page] : controls) {
-                if (other == control || !other->visible() || other->parent() != control->parent() ||
-                    other_page != page || other->page() != control->page())
+                if (other == control || !other->visible() || other->parent() != control->parent() || other_page != page || other->page() != control->page())
                     continue;
                 const ui::Geometry& o = other->geometry();
-                const bool apart = g.left + g.width <= o.left || o.left + o.width <= g.left ||
-                                   g.top + g.height <= o.top || o.top + o.height <= g.top;
+                const bool apart = g.left + g.width <= o.left || o.left + o.width <= g.left || g.top + g.height <= o.top || o.top + o.height <= g.top;
                 EXPECT_TRUE(apart) << control->name() << " / " << other->name();
             }
         }
@@ -117,10 +115,10 @@ protected:
 
     std::vector<std::string> faults;
     TempDir directory;
-    RecordingDesktop desktop{directory.path()};
+    RecordingDesktop desktop {directory.path()};
     ui::WindowManager windows;
-    qt_front::WindowRenderer renderer{windows, [this](const std::string& message) { faults.push_back(message); }};
-    shell::Program program{windows, desktop};
+    qt_front::WindowRenderer renderer {windows, [this](const std::string& message) { faults.push_back(message); }};
+    shell::Program program {windows, desktop};
 };
 
 }  // namespace mm::test

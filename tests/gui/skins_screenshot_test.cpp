@@ -52,12 +52,12 @@ protected:
 
     std::vector<std::string> faults;
     TempDir directory;
-    RecordingDesktop desktop{directory.path()};
+    RecordingDesktop desktop {directory.path()};
     ui::WindowManager windows;
-    qt_front::WindowRenderer renderer{windows, [this](const std::string& message) { faults.push_back(message); }};
+    qt_front::WindowRenderer renderer {windows, [this](const std::string& message) { faults.push_back(message); }};
     qt_front::QtSkinLibrary skins;
-    shell::Program program{windows, desktop, [](std::string_view) { return std::string("版本前缀2.6版本后缀"); },
-                           &skins};
+    shell::Program program {windows, desktop, [](std::string_view) { return std::string("版本前缀2.6版本后缀"); },
+                            &skins};
 };
 
 struct SkinLook {
@@ -66,7 +66,7 @@ struct SkinLook {
     int min_window_lightness;
     int max_window_lightness;
     int max_window_saturation;  // 255: any
-    int min_hue;                // -1: any
+    int min_hue;  // -1: any
     int max_hue;
 };
 
@@ -162,10 +162,9 @@ TEST_F(SkinsOnScreen, UnreadableSkinDataLeavesTheAppliedSkin)
 
 TEST_F(SkinsOnScreen, SkinDataAllowsCommentsUnknownKeysAndCrLf)
 {
-    const std::string data =
-        ".SHE\r\n# a comment\r\n\r\nwindow=#102030\r\nwindow_text=#F0F0F0\r\nbase=#000000\r\n"
-        "alternate_base=#111111\r\ntext=#FFFFFF\r\nbutton=#202020\r\nbutton_text=#EEEEEE\r\n"
-        "highlight=#3366CC\r\nhighlighted_text=#FFFFFF\r\nborder=#404040\r\nshadow_depth=#010101\r\n";
+    const std::string data = ".SHE\r\n# a comment\r\n\r\nwindow=#102030\r\nwindow_text=#F0F0F0\r\nbase=#000000\r\n"
+                             "alternate_base=#111111\r\ntext=#FFFFFF\r\nbutton=#202020\r\nbutton_text=#EEEEEE\r\n"
+                             "highlight=#3366CC\r\nhighlighted_text=#FFFFFF\r\nborder=#404040\r\nshadow_depth=#010101\r\n";
     const auto colours = qt_front::parse_skin(data);
     ASSERT_TRUE(colours.has_value());
     EXPECT_EQ(colours->window, QColor(0x10, 0x20, 0x30));

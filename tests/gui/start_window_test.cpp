@@ -4,11 +4,11 @@
 #include "shell/editor_window.h"
 #include "shell/settings.h"
 
+#include <QComboBox>
 #include <QFontInfo>
 #include <QGroupBox>
-#include <QLabel>
-#include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>

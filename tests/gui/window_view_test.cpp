@@ -30,10 +30,18 @@ TEST_F(SampleWindow, EveryControlGetsItsWidgetClass)
 {
     show_view();
     const std::pair<const char*, const char*> cases[] = {
-        {"单行编辑框", "QLineEdit"},     {"多行编辑框", "QPlainTextEdit"}, {"组合框", "QComboBox"},
-        {"选择框", "QCheckBox"},         {"按钮", "QPushButton"},          {"必填标签", "QLabel"},
-        {"分组框", "QGroupBox"},         {"单选框甲", "QRadioButton"},     {"列表框", "QListWidget"},
-        {"超级列表框", "QTreeWidget"},   {"选择夹", "QTabWidget"},         {"页内编辑框", "QLineEdit"},
+        {"单行编辑框", "QLineEdit"},
+        {"多行编辑框", "QPlainTextEdit"},
+        {"组合框", "QComboBox"},
+        {"选择框", "QCheckBox"},
+        {"按钮", "QPushButton"},
+        {"必填标签", "QLabel"},
+        {"分组框", "QGroupBox"},
+        {"单选框甲", "QRadioButton"},
+        {"列表框", "QListWidget"},
+        {"超级列表框", "QTreeWidget"},
+        {"选择夹", "QTabWidget"},
+        {"页内编辑框", "QLineEdit"},
         {"页内预览框", "QPlainTextEdit"},
     };
     for (const auto& [name, class_name] : cases) {
@@ -131,7 +139,7 @@ TEST_F(SampleWindow, TypingReachesTheModelAndItsHandler)
     QTest::keyClicks(&line, "ab");
     commit_text(line, QString::fromUtf8("骷"));
     EXPECT_EQ(window->edit_box("单行编辑框").text(), "ab骷");
-    EXPECT_EQ(seen, (std::vector<std::string>{"a", "ab", "ab骷"}));
+    EXPECT_EQ(seen, (std::vector<std::string> {"a", "ab", "ab骷"}));
 }
 
 TEST_F(SampleWindow, ModelWriteUpdatesTheWidgetAndFiresOnce)
@@ -222,12 +230,15 @@ TEST_F(SampleWindow, TextsSurviveTheWidgetWhole)
     window->edit_box("单行编辑框").set_text(long_text);
     EXPECT_EQ(widget<QLineEdit>("单行编辑框").text().size(), 40000);
 
-    window->edit_box("多行编辑框").set_text("a\xC2\xA0" "b\r\n\tc");
+    window->edit_box("多行编辑框").set_text("a\xC2\xA0"
+                                            "b\r\n\tc");
     auto& box = widget<QPlainTextEdit>("多行编辑框");
     box.setFocus();
     box.moveCursor(QTextCursor::End);
     QTest::keyClicks(&box, "d");
-    EXPECT_TEXT_EQ("a\xC2\xA0" "b\r\n\tcd", window->edit_box("多行编辑框").text());
+    EXPECT_TEXT_EQ("a\xC2\xA0"
+                   "b\r\n\tcd",
+                   window->edit_box("多行编辑框").text());
 }
 
 // ---- choices ----

@@ -166,8 +166,7 @@ TEST_F(ItemLayoutTest, BaseFieldsSitInGroupsCaptionedByTheirField)
 
 bool overlap(const ui::Geometry& a, const ui::Geometry& b)
 {
-    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
-           b.top < a.top + a.height;
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height && b.top < a.top + a.height;
 }
 
 // Every visible control of the item pages lies inside its parent's area and overlaps no visible
@@ -187,10 +186,10 @@ TEST_F(ItemLayoutTest, VisibleControlsFitAndDoNotOverlap)
     auto area_of = [&pages](const ui::Control& parent) {
         const ui::Geometry& g = parent.geometry();
         if (&parent == &pages)
-            return std::pair{785, 455};
+            return std::pair {785, 455};
         if (parent.kind() == ControlKind::PageControl)
-            return std::pair{g.width - 8, g.height - 32};
-        return std::pair{g.width, g.height};
+            return std::pair {g.width - 8, g.height - 32};
+        return std::pair {g.width, g.height};
     };
     std::vector<const ui::Control*> placed;
     for (const auto& owned : editor.controls()) {

@@ -91,8 +91,8 @@ TEST_F(ItemPagesTest, AttributeGoesToTheSlotOfTheCombo)
     type(n::attribute_value_box, "100%");
     click(n::attribute_add_button);
     EXPECT_EQ(items(attribute_slots[0].display_list),
-              Items{"槽位名：放在任意位置时激活属性 属性名：物品的左键间隔[攻击速度] 数值：100%"});
-    EXPECT_EQ(items(attribute_slots[0].yaml_list), Items{"      AttackSpeed: 100%  #物品的左键间隔[攻击速度]***"});
+              Items {"槽位名：放在任意位置时激活属性 属性名：物品的左键间隔[攻击速度] 数值：100%"});
+    EXPECT_EQ(items(attribute_slots[0].yaml_list), Items {"      AttackSpeed: 100%  #物品的左键间隔[攻击速度]***"});
     EXPECT_TRUE(items(attribute_slots[3].display_list).empty());
 
     // Choosing a slot shows its page; the value box keeps its text.
@@ -104,16 +104,15 @@ TEST_F(ItemPagesTest, AttributeGoesToTheSlotOfTheCombo)
     click(n::attribute_add_button);
     EXPECT_EQ(editor.edit_box(n::attribute_value_box).text(), "3-5");
     EXPECT_EQ(items(attribute_slots[1].yaml_list),
-              (Items{"      Damage: 3-5  #物品的攻击力[攻击伤害]***", "      Damage: 3-5  #物品的攻击力[攻击伤害]***"}));
-    EXPECT_TEXT_EQ(std::string(header) +
-                       "  Attributes:  #[设置物品原版属性]***\r\n"
-                       "    ALL:  #[放在任意位置时激活属性]***\r\n"
-                       "      AttackSpeed: 100%  #物品的左键间隔[攻击速度]***\r\n"
-                       "#[放在任意位置时激活属性内容]***\r\n"
-                       "    MAINHAND:  #[主手手持物品时激活属性]***\r\n"
-                       "      Damage: 3-5  #物品的攻击力[攻击伤害]***\r\n"
-                       "      Damage: 3-5  #物品的攻击力[攻击伤害]***\r\n"
-                       "#[主手手持物品时激活属性内容]***\r\n",
+              (Items {"      Damage: 3-5  #物品的攻击力[攻击伤害]***", "      Damage: 3-5  #物品的攻击力[攻击伤害]***"}));
+    EXPECT_TEXT_EQ(std::string(header) + "  Attributes:  #[设置物品原版属性]***\r\n"
+                                         "    ALL:  #[放在任意位置时激活属性]***\r\n"
+                                         "      AttackSpeed: 100%  #物品的左键间隔[攻击速度]***\r\n"
+                                         "#[放在任意位置时激活属性内容]***\r\n"
+                                         "    MAINHAND:  #[主手手持物品时激活属性]***\r\n"
+                                         "      Damage: 3-5  #物品的攻击力[攻击伤害]***\r\n"
+                                         "      Damage: 3-5  #物品的攻击力[攻击伤害]***\r\n"
+                                         "#[主手手持物品时激活属性内容]***\r\n",
                    preview());
 
     // An empty value adds nothing but still rebuilds.
@@ -164,16 +163,14 @@ TEST_F(ItemPagesTest, YesNoAndValueOptions)
     type(n::option_value_box, "0,255,0");
     click(n::option_value_add_button);
     EXPECT_EQ(items(n::option_display_list),
-              (Items{"是否隐藏标签 是或否： 是", "是否隐藏标签 是或否： 否", "[可染色物品]R,G,B 数值：0,255,0"}));
-    EXPECT_EQ(items(n::option_yaml_list), (Items{"    HideFlags: true  #[是否隐藏标签]***",
-                                                 "    HideFlags: false  #[是否隐藏标签]***",
-                                                 "    Color: 0,255,0  #[[可染色物品]R,G,B]***"}));
+              (Items {"是否隐藏标签 是或否： 是", "是否隐藏标签 是或否： 否", "[可染色物品]R,G,B 数值：0,255,0"}));
+    EXPECT_EQ(items(n::option_yaml_list), (Items {"    HideFlags: true  #[是否隐藏标签]***", "    HideFlags: false  #[是否隐藏标签]***", "    Color: 0,255,0  #[[可染色物品]R,G,B]***"}));
 
     editor.list_box(n::option_display_list).user_select(1);
     click(n::option_delete_button);
     EXPECT_EQ(items(n::option_yaml_list),
-              (Items{"    HideFlags: true  #[是否隐藏标签]***", "    Color: 0,255,0  #[[可染色物品]R,G,B]***"}));
-    EXPECT_EQ(items(n::option_display_list), (Items{"是否隐藏标签 是或否： 是", "[可染色物品]R,G,B 数值：0,255,0"}));
+              (Items {"    HideFlags: true  #[是否隐藏标签]***", "    Color: 0,255,0  #[[可染色物品]R,G,B]***"}));
+    EXPECT_EQ(items(n::option_display_list), (Items {"是否隐藏标签 是或否： 是", "[可染色物品]R,G,B 数值：0,255,0"}));
 
     // Without a selection a delete removes nothing.
     editor.list_box(n::option_display_list).set_selected(-1);
@@ -206,7 +203,7 @@ TEST_F(ItemPagesTest, DyeColourCopyAndPlayerHeadSite)
     EXPECT_EQ(program.desktop.clipboard, "LIGHT_BLUE");
 
     click(n::player_head_site_button);
-    EXPECT_EQ(program.desktop.opened_urls, Items{std::string(shell::settings::player_heads_url)});
+    EXPECT_EQ(program.desktop.opened_urls, Items {std::string(shell::settings::player_heads_url)});
     EXPECT_EQ(preview(), "untouched");
 }
 
@@ -216,8 +213,8 @@ TEST_F(ItemPagesTest, EnchantmentsAndPotionEffects)
     click(n::enchant_add_button);  // empty level: nothing
     type(n::enchant_level_box, "1");
     click(n::enchant_add_button);
-    EXPECT_EQ(items(n::enchant_display_list), Items{"[水下速掘]加快水下挖掘速度[5倍] 附魔等级[数值]：1"});
-    EXPECT_EQ(items(n::enchant_yaml_list), Items{"  - WATER_WORKER:1  #[[水下速掘]加快水下挖掘速度[5倍]]***"});
+    EXPECT_EQ(items(n::enchant_display_list), Items {"[水下速掘]加快水下挖掘速度[5倍] 附魔等级[数值]：1"});
+    EXPECT_EQ(items(n::enchant_yaml_list), Items {"  - WATER_WORKER:1  #[[水下速掘]加快水下挖掘速度[5倍]]***"});
 
     choose(n::potion_combo, 21);
     type(n::potion_duration_box, "600");
@@ -226,15 +223,14 @@ TEST_F(ItemPagesTest, EnchantmentsAndPotionEffects)
     click(n::potion_add_button);
     type(n::potion_duration_box, "");
     click(n::potion_add_button);  // empty duration: nothing
-    EXPECT_EQ(items(n::potion_display_list), Items{"状态效果名：[夜视] 持续时间[数值]：600 等级[数值]：-1"});
-    EXPECT_EQ(items(n::potion_yaml_list), Items{"  - NIGHT_VISION 600 -1  #[夜视]***"});
-    EXPECT_TEXT_EQ(std::string(header) +
-                       "  Enchantments:  #[设置物品附魔[/物品/附魔]]***\r\n"
-                       "  - WATER_WORKER:1  #[[水下速掘]加快水下挖掘速度[5倍]]***\r\n"
-                       "#[设置物品附魔[/物品/附魔]内容]***\r\n"
-                       "  PotionEffects:  #[设置药水瓶与药水箭所携带的状态效果]***\r\n"
-                       "  - NIGHT_VISION 600 -1  #[夜视]***\r\n"
-                       "#[设置药水瓶与药水箭所携带的状态效果内容]***\r\n",
+    EXPECT_EQ(items(n::potion_display_list), Items {"状态效果名：[夜视] 持续时间[数值]：600 等级[数值]：-1"});
+    EXPECT_EQ(items(n::potion_yaml_list), Items {"  - NIGHT_VISION 600 -1  #[夜视]***"});
+    EXPECT_TEXT_EQ(std::string(header) + "  Enchantments:  #[设置物品附魔[/物品/附魔]]***\r\n"
+                                         "  - WATER_WORKER:1  #[[水下速掘]加快水下挖掘速度[5倍]]***\r\n"
+                                         "#[设置物品附魔[/物品/附魔]内容]***\r\n"
+                                         "  PotionEffects:  #[设置药水瓶与药水箭所携带的状态效果]***\r\n"
+                                         "  - NIGHT_VISION 600 -1  #[夜视]***\r\n"
+                                         "#[设置药水瓶与药水箭所携带的状态效果内容]***\r\n",
                    preview());
 
     editor.list_box(n::enchant_display_list).user_select(0);
@@ -288,9 +284,7 @@ TEST_F(ItemPagesTest, HoverTipsFollowTheComboRow)
          open + "效果：[每级提供2黄心][若为负数则效果存在时无效, 结束后获得][等级绝对值x2 点黄心]" + close},
         {"YesNo", n::option_yes_no_combo, 4, open + "[相同的此物品是否无法堆叠][默认设为否]" + close},
         {"Value", n::option_value_combo, 3,
-         open + "[可染色物品][Color: R,G,B][举例：Color: 0,255,0]" + close + "\r\n" + open +
-             "[仅作用于皮革装备与旗帜][从 MM 4.14.0起, 支持随机值, 格式:][Color: 0to255 10to255 20to255]" + close +
-             "\r\n" + open + "[可用的颜色名:]" + close},
+         open + "[可染色物品][Color: R,G,B][举例：Color: 0,255,0]" + close + "\r\n" + open + "[仅作用于皮革装备与旗帜][从 MM 4.14.0起, 支持随机值, 格式:][Color: 0to255 10to255 20to255]" + close + "\r\n" + open + "[可用的颜色名:]" + close},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

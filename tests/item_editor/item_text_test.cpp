@@ -50,11 +50,10 @@ TEST_F(ItemTextTest, AttributesHeaderFollowsTheDisplayListsAndBlocksTheirYamlLis
 
     // A YAML line in another slot gives its block, the display list of its own slot being empty.
     list(attribute_slots[5].yaml_list).add_item("      Luck: 1  #物品的幸运值[幸运值]***");
-    EXPECT_TEXT_EQ(std::string(header) +
-                       "  Attributes:  #[设置物品原版属性]***\r\n"
-                       "    LEGS:  #[腿部穿着物品时激活属性]***\r\n"
-                       "      Luck: 1  #物品的幸运值[幸运值]***\r\n"
-                       "#[腿部穿着物品时激活属性内容]***\r\n",
+    EXPECT_TEXT_EQ(std::string(header) + "  Attributes:  #[设置物品原版属性]***\r\n"
+                                         "    LEGS:  #[腿部穿着物品时激活属性]***\r\n"
+                                         "      Luck: 1  #物品的幸运值[幸运值]***\r\n"
+                                         "#[腿部穿着物品时激活属性内容]***\r\n",
                    preview());
 
     // YAML lines without any display line give no section at all.
@@ -92,8 +91,7 @@ TEST_F(ItemTextTest, ListSectionsFollowTheirDisplayLists)
         // Both: every YAML line as stored, in order.
         list(c.yaml).add_item("  a");
         list(c.yaml).add_item("  b");
-        EXPECT_TEXT_EQ(std::string(header) + std::string(c.section_header) + "\r\n  a\r\n  b\r\n" +
-                           std::string(c.section_end) + "\r\n",
+        EXPECT_TEXT_EQ(std::string(header) + std::string(c.section_header) + "\r\n  a\r\n  b\r\n" + std::string(c.section_end) + "\r\n",
                        preview());
         list(c.display).clear();
         list(c.yaml).clear();
@@ -114,28 +112,27 @@ TEST_F(ItemTextTest, SectionsComeInTheirOrder)
     editor.edit_box(item_names::lore_box).set_text("x");
     editor.edit_box(item_names::durability_box).set_text("9");
     editor.edit_box(item_names::name_box).set_text("名");
-    EXPECT_TEXT_EQ(std::string(header) +
-                       "名:  #[内部名]***\r\n"
-                       "  Durability: 9  #[物品耐久度]***\r\n"
-                       "  Lore:  #[设置物品的描述[可多行]]***\r\n"
-                       "  - 'x'  #[物品的描述]***\r\n"
-                       "#[物品描述内容]***\r\n"
-                       "  Attributes:  #[设置物品原版属性]***\r\n"
-                       "    ALL:  #[放在任意位置时激活属性]***\r\n"
-                       "      Armor: 2  #物品的护甲值[护甲值]***\r\n"
-                       "#[放在任意位置时激活属性内容]***\r\n"
-                       "  Options:  #[设置物品选项[等同于原版的NBT]]***\r\n"
-                       "    Placeable: true  #[是否可放置]***\r\n"
-                       "#[设置物品选项[等同于原版的NBT]内容]***\r\n"
-                       "  Enchantments:  #[设置物品附魔[/物品/附魔]]***\r\n"
-                       "  - LUCK:1  #[[海之眷顾]提升钓鱼钓到宝藏的概率]***\r\n"
-                       "#[设置物品附魔[/物品/附魔]内容]***\r\n"
-                       "  PotionEffects:  #[设置药水瓶与药水箭所携带的状态效果]***\r\n"
-                       "  - SPEED 1 1  #[速度]***\r\n"
-                       "#[设置药水瓶与药水箭所携带的状态效果内容]***\r\n"
-                       "  Hide:  #[隐藏指定NBT]***\r\n"
-                       "  - ENCHANTS  #[隐藏：附魔]***\r\n"
-                       "#[隐藏指定NBT内容]***\r\n",
+    EXPECT_TEXT_EQ(std::string(header) + "名:  #[内部名]***\r\n"
+                                         "  Durability: 9  #[物品耐久度]***\r\n"
+                                         "  Lore:  #[设置物品的描述[可多行]]***\r\n"
+                                         "  - 'x'  #[物品的描述]***\r\n"
+                                         "#[物品描述内容]***\r\n"
+                                         "  Attributes:  #[设置物品原版属性]***\r\n"
+                                         "    ALL:  #[放在任意位置时激活属性]***\r\n"
+                                         "      Armor: 2  #物品的护甲值[护甲值]***\r\n"
+                                         "#[放在任意位置时激活属性内容]***\r\n"
+                                         "  Options:  #[设置物品选项[等同于原版的NBT]]***\r\n"
+                                         "    Placeable: true  #[是否可放置]***\r\n"
+                                         "#[设置物品选项[等同于原版的NBT]内容]***\r\n"
+                                         "  Enchantments:  #[设置物品附魔[/物品/附魔]]***\r\n"
+                                         "  - LUCK:1  #[[海之眷顾]提升钓鱼钓到宝藏的概率]***\r\n"
+                                         "#[设置物品附魔[/物品/附魔]内容]***\r\n"
+                                         "  PotionEffects:  #[设置药水瓶与药水箭所携带的状态效果]***\r\n"
+                                         "  - SPEED 1 1  #[速度]***\r\n"
+                                         "#[设置药水瓶与药水箭所携带的状态效果内容]***\r\n"
+                                         "  Hide:  #[隐藏指定NBT]***\r\n"
+                                         "  - ENCHANTS  #[隐藏：附魔]***\r\n"
+                                         "#[隐藏指定NBT内容]***\r\n",
                    preview());
 }
 

@@ -79,8 +79,8 @@ TEST_F(AiPages, EveryNameTheCodeUsesExistsWithItsKindOnItsPage)
         {names::target_display_list, ControlKind::ListBox, names::target_page},
         {names::target_yaml_list, ControlKind::ListBox, names::target_page},
     };
-    for (const auto& [groups, page] : {std::pair{std::span<const mob::AiGroup>(mob::ai_goal_groups), names::goal_page},
-                                       std::pair{std::span<const mob::AiGroup>(mob::ai_target_groups), names::target_page}}) {
+    for (const auto& [groups, page] : {std::pair {std::span<const mob::AiGroup>(mob::ai_goal_groups), names::goal_page},
+                                       std::pair {std::span<const mob::AiGroup>(mob::ai_target_groups), names::target_page}}) {
         for (const mob::AiGroup& group : groups) {
             used.push_back({group.group_box, ControlKind::GroupBox, page});
             used.push_back({group.combo, ControlKind::ComboBox, page});
@@ -143,10 +143,14 @@ TEST_F(AiPages, TablesHaveTheirRowsAndMatchTheComboItems)
         std::size_t rows;
     };
     const std::vector<Case> cases = {
-        {"GoalAllEntities", mob::ai_goal_groups[0], 9}, {"GoalCreatures", mob::ai_goal_groups[1], 27},
-        {"GoalAnimals", mob::ai_goal_groups[2], 1},     {"GoalCreepers", mob::ai_goal_groups[3], 1},
-        {"GoalRanged", mob::ai_goal_groups[4], 2},      {"GoalPiglins", mob::ai_goal_groups[5], 1},
-        {"TargetAllEntities", mob::ai_target_groups[0], 6}, {"TargetFaction", mob::ai_target_groups[1], 5},
+        {"GoalAllEntities", mob::ai_goal_groups[0], 9},
+        {"GoalCreatures", mob::ai_goal_groups[1], 27},
+        {"GoalAnimals", mob::ai_goal_groups[2], 1},
+        {"GoalCreepers", mob::ai_goal_groups[3], 1},
+        {"GoalRanged", mob::ai_goal_groups[4], 2},
+        {"GoalPiglins", mob::ai_goal_groups[5], 1},
+        {"TargetAllEntities", mob::ai_target_groups[0], 6},
+        {"TargetFaction", mob::ai_target_groups[1], 5},
         {"TargetTamed", mob::ai_target_groups[2], 2},
     };
     for (const Case& c : cases) {
@@ -178,8 +182,8 @@ TEST_F(AiPages, TablesHaveTheirRowsAndMatchTheComboItems)
 TEST_F(AiPages, RowsAndParameterTablesAgree)
 {
     for (const auto& [groups, parameters] :
-         {std::pair{std::span<const mob::AiGroup>(mob::ai_goal_groups), std::span<const mob::AiParameter>(mob::ai_goal_parameters)},
-          std::pair{std::span<const mob::AiGroup>(mob::ai_target_groups), std::span<const mob::AiParameter>(mob::ai_target_parameters)}}) {
+         {std::pair {std::span<const mob::AiGroup>(mob::ai_goal_groups), std::span<const mob::AiParameter>(mob::ai_goal_parameters)},
+          std::pair {std::span<const mob::AiGroup>(mob::ai_target_groups), std::span<const mob::AiParameter>(mob::ai_target_parameters)}}) {
         std::set<const mob::AiParameter*> asked;
         for (const mob::AiGroup& group : groups) {
             EXPECT_EQ(group.parameters.data(), parameters.data());
@@ -240,30 +244,14 @@ TEST_F(AiPages, GoalsAskTheirParametersInOrder)
         Prompts prompts;
     };
     const std::vector<Case> cases = {
-        {"SpawnLocation", names::goal_all_entities_combo, 8, names::goal_all_entities_add,
-         {{"移动速度\r\n默认：1", "1"},
-          {"与出生点所保持的距离\r\n默认：2", "2"},
-          {"寻找的最大距离\r\n\r\n默认：16", "16"},
-          {"是否无视当前目标走向出生点\r\n默认：true\r\n[是=true] [否=false]", "true"}}},
-        {"FleeFaction", names::goal_creatures_combo, 11, names::goal_creatures_add,
-         {{"目标离生物本身的距离\r\n默认：16", "16"},
-          {"逃跑的速度\r\n默认：1.2", "1.2"},
-          {"安全速度\r\n逃离安全距离(50个方块)的速度\r\n默认：1", "1"},
-          {"要逃离的阵营名\r\n默认：", "阵营名"}}},
-        {"Patrol", names::goal_creatures_combo, 21, names::goal_creatures_add,
-         {{"举例：x1,y1,z1;x2,y2,z2;x3,y3,z3;\r\n用[;]隔开\r\n默认：", "x1,y1,z1;x2,y2,z2;x3,y3,z3;"}}},
-        {"GoToParent", names::goal_creatures_combo, 24, names::goal_creatures_add,
-         {{"跟随距离\r\n默认：", "10"},
-          {"与父系实体所保持的距离[格方块]\r\n默认：", "5"},
-          {"移动速度\r\n默认：", "1"},
-          {"是否无视当前目标走向主人\r\n默认：\r\n[是=true] [否=false]", "true"}}},
+        {"SpawnLocation", names::goal_all_entities_combo, 8, names::goal_all_entities_add, {{"移动速度\r\n默认：1", "1"}, {"与出生点所保持的距离\r\n默认：2", "2"}, {"寻找的最大距离\r\n\r\n默认：16", "16"}, {"是否无视当前目标走向出生点\r\n默认：true\r\n[是=true] [否=false]", "true"}}},
+        {"FleeFaction", names::goal_creatures_combo, 11, names::goal_creatures_add, {{"目标离生物本身的距离\r\n默认：16", "16"}, {"逃跑的速度\r\n默认：1.2", "1.2"}, {"安全速度\r\n逃离安全距离(50个方块)的速度\r\n默认：1", "1"}, {"要逃离的阵营名\r\n默认：", "阵营名"}}},
+        {"Patrol", names::goal_creatures_combo, 21, names::goal_creatures_add, {{"举例：x1,y1,z1;x2,y2,z2;x3,y3,z3;\r\n用[;]隔开\r\n默认：", "x1,y1,z1;x2,y2,z2;x3,y3,z3;"}}},
+        {"GoToParent", names::goal_creatures_combo, 24, names::goal_creatures_add, {{"跟随距离\r\n默认：", "10"}, {"与父系实体所保持的距离[格方块]\r\n默认：", "5"}, {"移动速度\r\n默认：", "1"}, {"是否无视当前目标走向主人\r\n默认：\r\n[是=true] [否=false]", "true"}}},
         {"MoveToLava", names::goal_creatures_combo, 18, names::goal_creatures_add, {{"移动速度\r\n默认：0.9", "0.9"}}},
-        {"BowAttack", names::goal_ranged_combo, 1, names::goal_ranged_add,
-         {{"移动速度\r\n默认：1", "1"}, {"最慢射速\r\n默认：20", "20"}, {"攻击半径\r\n默认：15", "15"}}},
-        {"CrossbowAttack", names::goal_piglins_combo, 0, names::goal_piglins_add,
-         {{"移动速度\r\n默认：1", "1"}, {"攻击半径\r\n默认：8", "8"}}},
-        {"SpecificFactionMonsters", names::target_faction_combo, 4, names::target_faction_add,
-         {{"目标的阵营名\r\n默认：", "阵营名"}}},
+        {"BowAttack", names::goal_ranged_combo, 1, names::goal_ranged_add, {{"移动速度\r\n默认：1", "1"}, {"最慢射速\r\n默认：20", "20"}, {"攻击半径\r\n默认：15", "15"}}},
+        {"CrossbowAttack", names::goal_piglins_combo, 0, names::goal_piglins_add, {{"移动速度\r\n默认：1", "1"}, {"攻击半径\r\n默认：8", "8"}}},
+        {"SpecificFactionMonsters", names::target_faction_combo, 4, names::target_faction_add, {{"目标的阵营名\r\n默认：", "阵营名"}}},
         {"NoParameter", names::goal_creatures_combo, 26, names::goal_creatures_add, {}},
     };
     for (const Case& c : cases) {
@@ -344,7 +332,7 @@ TEST_F(AiPages, HandlersRebuildTheMobTextAndHelpOpensThePage)
     EXPECT_TRUE(targets().empty());
     const std::string url(mm::shell::settings::ai_selectors_url);
     EXPECT_FALSE(url.empty());
-    EXPECT_EQ(fixture.desktop.opened_urls, (std::vector<std::string>{url, url}));
+    EXPECT_EQ(fixture.desktop.opened_urls, (std::vector<std::string> {url, url}));
 }
 
 // The reader's reset empties the sections through the public clear functions.

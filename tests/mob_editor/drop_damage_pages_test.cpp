@@ -155,8 +155,8 @@ TEST_F(DropDamagePages, CaptionsAndPlacesOfTheControls)
     }
     const auto& view = window.list_view(names::drops_view);
     EXPECT_EQ(view.columns(),
-              (std::vector<std::string>{"掉落类型", "指令", "物品类型[物品ID]", "物品名[内部名]", "数量", "几率"}));
-    EXPECT_EQ(view.column_widths(), (std::vector<int>{192, 200, 150, 150, 50, 50}));
+              (std::vector<std::string> {"掉落类型", "指令", "物品类型[物品ID]", "物品名[内部名]", "数量", "几率"}));
+    EXPECT_EQ(view.column_widths(), (std::vector<int> {192, 200, 150, 150, 50, 50}));
     EXPECT_EQ(window.control(names::drops_yaml_list).page(), names::drops_page);
     EXPECT_EQ(window.control(names::damage_group).page(), names::damage_page);
     EXPECT_EQ(window.page_control(names::mob_pages).pages()[names::drops_page], "掉落物");
@@ -200,8 +200,7 @@ TEST_F(DropDamagePages, ControlsFitTheirParentWithoutOverlapping)
                 if (o == c || !c->visible() || !o->visible() || o->parent() != c->parent() || o->page() != c->page())
                     continue;
                 const auto& h = o->geometry();
-                bool apart = g.left + g.width <= h.left || h.left + h.width <= g.left || g.top + g.height <= h.top ||
-                             h.top + h.height <= g.top;
+                bool apart = g.left + g.width <= h.left || h.left + h.width <= g.left || g.top + g.height <= h.top || h.top + h.height <= g.top;
                 EXPECT_TRUE(apart) << c->name() << " overlaps " << o->name();
             }
         }
@@ -311,8 +310,8 @@ TEST_F(DropDamagePages, ModifierAsksWithTheCauseLabelAndProposesOne)
     ASSERT_EQ(fixture.desktop.prompts.size(), 1u);
     EXPECT_EQ(fixture.desktop.prompts[0].prompt, "火焰燃烧造成的伤害\r\n默认：1");
     EXPECT_EQ(fixture.desktop.prompts[0].initial, "1");
-    EXPECT_EQ(damage_display(), (std::vector<std::string>{"[火焰燃烧造成的伤害] [数值: 1] "}));
-    EXPECT_EQ(damage_yaml(), (std::vector<std::string>{"  - FIRE_TICK 1  #[[伤害调整]火焰燃烧造成的伤害]***"}));
+    EXPECT_EQ(damage_display(), (std::vector<std::string> {"[火焰燃烧造成的伤害] [数值: 1] "}));
+    EXPECT_EQ(damage_yaml(), (std::vector<std::string> {"  - FIRE_TICK 1  #[[伤害调整]火焰燃烧造成的伤害]***"}));
 
     // No cause chosen: no input box, nothing added.
     window.combo_box(names::damage_combo).set_selected(-1);

@@ -25,30 +25,19 @@ TEST(DropKinds, EveryRowWritesItsLineAndCells)
         std::vector<std::string> cells;
     };
     const Case cases[] = {
-        {"SkillApiExp", 0, "  - skillapi-exp 1-3 0.5  #[给予插件 SkillAPI 的经验]***",
-         {"给予插件 SkillAPI 的经验", "", "", "", "1-3", "0.5"}},
-        {"Oraxen", 1, "  - oraxen sword 1-3 0.5  #[给予插件 Oraxen 的物品]***",
-         {"给予插件 Oraxen 的物品", "", "", "sword", "1-3", "0.5"}},
-        {"McMmoExp", 2, "  - mcmmo-exp 1-3 0.5  #[给予插件 McMMO 的经验]***",
-         {"给予插件 McMMO 的经验", "", "", "", "1-3", "0.5"}},
+        {"SkillApiExp", 0, "  - skillapi-exp 1-3 0.5  #[给予插件 SkillAPI 的经验]***", {"给予插件 SkillAPI 的经验", "", "", "", "1-3", "0.5"}},
+        {"Oraxen", 1, "  - oraxen sword 1-3 0.5  #[给予插件 Oraxen 的物品]***", {"给予插件 Oraxen 的物品", "", "", "sword", "1-3", "0.5"}},
+        {"McMmoExp", 2, "  - mcmmo-exp 1-3 0.5  #[给予插件 McMMO 的经验]***", {"给予插件 McMMO 的经验", "", "", "", "1-3", "0.5"}},
         {"VanillaExp", 3, "  - exp 1-3 0.5  #[给予原版经验]***", {"给予原版经验", "", "", "", "1-3", "0.5"}},
-        {"Money", 4, "  - money 1-3 0.5  #[给予金钱[需经济插件]]***",
-         {"给予金钱[需经济插件]", "", "", "", "1-3", "0.5"}},
-        {"MythicItem", 5, "  - sword 1-3 0.5  #[掉落 Mythicmobs物品]***",
-         {"掉落 Mythicmobs物品", "", "", "sword", "1-3", "0.5"}},
-        {"PhatLoot", 6, "  - phatloot sword 1-3 0.5  #[掉落 PhatLoot 物品]***",
-         {"掉落 PhatLoot 物品", "", "", "sword", "1-3", "0.5"}},
-        {"ConsoleCommand", 7, "  - cmd{c=\"say hi\"} 1-3 0.5  #[在控制台执行命令]***",
-         {"在控制台执行命令", "say hi", "", "", "1-3", "0.5"}},
-        {"MmoItems", 8, "  - mmoitems{type=ns;id=sword} 1-3 0.5  #[掉落 MMOItems 物品]***",
-         {"掉落 MMOItems 物品", "", "ns", "sword", "1-3", "0.5"}},
-        {"SpawnMob", 9, "  - mythicmob{type=sword} 1-3 0.5  #[在当前位置生成指定实体[支持Mythic实体]]***",
-         {"在当前位置生成指定实体[支持Mythic实体]", "", "", "sword", "1-3", "0.5"}},
-        {"ItemsAdder", 10, "  - ns:sword 1-3 0.5  #[掉落 ItemsAdder 物品]***",
-         {"掉落 ItemsAdder 物品", "", "ns", "sword", "1-3", "0.5"}},
+        {"Money", 4, "  - money 1-3 0.5  #[给予金钱[需经济插件]]***", {"给予金钱[需经济插件]", "", "", "", "1-3", "0.5"}},
+        {"MythicItem", 5, "  - sword 1-3 0.5  #[掉落 Mythicmobs物品]***", {"掉落 Mythicmobs物品", "", "", "sword", "1-3", "0.5"}},
+        {"PhatLoot", 6, "  - phatloot sword 1-3 0.5  #[掉落 PhatLoot 物品]***", {"掉落 PhatLoot 物品", "", "", "sword", "1-3", "0.5"}},
+        {"ConsoleCommand", 7, "  - cmd{c=\"say hi\"} 1-3 0.5  #[在控制台执行命令]***", {"在控制台执行命令", "say hi", "", "", "1-3", "0.5"}},
+        {"MmoItems", 8, "  - mmoitems{type=ns;id=sword} 1-3 0.5  #[掉落 MMOItems 物品]***", {"掉落 MMOItems 物品", "", "ns", "sword", "1-3", "0.5"}},
+        {"SpawnMob", 9, "  - mythicmob{type=sword} 1-3 0.5  #[在当前位置生成指定实体[支持Mythic实体]]***", {"在当前位置生成指定实体[支持Mythic实体]", "", "", "sword", "1-3", "0.5"}},
+        {"ItemsAdder", 10, "  - ns:sword 1-3 0.5  #[掉落 ItemsAdder 物品]***", {"掉落 ItemsAdder 物品", "", "ns", "sword", "1-3", "0.5"}},
         {"VanillaItem", 11, "  - ns 1-3 0.5  #[掉落 原版物品]***", {"掉落 原版物品", "", "ns", "", "1-3", "0.5"}},
-        {"DropTable", 12, "  - sword 1-3 0.5  #[掉落 指定掉落表]***",
-         {"掉落 指定掉落表", "", "", "sword", "1-3", "0.5"}},
+        {"DropTable", 12, "  - sword 1-3 0.5  #[掉落 指定掉落表]***", {"掉落 指定掉落表", "", "", "sword", "1-3", "0.5"}},
     };
     ASSERT_EQ(mob::drop_kinds.size(), std::size(cases));
     for (const Case& c : cases) {
@@ -68,9 +57,18 @@ TEST(DropKinds, EachRowNeedsExactlyItsInputs)
         bool command, id, name;
     };
     const Case cases[] = {
-        {0, false, false, false}, {1, false, false, true},  {2, false, false, false}, {3, false, false, false},
-        {4, false, false, false}, {5, false, false, true},  {6, false, false, true},  {7, true, false, false},
-        {8, false, true, true},   {9, false, false, true},  {10, false, true, true},  {11, false, true, false},
+        {0, false, false, false},
+        {1, false, false, true},
+        {2, false, false, false},
+        {3, false, false, false},
+        {4, false, false, false},
+        {5, false, false, true},
+        {6, false, false, true},
+        {7, true, false, false},
+        {8, false, true, true},
+        {9, false, false, true},
+        {10, false, true, true},
+        {11, false, true, false},
         {12, false, false, true},
     };
     ASSERT_EQ(mob::drop_kinds.size(), std::size(cases));

@@ -100,7 +100,7 @@ TEST_F(GeneralOptions, TablesHaveTheirRowsAndMatchTheComboItems)
 TEST_F(GeneralOptions, LayoutPlacesThePagesAndTheSharedListOnMobPageOne)
 {
     const auto& pages = window.page_control(names::options_pages);
-    EXPECT_EQ(pages.pages(), (std::vector<std::string>{"通用", "特定实体", "特定组选项"}));
+    EXPECT_EQ(pages.pages(), (std::vector<std::string> {"通用", "特定实体", "特定组选项"}));
     for (std::string_view shared : {names::options_pages, names::display_list, names::yaml_list, names::delete_button,
                                     names::clear_button, names::guide_button}) {
         SCOPED_TRACE(std::string(shared));
@@ -166,13 +166,11 @@ TEST_F(GeneralOptions, ControlsFitTheirParentWithoutOverlapping)
         SCOPED_TRACE(state);
         for (const auto* c : checked) {
             for (const auto* other : checked) {
-                if (other == c || !c->visible() || !other->visible() || other->parent() != c->parent() ||
-                    other->page() != c->page())
+                if (other == c || !c->visible() || !other->visible() || other->parent() != c->parent() || other->page() != c->page())
                     continue;
                 const auto& g = c->geometry();
                 const auto& o = other->geometry();
-                bool apart = g.left + g.width <= o.left || o.left + o.width <= g.left || g.top + g.height <= o.top ||
-                             o.top + o.height <= g.top;
+                bool apart = g.left + g.width <= o.left || o.left + o.width <= g.left || g.top + g.height <= o.top || o.top + o.height <= g.top;
                 EXPECT_TRUE(apart) << c->name() << " overlaps " << other->name();
             }
         }
@@ -218,8 +216,8 @@ TEST_F(GeneralOptions, NumericValueIsWrittenAsTypedAndStaysInItsBox)
         window.combo_box(names::numeric_combo).user_choose(c.row);
         window.edit_box(names::numeric_value_box).user_type(c.value);
         window.button(names::numeric_add_button).user_click();
-        EXPECT_EQ(display(), (std::vector<std::string>{c.display}));
-        EXPECT_EQ(yaml(), (std::vector<std::string>{c.yaml}));
+        EXPECT_EQ(display(), (std::vector<std::string> {c.display}));
+        EXPECT_EQ(yaml(), (std::vector<std::string> {c.yaml}));
         EXPECT_EQ(window.edit_box(names::numeric_value_box).text(), c.value);
     }
 }
@@ -260,7 +258,7 @@ TEST_F(GeneralOptions, SelectionsOutsideTheTablesAddNothing)
 TEST_F(GeneralOptions, GuideButtonOpensTheEntityOptionsPage)
 {
     window.button(names::guide_button).user_click();
-    EXPECT_EQ(fixture.desktop.opened_urls, (std::vector<std::string>{std::string(mm::shell::settings::entity_options_url)}));
+    EXPECT_EQ(fixture.desktop.opened_urls, (std::vector<std::string> {std::string(mm::shell::settings::entity_options_url)}));
 }
 
 }  // namespace

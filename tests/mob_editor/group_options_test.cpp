@@ -67,10 +67,11 @@ TEST_F(GroupOptions, TableMatchesTheGroupComboAndHasItsOptions)
     for (const auto& group : groups) {
         labels.emplace_back(group.label);
         for (const auto& option : group.options)
-            rows += option.input == mob::OptionInput::YesNo ? 2 : option.input == mob::OptionInput::Value ? 1 : option.choices.size();
+            rows += option.input == mob::OptionInput::YesNo ? 2 : option.input == mob::OptionInput::Value ? 1
+                                                                                                          : option.choices.size();
     }
     EXPECT_EQ(window.combo_box(names::group_combo).items(), labels);
-    EXPECT_EQ(labels, (std::vector<std::string>{"可繁殖", "可染色", "可愤怒", "可调整大小", "可驯服"}));
+    EXPECT_EQ(labels, (std::vector<std::string> {"可繁殖", "可染色", "可愤怒", "可调整大小", "可驯服"}));
     EXPECT_EQ(mob::group_options.size(), 8u);
     EXPECT_EQ(rows, 28u);
     EXPECT_EQ(mob::group_option(1, 0)->key, "Color");
@@ -86,7 +87,7 @@ TEST_F(GroupOptions, TableMatchesTheGroupComboAndHasItsOptions)
 TEST_F(GroupOptions, StartStateShowsTheAgeValue)
 {
     EXPECT_EQ(window.combo_box(names::group_combo).selected(), 0);
-    EXPECT_EQ(option_items(), (std::vector<std::string>{"实体的年龄", "是否锁定年龄", "是否为成人", "是否为幼年"}));
+    EXPECT_EQ(option_items(), (std::vector<std::string> {"实体的年龄", "是否锁定年龄", "是否为成人", "是否为幼年"}));
     EXPECT_EQ(window.combo_box(names::group_option_combo).selected(), 0);
     EXPECT_TRUE(value_shown());
     EXPECT_FALSE(choice_shown());
@@ -96,7 +97,7 @@ TEST_F(GroupOptions, StartStateShowsTheAgeValue)
 TEST_F(GroupOptions, InputsFollowTheChosenGroupAndOption)
 {
     window.combo_box(names::group_combo).user_choose(1);
-    EXPECT_EQ(option_items(), (std::vector<std::string>{"毛色"}));
+    EXPECT_EQ(option_items(), (std::vector<std::string> {"毛色"}));
     EXPECT_EQ(choice_items(), dye_colour_labels());
     EXPECT_EQ(window.combo_box(names::group_choice_combo).selected(), 0);
     EXPECT_TRUE(choice_shown());
@@ -109,7 +110,7 @@ TEST_F(GroupOptions, InputsFollowTheChosenGroupAndOption)
     window.combo_box(names::group_combo).user_choose(0);
     window.edit_box(names::group_value_box).user_type("-1");
     window.combo_box(names::group_option_combo).user_choose(2);
-    EXPECT_EQ(choice_items(), (std::vector<std::string>{"是", "否"}));
+    EXPECT_EQ(choice_items(), (std::vector<std::string> {"是", "否"}));
     EXPECT_TRUE(choice_shown());
     EXPECT_FALSE(value_shown());
     window.combo_box(names::group_combo).user_choose(3);
@@ -142,8 +143,8 @@ TEST_F(GroupOptions, AddWritesTheRowOfEachLineShape)
         SCOPED_TRACE(c.name);
         mob::on_entity_options_clear_clicked(window);
         add(c.group, c.option, c.choice, c.value);
-        EXPECT_EQ(display(), (std::vector<std::string>{c.display}));
-        EXPECT_EQ(yaml(), (std::vector<std::string>{c.yaml}));
+        EXPECT_EQ(display(), (std::vector<std::string> {c.display}));
+        EXPECT_EQ(yaml(), (std::vector<std::string> {c.yaml}));
         EXPECT_NE(window.edit_box(mob::mob_names::preview_box).text().find(c.yaml + "\r\n"), std::string::npos);
     }
 }
@@ -186,10 +187,7 @@ TEST_F(GroupOptions, SharesTheOptionsListsWithTheOtherPages)
     window.button(names::add_button).user_click();
     window.button(options::yes_no_add_button).user_click();
     add(3, 0, 0, "2");
-    EXPECT_EQ(yaml(), (std::vector<std::string>{"    Tameable: true  #[[特定组选项]是否可驯服]***",
-                                                "    Saddled: true  #[[特定实体]是否装备鞍]***",
-                                                "    AlwaysShowName: true  #[[通用]是否永久显示显示名]***",
-                                                "    Size: 2  #[[特定组选项]调整大小]***"}));
+    EXPECT_EQ(yaml(), (std::vector<std::string> {"    Tameable: true  #[[特定组选项]是否可驯服]***", "    Saddled: true  #[[特定实体]是否装备鞍]***", "    AlwaysShowName: true  #[[通用]是否永久显示显示名]***", "    Size: 2  #[[特定组选项]调整大小]***"}));
     EXPECT_EQ(display().size(), 4u);
 }
 

@@ -159,7 +159,7 @@ TEST_F(MobText, PagesStartEmptyAndUnchecked)
     EXPECT_EQ(window.combo_box(names::boss_bar_style_combo).selected(), 0);
     EXPECT_TRUE(window.edit_box(names::attribute_box).multi_line());
     EXPECT_EQ(window.list_view(names::drops_display_view).columns(),
-              (std::vector<std::string>{"掉落类型", "指令", "物品类型[物品ID]", "物品名[内部名]", "数量", "几率"}));
+              (std::vector<std::string> {"掉落类型", "指令", "物品类型[物品ID]", "物品名[内部名]", "数量", "几率"}));
     for (std::string_view yaml : {names::ai_goal_yaml_list, names::ai_target_yaml_list, names::drops_yaml_list, names::damage_yaml_list})
         EXPECT_FALSE(window.list_box(yaml).visible()) << yaml;
 }
@@ -172,10 +172,17 @@ struct PageCase {
 TEST_F(MobText, FieldsSitOnTheirPages)
 {
     const std::vector<PageCase> pages = {
-        {names::name_box, 0}, {names::kill_message_list, 0}, {names::boss_bar_style_combo, 0},
-        {names::ai_goal_display_list, 2}, {names::ai_target_display_list, 3}, {names::drops_display_view, 4},
-        {names::damage_display_list, 5}, {names::head_box, 6}, {names::equipment_tip_label, 6},
-        {names::level_speed_box, 7}, {names::attribute_box, 9},
+        {names::name_box, 0},
+        {names::kill_message_list, 0},
+        {names::boss_bar_style_combo, 0},
+        {names::ai_goal_display_list, 2},
+        {names::ai_target_display_list, 3},
+        {names::drops_display_view, 4},
+        {names::damage_display_list, 5},
+        {names::head_box, 6},
+        {names::equipment_tip_label, 6},
+        {names::level_speed_box, 7},
+        {names::attribute_box, 9},
     };
     for (const PageCase& want : pages) {
         const mm::ui::Control* control = &window.control(want.control);
@@ -201,7 +208,7 @@ struct CopiedCase {
     std::string_view end_line;
 };
 
-class CopiedSections : public MobText, public ::testing::WithParamInterface<CopiedCase> {};
+class CopiedSections : public MobText, public ::testing::WithParamInterface<CopiedCase> { };
 
 TEST_P(CopiedSections, DisplayListDecidesAndYamlLinesAreCopied)
 {
@@ -209,18 +216,17 @@ TEST_P(CopiedSections, DisplayListDecidesAndYamlLinesAreCopied)
     fill(c.yaml, {"  - 0 meleeattack  #[x]***", "  - 1 'quoted: \"#\"'"});
     EXPECT_TEXT_EQ(std::string(header) + std::string(allay), rebuilt());  // no display items: no section
     fill(c.display, {"[一]", "[二]"});
-    EXPECT_TEXT_EQ(std::string(header) + std::string(allay) +
-                       lines({c.header_line, "  - 0 meleeattack  #[x]***", "  - 1 'quoted: \"#\"'", c.end_line}),
+    EXPECT_TEXT_EQ(std::string(header) + std::string(allay) + lines({c.header_line, "  - 0 meleeattack  #[x]***", "  - 1 'quoted: \"#\"'", c.end_line}),
                    rebuilt());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Mob, CopiedSections,
     ::testing::Values(
-        CopiedCase{"Options", names::options_display_list, names::options_yaml_list, "  Options:  #[设置实体选项]***", "#[设置实体选项内容]***"},
-        CopiedCase{"AIGoalSelectors", names::ai_goal_display_list, names::ai_goal_yaml_list, "  AIGoalSelectors:  #[AI自定义实体的行动]***", "#[AI自定义实体的行动内容]***"},
-        CopiedCase{"AITargetSelectors", names::ai_target_display_list, names::ai_target_yaml_list, "  AITargetSelectors:  #[AI自定义实体的目标选择]***", "#[AI自定义实体的目标选择内容]***"},
-        CopiedCase{"DamageModifiers", names::damage_display_list, names::damage_yaml_list, "  DamageModifiers:  #[伤害调整]***", "#[伤害调整内容]***"}),
+        CopiedCase {"Options", names::options_display_list, names::options_yaml_list, "  Options:  #[设置实体选项]***", "#[设置实体选项内容]***"},
+        CopiedCase {"AIGoalSelectors", names::ai_goal_display_list, names::ai_goal_yaml_list, "  AIGoalSelectors:  #[AI自定义实体的行动]***", "#[AI自定义实体的行动内容]***"},
+        CopiedCase {"AITargetSelectors", names::ai_target_display_list, names::ai_target_yaml_list, "  AITargetSelectors:  #[AI自定义实体的目标选择]***", "#[AI自定义实体的目标选择内容]***"},
+        CopiedCase {"DamageModifiers", names::damage_display_list, names::damage_yaml_list, "  DamageModifiers:  #[伤害调整]***", "#[伤害调整内容]***"}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(MobText, DropsFollowTheYamlListAlone)
@@ -230,8 +236,7 @@ TEST_F(MobText, DropsFollowTheYamlListAlone)
     EXPECT_TEXT_EQ(std::string(header) + std::string(allay), rebuilt());  // a row without a YAML line writes nothing
     view.clear();
     fill(names::drops_yaml_list, {"  - diamond 1 0.5  #[[掉落物]物品]***"});
-    EXPECT_TEXT_EQ(std::string(header) + std::string(allay) +
-                       lines({"  Drops:  #[掉落物]***", "  - diamond 1 0.5  #[[掉落物]物品]***", "#[掉落物内容]***"}),
+    EXPECT_TEXT_EQ(std::string(header) + std::string(allay) + lines({"  Drops:  #[掉落物]***", "  - diamond 1 0.5  #[[掉落物]物品]***", "#[掉落物内容]***"}),
                    rebuilt());
 }
 
@@ -246,9 +251,7 @@ TEST_F(MobText, PoseHeaderComesOnceBeforeTheFirstPoseLine)
     };
     fill(names::options_display_list, {"1", "2", "3", "4", "5"});
     fill(names::options_yaml_list, yaml);
-    EXPECT_TEXT_EQ(std::string(header) + std::string(allay) +
-                       lines({"  Options:  #[设置实体选项]***", yaml[0], "  Pose:  #[盔甲架姿势]***", yaml[1], yaml[2], yaml[3], yaml[4],
-                              "#[设置实体选项内容]***"}),
+    EXPECT_TEXT_EQ(std::string(header) + std::string(allay) + lines({"  Options:  #[设置实体选项]***", yaml[0], "  Pose:  #[盔甲架姿势]***", yaml[1], yaml[2], yaml[3], yaml[4], "#[设置实体选项内容]***"}),
                    rebuilt());
 }
 
@@ -258,10 +261,7 @@ TEST_F(MobText, PoseMarkersAreCaseSensitiveAndOnlyInOptions)
     fill(names::options_yaml_list, {"    leftarm: 1  #[x]***", "    Body: 1  #[[特定实体]盔甲架姿势[身体]]***"});
     fill(names::ai_goal_display_list, {"1"});
     fill(names::ai_goal_yaml_list, {"  - 0 LeftArm:"});
-    EXPECT_TEXT_EQ(std::string(header) + std::string(allay) +
-                       lines({"  Options:  #[设置实体选项]***", "    leftarm: 1  #[x]***", "  Pose:  #[盔甲架姿势]***",
-                              "    Body: 1  #[[特定实体]盔甲架姿势[身体]]***", "#[设置实体选项内容]***",
-                              "  AIGoalSelectors:  #[AI自定义实体的行动]***", "  - 0 LeftArm:", "#[AI自定义实体的行动内容]***"}),
+    EXPECT_TEXT_EQ(std::string(header) + std::string(allay) + lines({"  Options:  #[设置实体选项]***", "    leftarm: 1  #[x]***", "  Pose:  #[盔甲架姿势]***", "    Body: 1  #[[特定实体]盔甲架姿势[身体]]***", "#[设置实体选项内容]***", "  AIGoalSelectors:  #[AI自定义实体的行动]***", "  - 0 LeftArm:", "#[AI自定义实体的行动内容]***"}),
                    rebuilt());
 }
 
@@ -287,21 +287,48 @@ TEST_F(MobText, SectionsComeInTheirFixedOrder)
     window.edit_box(names::mount_box).set_text("Horse");
     window.edit_box(names::name_box).set_text("A");
     EXPECT_TEXT_EQ(std::string(header) + lines({
-                       "A:  #[实体名]***", "  Type: ALLAY  #[种类=悦灵]***", "  Mount: Horse  #[坐骑]***",
-                       "  Modules:  #[威胁度/受伤间隔]***", "    ThreatTable: true  #[威胁度]***", "#[威胁度/受伤间隔内容]***",
+                       "A:  #[实体名]***",
+                       "  Type: ALLAY  #[种类=悦灵]***",
+                       "  Mount: Horse  #[坐骑]***",
+                       "  Modules:  #[威胁度/受伤间隔]***",
+                       "    ThreatTable: true  #[威胁度]***",
+                       "#[威胁度/受伤间隔内容]***",
                        "  Disguise: player Notch  #[[伪装]伪装玩家]***",
-                       "  BossBar:  #[BOSS血条]***", "    Enabled: false  #[是否开启]***", "    Color: PINK  #[血条颜色=粉色]***",
-                       "    Style: SOLID  #[血条样式=平滑]***", "    CreateFog: false  #[是否创造迷雾效果]***",
-                       "    DarkenSky: false  #[是否改变天气为阴天]***", "    PlayMusic: false  #[是否播放音]***", "#[BOSS血条内容]***",
-                       "  KillMessages:  #[自定义击杀玩家信息]***", "  - 'bye'  #[自定义击杀玩家信息]***", "#[自定义击杀玩家信息内容]***",
-                       "  Options:  #[设置实体选项]***", "    Silent: true", "#[设置实体选项内容]***",
-                       "  AIGoalSelectors:  #[AI自定义实体的行动]***", "  - 0 clear", "#[AI自定义实体的行动内容]***",
-                       "  AITargetSelectors:  #[AI自定义实体的目标选择]***", "  - 0 players", "#[AI自定义实体的目标选择内容]***",
-                       "  Drops:  #[掉落物]***", "  - stone", "#[掉落物内容]***",
-                       "  DamageModifiers:  #[伤害调整]***", "  - FIRE 0", "#[伤害调整内容]***",
-                       "  Equipment:  #[装备]***", "  - SHIELD OFFHAND  #[[装备]副手装备]***", "#[装备内容]***",
-                       "  LevelModifiers:  #[等级调整]***", "    Armor: 1  #[[等级调整]护甲]***", "#[等级调整内容]***",
-                       "  Attribute:  #[设置生物的AP属性]***", "  - \"物理伤害: 1\"  #[AP属性]***", "#[设置生物的AP属性内容]***",
+                       "  BossBar:  #[BOSS血条]***",
+                       "    Enabled: false  #[是否开启]***",
+                       "    Color: PINK  #[血条颜色=粉色]***",
+                       "    Style: SOLID  #[血条样式=平滑]***",
+                       "    CreateFog: false  #[是否创造迷雾效果]***",
+                       "    DarkenSky: false  #[是否改变天气为阴天]***",
+                       "    PlayMusic: false  #[是否播放音]***",
+                       "#[BOSS血条内容]***",
+                       "  KillMessages:  #[自定义击杀玩家信息]***",
+                       "  - 'bye'  #[自定义击杀玩家信息]***",
+                       "#[自定义击杀玩家信息内容]***",
+                       "  Options:  #[设置实体选项]***",
+                       "    Silent: true",
+                       "#[设置实体选项内容]***",
+                       "  AIGoalSelectors:  #[AI自定义实体的行动]***",
+                       "  - 0 clear",
+                       "#[AI自定义实体的行动内容]***",
+                       "  AITargetSelectors:  #[AI自定义实体的目标选择]***",
+                       "  - 0 players",
+                       "#[AI自定义实体的目标选择内容]***",
+                       "  Drops:  #[掉落物]***",
+                       "  - stone",
+                       "#[掉落物内容]***",
+                       "  DamageModifiers:  #[伤害调整]***",
+                       "  - FIRE 0",
+                       "#[伤害调整内容]***",
+                       "  Equipment:  #[装备]***",
+                       "  - SHIELD OFFHAND  #[[装备]副手装备]***",
+                       "#[装备内容]***",
+                       "  LevelModifiers:  #[等级调整]***",
+                       "    Armor: 1  #[[等级调整]护甲]***",
+                       "#[等级调整内容]***",
+                       "  Attribute:  #[设置生物的AP属性]***",
+                       "  - \"物理伤害: 1\"  #[AP属性]***",
+                       "#[设置生物的AP属性内容]***",
                    }),
                    preview());
 }
@@ -336,7 +363,7 @@ struct RebuildCase {
     std::string_view control;
 };
 
-class EveryFieldRebuilds : public MobText, public ::testing::WithParamInterface<RebuildCase> {};
+class EveryFieldRebuilds : public MobText, public ::testing::WithParamInterface<RebuildCase> { };
 
 TEST_P(EveryFieldRebuilds, AfterAnEdit)
 {
@@ -351,19 +378,19 @@ TEST_P(EveryFieldRebuilds, AfterAnEdit)
 
 INSTANTIATE_TEST_SUITE_P(
     Mob, EveryFieldRebuilds,
-    ::testing::Values(RebuildCase{"Name", names::name_box}, RebuildCase{"DisplayName", names::display_name_box},
-                      RebuildCase{"Health", names::health_box}, RebuildCase{"Damage", names::damage_box},
-                      RebuildCase{"Armor", names::armor_box}, RebuildCase{"Faction", names::faction_box},
-                      RebuildCase{"Mount", names::mount_box}, RebuildCase{"Kind", names::kind_combo},
-                      RebuildCase{"DisguiseKind", names::disguise_kind_combo}, RebuildCase{"DisguisePlayer", names::disguise_player_box},
-                      RebuildCase{"BossBarTitle", names::boss_bar_title_box}, RebuildCase{"BossBarRange", names::boss_bar_range_box},
-                      RebuildCase{"BossBarColour", names::boss_bar_colour_combo}, RebuildCase{"BossBarStyle", names::boss_bar_style_combo},
-                      RebuildCase{"Head", names::head_box}, RebuildCase{"Chest", names::chest_box}, RebuildCase{"Legs", names::legs_box},
-                      RebuildCase{"Feet", names::feet_box}, RebuildCase{"MainHand", names::main_hand_box},
-                      RebuildCase{"OffHand", names::off_hand_box}, RebuildCase{"LevelHealth", names::level_health_box},
-                      RebuildCase{"LevelDamage", names::level_damage_box}, RebuildCase{"LevelKnockback", names::level_knockback_box},
-                      RebuildCase{"LevelPower", names::level_power_box}, RebuildCase{"LevelArmor", names::level_armor_box},
-                      RebuildCase{"LevelSpeed", names::level_speed_box}, RebuildCase{"Attributes", names::attribute_box}),
+    ::testing::Values(RebuildCase {"Name", names::name_box}, RebuildCase {"DisplayName", names::display_name_box},
+                      RebuildCase {"Health", names::health_box}, RebuildCase {"Damage", names::damage_box},
+                      RebuildCase {"Armor", names::armor_box}, RebuildCase {"Faction", names::faction_box},
+                      RebuildCase {"Mount", names::mount_box}, RebuildCase {"Kind", names::kind_combo},
+                      RebuildCase {"DisguiseKind", names::disguise_kind_combo}, RebuildCase {"DisguisePlayer", names::disguise_player_box},
+                      RebuildCase {"BossBarTitle", names::boss_bar_title_box}, RebuildCase {"BossBarRange", names::boss_bar_range_box},
+                      RebuildCase {"BossBarColour", names::boss_bar_colour_combo}, RebuildCase {"BossBarStyle", names::boss_bar_style_combo},
+                      RebuildCase {"Head", names::head_box}, RebuildCase {"Chest", names::chest_box}, RebuildCase {"Legs", names::legs_box},
+                      RebuildCase {"Feet", names::feet_box}, RebuildCase {"MainHand", names::main_hand_box},
+                      RebuildCase {"OffHand", names::off_hand_box}, RebuildCase {"LevelHealth", names::level_health_box},
+                      RebuildCase {"LevelDamage", names::level_damage_box}, RebuildCase {"LevelKnockback", names::level_knockback_box},
+                      RebuildCase {"LevelPower", names::level_power_box}, RebuildCase {"LevelArmor", names::level_armor_box},
+                      RebuildCase {"LevelSpeed", names::level_speed_box}, RebuildCase {"Attributes", names::attribute_box}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(MobText, WebButtonsOpenTheirPagesAndBuildNothing)
@@ -371,8 +398,8 @@ TEST_F(MobText, WebButtonsOpenTheirPagesAndBuildNothing)
     window.button(names::disguise_guide_button).user_click();
     window.button(names::disguise_download_button).user_click();
     EXPECT_EQ(fixture.desktop.opened_urls,
-              (std::vector<std::string>{std::string(mm::shell::settings::disguise_guide_url),
-                                        std::string(mm::shell::settings::disguise_download_url)}));
+              (std::vector<std::string> {std::string(mm::shell::settings::disguise_guide_url),
+                                         std::string(mm::shell::settings::disguise_download_url)}));
     EXPECT_TRUE(preview().empty());
 }
 
@@ -412,10 +439,10 @@ TEST_F(MobText, KillMessageDeleteKeepsTheOthersInOrder)
     }
     window.list_box(names::kill_message_list).user_select(1);
     window.button(names::kill_message_delete_button).user_click();
-    EXPECT_EQ(window.list_box(names::kill_message_list).items(), (std::vector<std::string>{"一", "三"}));
+    EXPECT_EQ(window.list_box(names::kill_message_list).items(), (std::vector<std::string> {"一", "三"}));
     EXPECT_EQ(window.list_box(names::kill_message_list).selected(), -1);
     window.button(names::kill_message_delete_button).user_click();
-    EXPECT_EQ(window.list_box(names::kill_message_list).items(), (std::vector<std::string>{"一", "三"}));
+    EXPECT_EQ(window.list_box(names::kill_message_list).items(), (std::vector<std::string> {"一", "三"}));
 }
 
 }  // namespace

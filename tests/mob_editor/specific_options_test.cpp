@@ -131,7 +131,8 @@ TEST_F(SpecificOptions, KindTableHasItsCountsAndMatchesTheKindCombo)
         for (const auto& option : kind.options) {
             ++options;
             ++options_by_input[option.input];
-            rows_by_input[option.input] += option.input == OptionInput::YesNo ? 2 : option.input == OptionInput::Value ? 1 : option.choices.size();
+            rows_by_input[option.input] += option.input == OptionInput::YesNo ? 2 : option.input == OptionInput::Value ? 1
+                                                                                                                       : option.choices.size();
         }
     }
     EXPECT_EQ(options, 81u);
@@ -139,8 +140,7 @@ TEST_F(SpecificOptions, KindTableHasItsCountsAndMatchesTheKindCombo)
     EXPECT_EQ(options_by_input[OptionInput::Value], 17);
     EXPECT_EQ(options_by_input[OptionInput::Choice], 18);
     EXPECT_EQ(options_by_input[OptionInput::Pose], 1);
-    EXPECT_EQ(rows_by_input[OptionInput::YesNo] + rows_by_input[OptionInput::Value] + rows_by_input[OptionInput::Choice] +
-                  rows_by_input[OptionInput::Pose],
+    EXPECT_EQ(rows_by_input[OptionInput::YesNo] + rows_by_input[OptionInput::Value] + rows_by_input[OptionInput::Choice] + rows_by_input[OptionInput::Pose],
               271u);
     EXPECT_EQ(rows_by_input[OptionInput::Choice], 158u);
     EXPECT_EQ(rows_by_input[OptionInput::Pose], 6u);
@@ -151,11 +151,11 @@ TEST_F(SpecificOptions, KindTableHasItsCountsAndMatchesTheKindCombo)
         std::string_view text;
         std::string_view key;
     };
-    for (const Row& row : std::vector<Row>{{0, 8, "头部部位物品", "IItemHead"},
-                                          {2, 0, "是否装备鞍", "Saddled"},
-                                          {13, 2, "毛色", "HorseColor"},
-                                          {28, 0, "设置当前职业与治愈后自身的职业", "Profession"},
-                                          {30, 2, "巡逻生成点", "PatrolSpawnPoint"}}) {
+    for (const Row& row : std::vector<Row> {{0, 8, "头部部位物品", "IItemHead"},
+                                            {2, 0, "是否装备鞍", "Saddled"},
+                                            {13, 2, "毛色", "HorseColor"},
+                                            {28, 0, "设置当前职业与治愈后自身的职业", "Profession"},
+                                            {30, 2, "巡逻生成点", "PatrolSpawnPoint"}}) {
         const mob::EntityOption* option = mob::specific_entity_option(row.kind, row.option);
         ASSERT_NE(option, nullptr) << row.text;
         EXPECT_EQ(option->text, row.text);
@@ -188,7 +188,7 @@ TEST_F(SpecificOptions, StartStateShowsTheArmourStandOptions)
     EXPECT_EQ(option_items().size(), 15u);
     EXPECT_EQ(window.combo_box(names::option_combo).selected(), 0);
     EXPECT_EQ(window.combo_box(names::option_combo).item(0), "是否可以被移动");
-    EXPECT_EQ(choice_items(), (std::vector<std::string>{"是", "否"}));
+    EXPECT_EQ(choice_items(), (std::vector<std::string> {"是", "否"}));
     EXPECT_EQ(window.combo_box(names::choice_combo).selected(), 0);
     EXPECT_TRUE(choice_shown());
     EXPECT_FALSE(value_shown());
@@ -213,7 +213,7 @@ TEST_F(SpecificOptions, EveryKindAndOptionShowsItsInput)
             EXPECT_EQ(choice_shown(), option.input != OptionInput::Value);
             EXPECT_EQ(value_shown(), option.input == OptionInput::Value || option.input == OptionInput::Pose);
             if (option.input == OptionInput::YesNo) {
-                EXPECT_EQ(choice_items(), (std::vector<std::string>{"是", "否"}));
+                EXPECT_EQ(choice_items(), (std::vector<std::string> {"是", "否"}));
             }
             if (option.input == OptionInput::Choice || option.input == OptionInput::Pose) {
                 ASSERT_EQ(choice_items().size(), option.choices.size());
@@ -229,14 +229,14 @@ TEST_F(SpecificOptions, EveryKindAndOptionShowsItsInput)
 TEST_F(SpecificOptions, InputsFollowTheChosenKindAndOption)
 {
     window.combo_box(names::kind_combo).user_choose(1);  // 蜜蜂
-    EXPECT_EQ(option_items(), (std::vector<std::string>{"多久后取消愤怒", "是否拥有花蜜", "是否已刺击一个实体"}));
+    EXPECT_EQ(option_items(), (std::vector<std::string> {"多久后取消愤怒", "是否拥有花蜜", "是否已刺击一个实体"}));
     EXPECT_TRUE(value_shown());
     EXPECT_FALSE(choice_shown());
     EXPECT_TRUE(choice_items().empty());
 
     window.combo_box(names::kind_combo).user_choose(13);  // 马,驴,骡
     window.combo_box(names::option_combo).user_choose(2);  // 毛色
-    EXPECT_EQ(choice_items(), (std::vector<std::string>{"黑", "棕", "深红棕", "淡黄", "深棕", "灰暗", "白"}));
+    EXPECT_EQ(choice_items(), (std::vector<std::string> {"黑", "棕", "深红棕", "淡黄", "深棕", "灰暗", "白"}));
     EXPECT_EQ(window.combo_box(names::choice_combo).selected(), 0);
 
     // A value option hides the choices but keeps them; coming back refills and selects the first.
@@ -258,7 +258,7 @@ TEST_F(SpecificOptions, InputsFollowTheChosenKindAndOption)
     // The pose shows the parts and the value box.
     window.combo_box(names::kind_combo).user_choose(0);
     window.combo_box(names::option_combo).user_choose(14);
-    EXPECT_EQ(choice_items(), (std::vector<std::string>{"头部", "身体", "左臂", "右臂", "左腿", "右腿"}));
+    EXPECT_EQ(choice_items(), (std::vector<std::string> {"头部", "身体", "左臂", "右臂", "左腿", "右腿"}));
     EXPECT_TRUE(choice_shown());
     EXPECT_TRUE(value_shown());
 
@@ -317,8 +317,8 @@ TEST_F(SpecificOptions, AddWritesTheRowOfEachLineShape)
         SCOPED_TRACE(c.name);
         mob::on_entity_options_clear_clicked(window);
         add(c.kind, c.option, c.choice, c.value);
-        EXPECT_EQ(display(), (std::vector<std::string>{c.display}));
-        EXPECT_EQ(yaml(), (std::vector<std::string>{c.yaml}));
+        EXPECT_EQ(display(), (std::vector<std::string> {c.display}));
+        EXPECT_EQ(yaml(), (std::vector<std::string> {c.yaml}));
         EXPECT_NE(window.edit_box(mob::mob_names::preview_box).text().find(c.yaml + "\r\n"), std::string::npos);
     }
 }
@@ -361,11 +361,10 @@ TEST_F(SpecificOptions, AddingTwiceAndDeletingKeepTheListsParallel)
     add(0, 13, 0, "");
     window.button(names::add_button).user_click();
     add(24, 0, 0, "80");
-    EXPECT_EQ(yaml(), (std::vector<std::string>{"    Small: true  #[[特定实体]是否为小型]***", "    Small: true  #[[特定实体]是否为小型]***",
-                                                "    FuseTicks: 80  #[[特定实体]爆炸延迟]***"}));
+    EXPECT_EQ(yaml(), (std::vector<std::string> {"    Small: true  #[[特定实体]是否为小型]***", "    Small: true  #[[特定实体]是否为小型]***", "    FuseTicks: 80  #[[特定实体]爆炸延迟]***"}));
     window.list_box(options::display_list).user_select(2);
     window.button(options::delete_button).user_click();
-    EXPECT_EQ(display(), (std::vector<std::string>{"[是否为小型] [是或否： 是] [特定实体]", "[是否为小型] [是或否： 是] [特定实体]"}));
+    EXPECT_EQ(display(), (std::vector<std::string> {"[是否为小型] [是或否： 是] [特定实体]", "[是否为小型] [是或否： 是] [特定实体]"}));
     EXPECT_EQ(yaml().size(), 2u);
 }
 

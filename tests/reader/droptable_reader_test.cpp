@@ -113,7 +113,7 @@ public:
     }
 };
 
-class DroptableReader : public ::testing::Test, public DroptableFixture {};
+class DroptableReader : public ::testing::Test, public DroptableFixture { };
 
 TEST_F(DroptableReader, EveryFieldConditionAndDropKindRoundTripsThroughASavedFile)
 {
@@ -148,7 +148,7 @@ TEST_F(DroptableReader, EveryFieldConditionAndDropKindRoundTripsThroughASavedFil
     // The input boxes were emptied by the reset; the base boxes hold the file's values.
     for (const auto& field : mm::droptable_editor::droptable_base_fields)
         EXPECT_EQ(read_back.boxes.at(std::string(field.box)), filled.boxes.at(std::string(field.box))) << field.box;
-    EXPECT_EQ(messages(), std::vector<std::string>{std::string(load_message)});
+    EXPECT_EQ(messages(), std::vector<std::string> {std::string(load_message)});
 }
 
 TEST_F(DroptableReader, ThreeLineFileLeavesEverythingElseEmptyAndBringsThePagesToTheFront)
@@ -171,7 +171,7 @@ TEST_F(DroptableReader, ThreeLineFileLeavesEverythingElseEmptyAndBringsThePagesT
     EXPECT_EQ(window.page_control("整体高级选择夹").current(), 2);
     EXPECT_EQ(window.page_control("预览配置高级选择夹").current(), 2);
     EXPECT_EQ(window.page_control(names::droptable_pages).current(), 0);
-    EXPECT_EQ(messages(), std::vector<std::string>{std::string(load_message)});
+    EXPECT_EQ(messages(), std::vector<std::string> {std::string(load_message)});
     // The reset leaves the drop-type choice and its inputs as they were; the chance label follows
     // the emptied chance box.
     EXPECT_EQ(window.combo_box(names::drop_kind_combo).selected(), 7);
@@ -187,7 +187,7 @@ struct CountCase {
     std::string expected;
 };
 
-class DroptableCounts : public ::testing::TestWithParam<CountCase>, public DroptableFixture {};
+class DroptableCounts : public ::testing::TestWithParam<CountCase>, public DroptableFixture { };
 
 TEST_P(DroptableCounts, AreCutFromTheirOwnLines)
 {
@@ -201,17 +201,17 @@ TEST_P(DroptableCounts, AreCutFromTheirOwnLines)
 INSTANTIATE_TEST_SUITE_P(
     Files, DroptableCounts,
     ::testing::Values(
-        CountCase{"RangeKeptAsWritten", {"  TotalItems: 1to3  #[随机掉落物数量]***"}, names::total_items_box, "1to3"},
-        CountCase{"MaxItems", {"  MaxItems: 7  #[掉落物的最大数量]***"}, names::max_items_box, "7"},
-        CountCase{"BonusLevelItems", {"  BonusLevelItems: 0.5  #[每行掉落数量被乘以的掉落数量等级调整值]***"}, names::bonus_level_items_box, "0.5"},
-        CountCase{"BonusLuckItems", {"  BonusLuckItems: 2to5  #[每行掉落数量被乘以的击杀者幸运调整值]***"}, names::bonus_luck_items_box, "2to5"},
-        CountCase{"LostCommentTagGivesEmptyText", {"  MaxItems: 7"}, names::max_items_box, ""},
-        CountCase{"KeyInsideAConditionIsNotCut",
-                  {"  Conditions:  #[作用于施法者本身的条件]***", "  - x  MaxItems: 9  #[掉落物的最大数量]***  #[作用于施法者本身的条件]***",
-                   "#[作用于施法者本身的条件内容]***"},
-                  names::max_items_box,
-                  ""},
-        CountCase{"NameBeforeItsMarker", {"宝箱 A:  #[掉落表内部名]***"}, names::name_box, "宝箱 A"}),
+        CountCase {"RangeKeptAsWritten", {"  TotalItems: 1to3  #[随机掉落物数量]***"}, names::total_items_box, "1to3"},
+        CountCase {"MaxItems", {"  MaxItems: 7  #[掉落物的最大数量]***"}, names::max_items_box, "7"},
+        CountCase {"BonusLevelItems", {"  BonusLevelItems: 0.5  #[每行掉落数量被乘以的掉落数量等级调整值]***"}, names::bonus_level_items_box, "0.5"},
+        CountCase {"BonusLuckItems", {"  BonusLuckItems: 2to5  #[每行掉落数量被乘以的击杀者幸运调整值]***"}, names::bonus_luck_items_box, "2to5"},
+        CountCase {"LostCommentTagGivesEmptyText", {"  MaxItems: 7"}, names::max_items_box, ""},
+        CountCase {"KeyInsideAConditionIsNotCut",
+                   {"  Conditions:  #[作用于施法者本身的条件]***", "  - x  MaxItems: 9  #[掉落物的最大数量]***  #[作用于施法者本身的条件]***",
+                    "#[作用于施法者本身的条件内容]***"},
+                   names::max_items_box,
+                   ""},
+        CountCase {"NameBeforeItsMarker", {"宝箱 A:  #[掉落表内部名]***"}, names::name_box, "宝箱 A"}),
     mm::test::CaseName());
 
 struct ConditionCase {
@@ -221,7 +221,7 @@ struct ConditionCase {
     std::vector<std::string> trigger;
 };
 
-class DroptableConditions : public ::testing::TestWithParam<ConditionCase>, public DroptableFixture {};
+class DroptableConditions : public ::testing::TestWithParam<ConditionCase>, public DroptableFixture { };
 
 TEST_P(DroptableConditions, FillTheirOwnList)
 {
@@ -236,26 +236,26 @@ TEST_P(DroptableConditions, FillTheirOwnList)
 INSTANTIATE_TEST_SUITE_P(
     Files, DroptableConditions,
     ::testing::Values(
-        ConditionCase{"BothSectionsInFileOrder",
-                      {"  Conditions:  #[作用于施法者本身的条件]***", "  - night true  #[作用于施法者本身的条件]***",
-                       "  - biome{b=ICE_SPIKES}  #[作用于施法者本身的条件]***", "#[作用于施法者本身的条件内容]***",
-                       "  TriggerConditions:  #[作用于击杀实体的实体的条件]***", "  - luck{l=>0} true  #[作用于击杀实体的实体的条件]***",
-                       "#[作用于击杀实体的实体的条件内容]***"},
-                      {"night true", "biome{b=ICE_SPIKES}"},
-                      {"luck{l=>0} true"}},
-        ConditionCase{"LostCommentTagKeepsTheCondition",
-                      {"  Conditions:  #[作用于施法者本身的条件]***", "  - raining true", "#[作用于施法者本身的条件内容]***"},
-                      {"raining true"},
-                      {}},
-        ConditionCase{"LinesThatAreNoConditionAddNothing",
-                      {"  Conditions:  #[作用于施法者本身的条件]***", "", "  # 手写的说明", "  -   #[作用于施法者本身的条件]***",
-                       "  - day  #[作用于施法者本身的条件]***", "#[作用于施法者本身的条件内容]***"},
-                      {"day"},
-                      {}},
-        ConditionCase{"SectionWithoutEndMarkerAddsNothing",
-                      {"  TriggerConditions:  #[作用于击杀实体的实体的条件]***", "  - luck{l=>0} true  #[作用于击杀实体的实体的条件]***"},
-                      {},
-                      {}}),
+        ConditionCase {"BothSectionsInFileOrder",
+                       {"  Conditions:  #[作用于施法者本身的条件]***", "  - night true  #[作用于施法者本身的条件]***",
+                        "  - biome{b=ICE_SPIKES}  #[作用于施法者本身的条件]***", "#[作用于施法者本身的条件内容]***",
+                        "  TriggerConditions:  #[作用于击杀实体的实体的条件]***", "  - luck{l=>0} true  #[作用于击杀实体的实体的条件]***",
+                        "#[作用于击杀实体的实体的条件内容]***"},
+                       {"night true", "biome{b=ICE_SPIKES}"},
+                       {"luck{l=>0} true"}},
+        ConditionCase {"LostCommentTagKeepsTheCondition",
+                       {"  Conditions:  #[作用于施法者本身的条件]***", "  - raining true", "#[作用于施法者本身的条件内容]***"},
+                       {"raining true"},
+                       {}},
+        ConditionCase {"LinesThatAreNoConditionAddNothing",
+                       {"  Conditions:  #[作用于施法者本身的条件]***", "", "  # 手写的说明", "  -   #[作用于施法者本身的条件]***",
+                        "  - day  #[作用于施法者本身的条件]***", "#[作用于施法者本身的条件内容]***"},
+                       {"day"},
+                       {}},
+        ConditionCase {"SectionWithoutEndMarkerAddsNothing",
+                       {"  TriggerConditions:  #[作用于击杀实体的实体的条件]***", "  - luck{l=>0} true  #[作用于击杀实体的实体的条件]***"},
+                       {},
+                       {}}),
     mm::test::CaseName());
 
 struct DropLineCase {
@@ -270,7 +270,7 @@ void PrintTo(const DropLineCase& drop_case, std::ostream* out)
     *out << drop_case.name << ": " << drop_case.line;
 }
 
-class DropLineRows : public ::testing::TestWithParam<DropLineCase> {};
+class DropLineRows : public ::testing::TestWithParam<DropLineCase> { };
 
 TEST_P(DropLineRows, GiveTheCellsOfTheirKind)
 {
@@ -280,24 +280,24 @@ TEST_P(DropLineRows, GiveTheCellsOfTheirKind)
 INSTANTIATE_TEST_SUITE_P(
     Lines, DropLineRows,
     ::testing::Values(
-        DropLineCase{"VanillaExperience", "  - exp 5 0.5  #[给予原版经验]***", {"给予原版经验", "", "", "", "5", "0.5"}},
-        DropLineCase{"CommandWithBlanks", "  - cmd{c=\"say hi\"} 1 1  #[在控制台执行命令]***", {"在控制台执行命令", "say hi", "", "", "1", "1"}},
-        DropLineCase{"CommandWithBraces", "  - cmd{c=\"give {p} 1\"} 2 0.5  #[在控制台执行命令]***", {"在控制台执行命令", "give {p} 1", "", "", "2", "0.5"}},
-        DropLineCase{"ItemsAdder", "  - ns:sword 2 1  #[掉落 ItemsAdder 物品]***", {"掉落 ItemsAdder 物品", "", "ns", "sword", "2", "1"}},
-        DropLineCase{"MmoItems", "  - mmoitems{type=SWORD;id=CUTLASS} 1 0.3  #[掉落 MMOItems 物品]***", {"掉落 MMOItems 物品", "", "SWORD", "CUTLASS", "1", "0.3"}},
-        DropLineCase{"MythicMob", "  - mythicmob{type=SkeletonKing} 1 0.01  #[在当前位置生成指定实体[支持Mythic实体]]***", {"在当前位置生成指定实体[支持Mythic实体]", "", "", "SkeletonKing", "1", "0.01"}},
-        DropLineCase{"MythicItemNamedLikeAKeyword", "  - exp 5 1  #[掉落 Mythicmobs物品]***", {"掉落 Mythicmobs物品", "", "", "exp", "5", "1"}},
-        DropLineCase{"ValuesAreCutWhereTheLastEnded", "  - oraxen sword1 1 0.5  #[给予插件 Oraxen 的物品]***", {"给予插件 Oraxen 的物品", "", "", "sword1", "1", "0.5"}},
-        DropLineCase{"EmptyName", "  - phatloot  1 0.5  #[掉落 PhatLoot 物品]***", {"掉落 PhatLoot 物品", "", "", "", "1", "0.5"}},
-        DropLineCase{"Vanilla", "  - DIAMOND 1-2 0.75  #[掉落 原版物品]***", {"掉落 原版物品", "", "DIAMOND", "", "1-2", "0.75"}},
-        DropLineCase{"HandEditedCommentOnAKeywordLine", "  - money 100 0.1  #[我的金币]***", {"给予金钱[需经济插件]", "", "", "", "100", "0.1"}},
-        DropLineCase{"LostCommentTag", "  - mcmmo-exp 20 1", {"给予插件 McMMO 的经验", "", "", "", "20", ""}},
-        DropLineCase{"KeywordMustEndTheWord", "  - expert 1 1  #[x]***", {"- expert 1 1  #[x]***", "", "", "", "", ""}},
-        DropLineCase{"DropTableLineShowsItself", "  - 宝箱 1 1  #[掉落 指定掉落表]***", {"- 宝箱 1 1  #[掉落 指定掉落表]***", "", "", "", "", ""}},
-        DropLineCase{"DropTableLineInAMob", "  - 宝箱 1 1  #[掉落 指定掉落表]***", {"掉落 指定掉落表", "", "", "宝箱", "1", "1"}, 13},
-        DropLineCase{"DropTableLineNamedLikeAKeyword", "  - exp 1 1  #[掉落 指定掉落表]***", {"给予原版经验", "", "", "", "1", "1"}},
-        DropLineCase{"UnknownLineShowsItself", "  - something  #[x]***", {"- something  #[x]***", "", "", "", "", ""}},
-        DropLineCase{"EmptyLine", "", {"", "", "", "", "", ""}}),
+        DropLineCase {"VanillaExperience", "  - exp 5 0.5  #[给予原版经验]***", {"给予原版经验", "", "", "", "5", "0.5"}},
+        DropLineCase {"CommandWithBlanks", "  - cmd{c=\"say hi\"} 1 1  #[在控制台执行命令]***", {"在控制台执行命令", "say hi", "", "", "1", "1"}},
+        DropLineCase {"CommandWithBraces", "  - cmd{c=\"give {p} 1\"} 2 0.5  #[在控制台执行命令]***", {"在控制台执行命令", "give {p} 1", "", "", "2", "0.5"}},
+        DropLineCase {"ItemsAdder", "  - ns:sword 2 1  #[掉落 ItemsAdder 物品]***", {"掉落 ItemsAdder 物品", "", "ns", "sword", "2", "1"}},
+        DropLineCase {"MmoItems", "  - mmoitems{type=SWORD;id=CUTLASS} 1 0.3  #[掉落 MMOItems 物品]***", {"掉落 MMOItems 物品", "", "SWORD", "CUTLASS", "1", "0.3"}},
+        DropLineCase {"MythicMob", "  - mythicmob{type=SkeletonKing} 1 0.01  #[在当前位置生成指定实体[支持Mythic实体]]***", {"在当前位置生成指定实体[支持Mythic实体]", "", "", "SkeletonKing", "1", "0.01"}},
+        DropLineCase {"MythicItemNamedLikeAKeyword", "  - exp 5 1  #[掉落 Mythicmobs物品]***", {"掉落 Mythicmobs物品", "", "", "exp", "5", "1"}},
+        DropLineCase {"ValuesAreCutWhereTheLastEnded", "  - oraxen sword1 1 0.5  #[给予插件 Oraxen 的物品]***", {"给予插件 Oraxen 的物品", "", "", "sword1", "1", "0.5"}},
+        DropLineCase {"EmptyName", "  - phatloot  1 0.5  #[掉落 PhatLoot 物品]***", {"掉落 PhatLoot 物品", "", "", "", "1", "0.5"}},
+        DropLineCase {"Vanilla", "  - DIAMOND 1-2 0.75  #[掉落 原版物品]***", {"掉落 原版物品", "", "DIAMOND", "", "1-2", "0.75"}},
+        DropLineCase {"HandEditedCommentOnAKeywordLine", "  - money 100 0.1  #[我的金币]***", {"给予金钱[需经济插件]", "", "", "", "100", "0.1"}},
+        DropLineCase {"LostCommentTag", "  - mcmmo-exp 20 1", {"给予插件 McMMO 的经验", "", "", "", "20", ""}},
+        DropLineCase {"KeywordMustEndTheWord", "  - expert 1 1  #[x]***", {"- expert 1 1  #[x]***", "", "", "", "", ""}},
+        DropLineCase {"DropTableLineShowsItself", "  - 宝箱 1 1  #[掉落 指定掉落表]***", {"- 宝箱 1 1  #[掉落 指定掉落表]***", "", "", "", "", ""}},
+        DropLineCase {"DropTableLineInAMob", "  - 宝箱 1 1  #[掉落 指定掉落表]***", {"掉落 指定掉落表", "", "", "宝箱", "1", "1"}, 13},
+        DropLineCase {"DropTableLineNamedLikeAKeyword", "  - exp 1 1  #[掉落 指定掉落表]***", {"给予原版经验", "", "", "", "1", "1"}},
+        DropLineCase {"UnknownLineShowsItself", "  - something  #[x]***", {"- something  #[x]***", "", "", "", "", ""}},
+        DropLineCase {"EmptyLine", "", {"", "", "", "", "", ""}}),
     mm::test::CaseName());
 
 TEST_F(DroptableReader, DropLinesOfNoKindKeepTheListsIndexParallel)
@@ -309,10 +309,10 @@ TEST_F(DroptableReader, DropLinesOfNoKindKeepTheListsIndexParallel)
     EXPECT_EQ(window.list_view(names::drop_view).cell(0, 0), "- something  #[x]***");
     // Written back unchanged, so the file's text is what the builder gives: no loss reported.
     EXPECT_TEXT_EQ(file, preview());
-    EXPECT_EQ(messages(), std::vector<std::string>{std::string(load_message)});
+    EXPECT_EQ(messages(), std::vector<std::string> {std::string(load_message)});
     window.list_view(names::drop_view).user_select(0);
     click(names::drop_delete_button);
-    EXPECT_EQ(window.list_box(names::drop_yaml_list).items(), std::vector<std::string>{"  - exp 5 0.5  #[给予原版经验]***"});
+    EXPECT_EQ(window.list_box(names::drop_yaml_list).items(), std::vector<std::string> {"  - exp 5 0.5  #[给予原版经验]***"});
     EXPECT_EQ(window.list_view(names::drop_view).cell(0, 0), "给予原版经验");
 }
 
@@ -350,7 +350,7 @@ TEST_F(DroptableReader, SameFileTwiceGivesTheSameControls)
     const DroptablePagesState once = state_of(window);
     drop_droptable_file(path);
     EXPECT_TRUE(state_of(window) == once);
-    EXPECT_EQ(once.caster_conditions, std::vector<std::string>{"night true"});
+    EXPECT_EQ(once.caster_conditions, std::vector<std::string> {"night true"});
     EXPECT_EQ(once.drop_lines.size(), 1u);
 }
 
@@ -361,7 +361,7 @@ TEST_F(DroptableReader, FileWithoutHeaderWarnsKeepsWhatIsThereAndAppendsTwice)
     const auto path = write_file("a.yml", joined(headerless_lines));
     drop_droptable_file(path);
     drop_droptable_file(path);
-    EXPECT_EQ(messages(), (std::vector<std::string>{std::string(warning), std::string(warning)}));
+    EXPECT_EQ(messages(), (std::vector<std::string> {std::string(warning), std::string(warning)}));
     EXPECT_EQ(window.edit_box(names::name_box).text(), "旧表");
     EXPECT_EQ(window.edit_box(names::total_items_box).text(), "9");
     EXPECT_EQ(window.edit_box(names::max_items_box).text(), "3");
@@ -380,10 +380,10 @@ TEST_F(DroptableReader, MobFileReadsOnWithoutResetAndTakesItsDrops)
                                         "  - 宝箱 1 1  #[掉落 指定掉落表]***", "  - exp 5 0.5  #[给予原版经验]***",
                                         "#[掉落物内容]***"});
     drop_droptable_file(write_file("骷髅王.yml", mob));
-    EXPECT_EQ(messages(), std::vector<std::string>{std::string(warning)});
+    EXPECT_EQ(messages(), std::vector<std::string> {std::string(warning)});
     EXPECT_EQ(window.edit_box(names::name_box).text(), "旧表");
     EXPECT_EQ(window.list_view(names::drop_view).rows(),
-              (std::vector<Cells>{{"- 宝箱 1 1  #[掉落 指定掉落表]***", "", "", "", "", ""}, {"给予原版经验", "", "", "", "5", "0.5"}}));
+              (std::vector<Cells> {{"- 宝箱 1 1  #[掉落 指定掉落表]***", "", "", "", "", ""}, {"给予原版经验", "", "", "", "5", "0.5"}}));
 }
 
 struct HeaderCase {
@@ -392,7 +392,7 @@ struct HeaderCase {
     bool matches;
 };
 
-class DroptableHeader : public ::testing::TestWithParam<HeaderCase>, public DroptableFixture {};
+class DroptableHeader : public ::testing::TestWithParam<HeaderCase>, public DroptableFixture { };
 
 TEST_P(DroptableHeader, OnlyTheExactLineMatchesOnAnyLine)
 {
@@ -406,10 +406,10 @@ TEST_P(DroptableHeader, OnlyTheExactLineMatchesOnAnyLine)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DroptableHeader,
-    ::testing::Values(HeaderCase{"FirstLine", crlf_lines({droptable_header_line, "dt1:  #[掉落表内部名]***"}), true},
-                      HeaderCase{"ThirdLine", crlf_lines({"# 说明", "", droptable_header_line, "dt1:  #[掉落表内部名]***"}), true},
-                      HeaderCase{"TrailingBlank", crlf_lines({std::string(droptable_header_line) + " ", "dt1:  #[掉落表内部名]***"}), false},
-                      HeaderCase{"ItemHeader", crlf_lines({"#**Mythicmobs物品配置生成**禁止删除本行**检测用**", "dt1:  #[掉落表内部名]***"}), false}),
+    ::testing::Values(HeaderCase {"FirstLine", crlf_lines({droptable_header_line, "dt1:  #[掉落表内部名]***"}), true},
+                      HeaderCase {"ThirdLine", crlf_lines({"# 说明", "", droptable_header_line, "dt1:  #[掉落表内部名]***"}), true},
+                      HeaderCase {"TrailingBlank", crlf_lines({std::string(droptable_header_line) + " ", "dt1:  #[掉落表内部名]***"}), false},
+                      HeaderCase {"ItemHeader", crlf_lines({"#**Mythicmobs物品配置生成**禁止删除本行**检测用**", "dt1:  #[掉落表内部名]***"}), false}),
     mm::test::CaseName());
 
 struct EncodingCase {
@@ -418,7 +418,7 @@ struct EncodingCase {
     bool lf_only;
 };
 
-class DroptableFileEncoding : public ::testing::TestWithParam<EncodingCase>, public DroptableFixture {};
+class DroptableFileEncoding : public ::testing::TestWithParam<EncodingCase>, public DroptableFixture { };
 
 TEST_P(DroptableFileEncoding, ReadsAsIfWrittenWithCrLfAndNoMark)
 {
@@ -430,14 +430,14 @@ TEST_P(DroptableFileEncoding, ReadsAsIfWrittenWithCrLfAndNoMark)
     drop_droptable_file(write_file("e.yml", bytes));
     EXPECT_EQ(window.edit_box(names::name_box).text(), "dt1");
     EXPECT_EQ(window.edit_box(names::max_items_box).text(), "3");
-    EXPECT_EQ(window.list_box(names::drop_yaml_list).items(), std::vector<std::string>{"  - exp 5 0.5  #[给予原版经验]***"});
+    EXPECT_EQ(window.list_box(names::drop_yaml_list).items(), std::vector<std::string> {"  - exp 5 0.5  #[给予原版经验]***"});
     EXPECT_TEXT_EQ(generated, preview());
-    EXPECT_EQ(messages(), std::vector<std::string>{std::string(load_message)});
+    EXPECT_EQ(messages(), std::vector<std::string> {std::string(load_message)});
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DroptableFileEncoding,
-                         ::testing::Values(EncodingCase{"ByteOrderMark", true, false}, EncodingCase{"LfOnly", false, true},
-                                           EncodingCase{"MarkAndLf", true, true}),
+                         ::testing::Values(EncodingCase {"ByteOrderMark", true, false}, EncodingCase {"LfOnly", false, true},
+                                           EncodingCase {"MarkAndLf", true, true}),
                          mm::test::CaseName());
 
 struct UnreadableCase {
@@ -447,7 +447,7 @@ struct UnreadableCase {
     std::string reason;
 };
 
-class UnreadableDroptableFile : public ::testing::TestWithParam<UnreadableCase>, public DroptableFixture {};
+class UnreadableDroptableFile : public ::testing::TestWithParam<UnreadableCase>, public DroptableFixture { };
 
 TEST_P(UnreadableDroptableFile, SaysWhyAndReadsNothing)
 {
@@ -464,9 +464,9 @@ TEST_P(UnreadableDroptableFile, SaysWhyAndReadsNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, UnreadableDroptableFile,
-    ::testing::Values(UnreadableCase{"Missing", false, "", "文件不存在"},
-                      UnreadableCase{"InvalidUtf8", true, std::string(droptable_header_line) + "\r\n\xFF\xFE:  #[掉落表内部名]***\r\n",
-                                     "文件不是有效的UTF-8文本"}),
+    ::testing::Values(UnreadableCase {"Missing", false, "", "文件不存在"},
+                      UnreadableCase {"InvalidUtf8", true, std::string(droptable_header_line) + "\r\n\xFF\xFE:  #[掉落表内部名]***\r\n",
+                                      "文件不是有效的UTF-8文本"}),
     mm::test::CaseName());
 
 TEST(DroptableReaderNames, EveryControlTheReaderUsesExistsWithItsKind)

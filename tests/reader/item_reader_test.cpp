@@ -182,7 +182,7 @@ TEST_F(ItemReader, MatchResetsAndBringsTheItemPagesToTheFront)
     EXPECT_EQ(window.page_control("整体高级选择夹").current(), 1);
     EXPECT_EQ(window.page_control("预览配置高级选择夹").current(), 1);
     EXPECT_EQ(window.page_control(names::item_pages).current(), 0);
-    EXPECT_EQ(program.desktop.messages, std::vector<std::string>{std::string(load_message)});
+    EXPECT_EQ(program.desktop.messages, std::vector<std::string> {std::string(load_message)});
     EXPECT_EQ(text("预览配置检测编辑框"), crlf_lines({item_header_line, "剑:  #[内部名]***"}));
 }
 
@@ -192,7 +192,7 @@ struct HeaderCase {
     bool matches;
 };
 
-class ItemHeader : public ::testing::TestWithParam<HeaderCase>, public mm::test::ReaderFixture {};
+class ItemHeader : public ::testing::TestWithParam<HeaderCase>, public mm::test::ReaderFixture { };
 
 TEST_P(ItemHeader, OnlyTheExactLineMatchesOnAnyLine)
 {
@@ -209,19 +209,19 @@ TEST_P(ItemHeader, OnlyTheExactLineMatchesOnAnyLine)
     } else {
         EXPECT_EQ(text(names::id_box), "OLD");
         EXPECT_EQ(window.page_control(names::item_pages).current(), 2);
-        EXPECT_EQ(program.desktop.messages, std::vector<std::string>{std::string(warning)});
+        EXPECT_EQ(program.desktop.messages, std::vector<std::string> {std::string(warning)});
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ItemHeader,
     ::testing::Values(
-        HeaderCase{"FirstLine", crlf_lines({item_header_line, "剑:  #[内部名]***"}), true},
-        HeaderCase{"ThirdLine", crlf_lines({"# 手写的说明", "", item_header_line, "剑:  #[内部名]***"}), true},
-        HeaderCase{"LastLineWithoutLineEnd", "剑:  #[内部名]***\r\n" + std::string(item_header_line), true},
-        HeaderCase{"TrailingBlank", crlf_lines({std::string(item_header_line) + " ", "剑:  #[内部名]***"}), false},
-        HeaderCase{"OtherLetterCase", crlf_lines({"#**mythicmobs物品配置生成**禁止删除本行**检测用**", "剑:  #[内部名]***"}), false},
-        HeaderCase{"MobHeader", crlf_lines({"#**Mythicmobs生物实体生成**禁止删除本行**检测用**", "剑:  #[内部名]***"}), false}),
+        HeaderCase {"FirstLine", crlf_lines({item_header_line, "剑:  #[内部名]***"}), true},
+        HeaderCase {"ThirdLine", crlf_lines({"# 手写的说明", "", item_header_line, "剑:  #[内部名]***"}), true},
+        HeaderCase {"LastLineWithoutLineEnd", "剑:  #[内部名]***\r\n" + std::string(item_header_line), true},
+        HeaderCase {"TrailingBlank", crlf_lines({std::string(item_header_line) + " ", "剑:  #[内部名]***"}), false},
+        HeaderCase {"OtherLetterCase", crlf_lines({"#**mythicmobs物品配置生成**禁止删除本行**检测用**", "剑:  #[内部名]***"}), false},
+        HeaderCase {"MobHeader", crlf_lines({"#**Mythicmobs生物实体生成**禁止删除本行**检测用**", "剑:  #[内部名]***"}), false}),
     mm::test::CaseName());
 
 TEST_F(ItemReader, MobFileReadsOnWithoutResetAndEmptiesTheDisplayName)
@@ -234,7 +234,7 @@ TEST_F(ItemReader, MobFileReadsOnWithoutResetAndEmptiesTheDisplayName)
                                         "  Type: SKELETON  #[种类=骷髅]***", "  Display: '骷髅王'  #[实体显示名]***",
                                         "  Health: 100  #[实体血量]***"});
     drop_item_file(write_file("骷髅王.yml", mob));
-    EXPECT_EQ(program.desktop.messages, std::vector<std::string>{std::string(warning)});
+    EXPECT_EQ(program.desktop.messages, std::vector<std::string> {std::string(warning)});
     EXPECT_EQ(text(names::id_box), "OLD");
     EXPECT_EQ(text(names::display_box), "");
     EXPECT_EQ(text(names::name_box), "");
@@ -273,8 +273,8 @@ TEST_F(ItemReader, SameFileTwiceGivesTheSameLists)
     drop_item_file(path);
     EXPECT_TRUE(state_of(window) == once);
     EXPECT_EQ(items(names::enchant_display_list),
-              std::vector<std::string>{"[锋利]增加武器对所有实体的伤害[1.25/级] 附魔等级[数值]：5"});
-    EXPECT_EQ(items(names::option_display_list), std::vector<std::string>{"是否无法损坏[无限耐久度] 是或否： 是"});
+              std::vector<std::string> {"[锋利]增加武器对所有实体的伤害[1.25/级] 附魔等级[数值]：5"});
+    EXPECT_EQ(items(names::option_display_list), std::vector<std::string> {"是否无法损坏[无限耐久度] 是或否： 是"});
     EXPECT_TRUE(window.radio_box(hide_flags[3].hide_radio).checked());
     EXPECT_FALSE(window.radio_box(hide_flags[3].show_radio).checked());
 }
@@ -284,7 +284,7 @@ TEST_F(ItemReader, FileWithoutHeaderTwiceAppendsEverySectionTwice)
     const auto path = write_file("a.yml", sections_body);
     drop_item_file(path);
     drop_item_file(path);
-    EXPECT_EQ(program.desktop.messages, (std::vector<std::string>{std::string(warning), std::string(warning)}));
+    EXPECT_EQ(program.desktop.messages, (std::vector<std::string> {std::string(warning), std::string(warning)}));
     EXPECT_EQ(items(names::option_yaml_list), (std::vector<std::string>(2, "    Unbreakable: true  #[是否无法损坏[无限耐久度]]***")));
     EXPECT_EQ(items(names::option_display_list).size(), 2u);
     EXPECT_EQ(items(names::enchant_yaml_list),
@@ -299,7 +299,7 @@ struct SectionCase {
     std::vector<std::string> expected;
 };
 
-class ItemSections : public ::testing::TestWithParam<SectionCase>, public mm::test::ReaderFixture {};
+class ItemSections : public ::testing::TestWithParam<SectionCase>, public mm::test::ReaderFixture { };
 
 TEST_P(ItemSections, ReadAsTheirRulesSay)
 {
@@ -313,73 +313,66 @@ TEST_P(ItemSections, ReadAsTheirRulesSay)
 INSTANTIATE_TEST_SUITE_P(
     Files, ItemSections,
     ::testing::Values(
-        SectionCase{"HandEditedEnchantmentComment",
-                    {"  Enchantments:  #[设置物品附魔[/物品/附魔]]***", "  - DAMAGE_ALL:5  #[我的锋利]***",
-                     "#[设置物品附魔[/物品/附魔]内容]***"},
-                    names::enchant_display_list,
-                    {"我的锋利 附魔等级[数值]：5"}},
-        SectionCase{"AttributeNameFromTheComment",
-                    {"  Attributes:  #[设置物品原版属性]***", "    HEAD:  #[头部戴着物品时激活属性]***",
-                     "      Damage: 3-5  #锋刃***", "#[头部戴着物品时激活属性内容]***"},
-                    attribute_slots[3].display_list,
-                    {"槽位名：头部戴着物品时激活属性 属性名：锋刃 数值：3-5"}},
-        SectionCase{"AttributeBlockWithoutAttributesHeader",
-                    {"    ALL:  #[放在任意位置时激活属性]***", "      Damage: 3  #物品的攻击力[攻击伤害]***",
-                     "#[放在任意位置时激活属性内容]***"},
-                    attribute_slots[0].yaml_list,
-                    {}},
-        SectionCase{"OptionLinesOfNoRowShowThemselves",
-                    {"  Options:  #[设置物品选项[等同于原版的NBT]]***", "    Repairable: yes  #[是否将附魔/修复成本设为 已达到上限]***",
-                     "    Glowing: true  #[发光]***", "    Color: 1,2,3  #[[可染色物品]R,G,B]***",
-                     "#[设置物品选项[等同于原版的NBT]内容]***"},
-                    names::option_display_list,
-                    {"Repairable: yes  #[是否将附魔/修复成本设为 已达到上限]***", "Glowing: true  #[发光]***",
-                     "[可染色物品]R,G,B 数值：1,2,3"}},
-        SectionCase{"PotionLinesOfNoRowShowThemselves",
-                    {"  PotionEffects:  #[设置药水瓶与药水箭所携带的状态效果]***", "  - FLYING 200 1  #[飞行]***",
-                     "  - NIGHT_VISION 600 1  #[随便写]***", "#[设置药水瓶与药水箭所携带的状态效果内容]***"},
-                    names::potion_display_list,
-                    {"- FLYING 200 1  #[飞行]***", "状态效果名：[夜视] 持续时间[数值]：600 等级[数值]：1"}},
-        SectionCase{"PotionDurationThatEndsTheKey",
-                    {"  PotionEffects:  #[设置药水瓶与药水箭所携带的状态效果]***", "  - GLOWING G 1  #[发光]***",
-                     "#[设置药水瓶与药水箭所携带的状态效果内容]***"},
-                    names::potion_display_list,
-                    {"状态效果名：[发光] 持续时间[数值]：G 等级[数值]：1"}},
-        SectionCase{"SectionWithoutEndMarker",
-                    {"  Enchantments:  #[设置物品附魔[/物品/附魔]]***", "  - DAMAGE_ALL:5  #[[锋利]增加武器对所有实体的伤害[1.25/级]]***"},
-                    names::enchant_yaml_list,
-                    {}}),
+        SectionCase {"HandEditedEnchantmentComment",
+                     {"  Enchantments:  #[设置物品附魔[/物品/附魔]]***", "  - DAMAGE_ALL:5  #[我的锋利]***",
+                      "#[设置物品附魔[/物品/附魔]内容]***"},
+                     names::enchant_display_list,
+                     {"我的锋利 附魔等级[数值]：5"}},
+        SectionCase {"AttributeNameFromTheComment",
+                     {"  Attributes:  #[设置物品原版属性]***", "    HEAD:  #[头部戴着物品时激活属性]***",
+                      "      Damage: 3-5  #锋刃***", "#[头部戴着物品时激活属性内容]***"},
+                     attribute_slots[3].display_list,
+                     {"槽位名：头部戴着物品时激活属性 属性名：锋刃 数值：3-5"}},
+        SectionCase {"AttributeBlockWithoutAttributesHeader",
+                     {"    ALL:  #[放在任意位置时激活属性]***", "      Damage: 3  #物品的攻击力[攻击伤害]***",
+                      "#[放在任意位置时激活属性内容]***"},
+                     attribute_slots[0].yaml_list,
+                     {}},
+        SectionCase {"OptionLinesOfNoRowShowThemselves",
+                     {"  Options:  #[设置物品选项[等同于原版的NBT]]***", "    Repairable: yes  #[是否将附魔/修复成本设为 已达到上限]***",
+                      "    Glowing: true  #[发光]***", "    Color: 1,2,3  #[[可染色物品]R,G,B]***",
+                      "#[设置物品选项[等同于原版的NBT]内容]***"},
+                     names::option_display_list,
+                     {"Repairable: yes  #[是否将附魔/修复成本设为 已达到上限]***", "Glowing: true  #[发光]***",
+                      "[可染色物品]R,G,B 数值：1,2,3"}},
+        SectionCase {"PotionLinesOfNoRowShowThemselves",
+                     {"  PotionEffects:  #[设置药水瓶与药水箭所携带的状态效果]***", "  - FLYING 200 1  #[飞行]***",
+                      "  - NIGHT_VISION 600 1  #[随便写]***", "#[设置药水瓶与药水箭所携带的状态效果内容]***"},
+                     names::potion_display_list,
+                     {"- FLYING 200 1  #[飞行]***", "状态效果名：[夜视] 持续时间[数值]：600 等级[数值]：1"}},
+        SectionCase {"PotionDurationThatEndsTheKey",
+                     {"  PotionEffects:  #[设置药水瓶与药水箭所携带的状态效果]***", "  - GLOWING G 1  #[发光]***",
+                      "#[设置药水瓶与药水箭所携带的状态效果内容]***"},
+                     names::potion_display_list,
+                     {"状态效果名：[发光] 持续时间[数值]：G 等级[数值]：1"}},
+        SectionCase {"SectionWithoutEndMarker",
+                     {"  Enchantments:  #[设置物品附魔[/物品/附魔]]***", "  - DAMAGE_ALL:5  #[[锋利]增加武器对所有实体的伤害[1.25/级]]***"},
+                     names::enchant_yaml_list,
+                     {}}),
     mm::test::CaseName());
 
 TEST_F(ItemReader, LinesOfNoRowKeepTheListsIndexParallel)
 {
-    drop_item_file(write_file("o.yml", crlf_lines({item_header_line, "  Options:  #[设置物品选项[等同于原版的NBT]]***",
-                                                   "    Glowing: true  #[发光]***", "    Placeable: false  #[是否可放置]***",
-                                                   "#[设置物品选项[等同于原版的NBT]内容]***"})));
+    drop_item_file(write_file("o.yml", crlf_lines({item_header_line, "  Options:  #[设置物品选项[等同于原版的NBT]]***", "    Glowing: true  #[发光]***", "    Placeable: false  #[是否可放置]***", "#[设置物品选项[等同于原版的NBT]内容]***"})));
     ASSERT_EQ(items(names::option_display_list).size(), items(names::option_yaml_list).size());
     window.list_box(names::option_display_list).user_select(1);
     click(names::option_delete_button);
-    EXPECT_EQ(items(names::option_yaml_list), std::vector<std::string>{"    Glowing: true  #[发光]***"});
-    EXPECT_EQ(items(names::option_display_list), std::vector<std::string>{"Glowing: true  #[发光]***"});
+    EXPECT_EQ(items(names::option_yaml_list), std::vector<std::string> {"    Glowing: true  #[发光]***"});
+    EXPECT_EQ(items(names::option_display_list), std::vector<std::string> {"Glowing: true  #[发光]***"});
     // Still written on the next rebuild, so a save keeps it.
     EXPECT_NE(item_preview().find("    Glowing: true  #[发光]***\r\n"), std::string::npos);
 }
 
 TEST_F(ItemReader, LoreKeepsAnEmptyMiddleLine)
 {
-    drop_item_file(write_file("l.yml", crlf_lines({item_header_line, "  Lore:  #[设置物品的描述[可多行]]***",
-                                                   "  - '第一行'  #[物品的描述]***", "  - ''  #[物品的描述]***",
-                                                   "  - '第三行'  #[物品的描述]***", "#[物品描述内容]***"})));
+    drop_item_file(write_file("l.yml", crlf_lines({item_header_line, "  Lore:  #[设置物品的描述[可多行]]***", "  - '第一行'  #[物品的描述]***", "  - ''  #[物品的描述]***", "  - '第三行'  #[物品的描述]***", "#[物品描述内容]***"})));
     EXPECT_EQ(text(names::lore_box), "第一行\r\n\r\n第三行\r\n");
     EXPECT_TRUE(other_messages().empty());
 }
 
 TEST_F(ItemReader, KeysAreCutOnlyFromTheirOwnLines)
 {
-    drop_item_file(write_file("k.yml", crlf_lines({item_header_line, "  Lore:  #[设置物品的描述[可多行]]***",
-                                                   "  - 'a  Id: FAKE  #[物品ID]***'  #[物品的描述]***",
-                                                   "  - 'b  Display: '假'  #[物品显示名]***'  #[物品的描述]***",
-                                                   "#[物品描述内容]***", "  Display: '真'  #[物品显示名]***"})));
+    drop_item_file(write_file("k.yml", crlf_lines({item_header_line, "  Lore:  #[设置物品的描述[可多行]]***", "  - 'a  Id: FAKE  #[物品ID]***'  #[物品的描述]***", "  - 'b  Display: '假'  #[物品显示名]***'  #[物品的描述]***", "#[物品描述内容]***", "  Display: '真'  #[物品显示名]***"})));
     EXPECT_EQ(text(names::id_box), "");
     EXPECT_EQ(text(names::display_box), "真");
     EXPECT_EQ(text(names::lore_box), "a  Id: FAKE  #[物品ID]***\r\nb  Display: '假'  #[物品显示名]***\r\n");
@@ -391,7 +384,7 @@ struct EncodingCase {
     bool lf_only;
 };
 
-class ItemFileEncoding : public ::testing::TestWithParam<EncodingCase>, public mm::test::ReaderFixture {};
+class ItemFileEncoding : public ::testing::TestWithParam<EncodingCase>, public mm::test::ReaderFixture { };
 
 TEST_P(ItemFileEncoding, ReadsAsIfWrittenWithCrLfAndNoMark)
 {
@@ -406,12 +399,12 @@ TEST_P(ItemFileEncoding, ReadsAsIfWrittenWithCrLfAndNoMark)
     EXPECT_EQ(text(names::id_box), "IRON_SWORD");
     EXPECT_EQ(text(names::lore_box), "锋利\r\n");
     EXPECT_TEXT_EQ(generated, item_preview());
-    EXPECT_EQ(program.desktop.messages, std::vector<std::string>{std::string(load_message)});
+    EXPECT_EQ(program.desktop.messages, std::vector<std::string> {std::string(load_message)});
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ItemFileEncoding,
-                         ::testing::Values(EncodingCase{"CrLf", false, false}, EncodingCase{"ByteOrderMark", true, false},
-                                           EncodingCase{"LfOnly", false, true}, EncodingCase{"MarkAndLf", true, true}),
+                         ::testing::Values(EncodingCase {"CrLf", false, false}, EncodingCase {"ByteOrderMark", true, false},
+                                           EncodingCase {"LfOnly", false, true}, EncodingCase {"MarkAndLf", true, true}),
                          mm::test::CaseName());
 
 struct UnreadableCase {
@@ -421,7 +414,7 @@ struct UnreadableCase {
     std::string reason;
 };
 
-class UnreadableItemFile : public ::testing::TestWithParam<UnreadableCase>, public mm::test::ReaderFixture {};
+class UnreadableItemFile : public ::testing::TestWithParam<UnreadableCase>, public mm::test::ReaderFixture { };
 
 TEST_P(UnreadableItemFile, SaysWhyAndReadsNothing)
 {
@@ -442,11 +435,11 @@ TEST_P(UnreadableItemFile, SaysWhyAndReadsNothing)
 INSTANTIATE_TEST_SUITE_P(
     Files, UnreadableItemFile,
     ::testing::Values(
-        UnreadableCase{"Missing", false, "", "文件不存在"},
-        UnreadableCase{"InvalidUtf8", true, std::string(item_header_line) + "\r\n\xFF\xFE:  #[内部名]***\r\n", "文件不是有效的UTF-8文本"},
+        UnreadableCase {"Missing", false, "", "文件不存在"},
+        UnreadableCase {"InvalidUtf8", true, std::string(item_header_line) + "\r\n\xFF\xFE:  #[内部名]***\r\n", "文件不是有效的UTF-8文本"},
         // Cut inside a three-byte character.
-        UnreadableCase{"TruncatedInsideACharacter", true, std::string(item_header_line) + "\r\n剑" + std::string("\xE5\x89"),
-                       "文件不是有效的UTF-8文本"}),
+        UnreadableCase {"TruncatedInsideACharacter", true, std::string(item_header_line) + "\r\n剑" + std::string("\xE5\x89"),
+                        "文件不是有效的UTF-8文本"}),
     mm::test::CaseName());
 
 TEST_F(ItemReader, DirectoryDroppedIsNotRead)
@@ -462,7 +455,7 @@ TEST_F(ItemReader, SeveralFilesDroppedReadsTheFirst)
     const auto second = write_file("二.yml", crlf_lines({item_header_line, "二:  #[内部名]***"}));
     drop_text(first.string() + "\r\n" + second.string() + "\r\n");
     EXPECT_EQ(text(names::name_box), "一");
-    EXPECT_EQ(program.desktop.messages, std::vector<std::string>{std::string(load_message)});
+    EXPECT_EQ(program.desktop.messages, std::vector<std::string> {std::string(load_message)});
 }
 
 struct UnrecognisedCase {
@@ -470,7 +463,7 @@ struct UnrecognisedCase {
     std::string file;
 };
 
-class UnrecognisedContent : public ::testing::TestWithParam<UnrecognisedCase>, public mm::test::ReaderFixture {};
+class UnrecognisedContent : public ::testing::TestWithParam<UnrecognisedCase>, public mm::test::ReaderFixture { };
 
 TEST_P(UnrecognisedContent, IsReportedOnceAfterTheLoad)
 {
@@ -486,12 +479,12 @@ TEST_P(UnrecognisedContent, IsReportedOnceAfterTheLoad)
 INSTANTIATE_TEST_SUITE_P(
     Files, UnrecognisedContent,
     ::testing::Values(
-        UnrecognisedCase{"HandWrittenKey", crlf_lines({item_header_line, "剑:  #[内部名]***", "  Material: IRON"})},
-        UnrecognisedCase{"Comment", crlf_lines({item_header_line, "# 我的剑", "剑:  #[内部名]***"})},
-        UnrecognisedCase{"TruncatedSection",
-                         crlf_lines({item_header_line, "剑:  #[内部名]***", "  Enchantments:  #[设置物品附魔[/物品/附魔]]***",
-                                     "  - DAMAGE_ALL:5  #[[锋利]增加武器对所有实体的伤害[1.25/级]]***"})},
-        UnrecognisedCase{"LinesBeforeTheHeader", crlf_lines({"", "", item_header_line, "剑:  #[内部名]***"})}),
+        UnrecognisedCase {"HandWrittenKey", crlf_lines({item_header_line, "剑:  #[内部名]***", "  Material: IRON"})},
+        UnrecognisedCase {"Comment", crlf_lines({item_header_line, "# 我的剑", "剑:  #[内部名]***"})},
+        UnrecognisedCase {"TruncatedSection",
+                          crlf_lines({item_header_line, "剑:  #[内部名]***", "  Enchantments:  #[设置物品附魔[/物品/附魔]]***",
+                                      "  - DAMAGE_ALL:5  #[[锋利]增加武器对所有实体的伤害[1.25/级]]***"})},
+        UnrecognisedCase {"LinesBeforeTheHeader", crlf_lines({"", "", item_header_line, "剑:  #[内部名]***"})}),
     mm::test::CaseName());
 
 TEST_F(ItemReader, ResetEmptiesEveryFieldAndListButKeepsChoices)

@@ -15,8 +15,6 @@
 
 namespace mm::test {
 
-
-
 // Every list a mob reader fills, as a user sees it: display lists, YAML lists and drop rows.
 struct MobLists {
     std::map<std::string, std::vector<std::string>> lists;

@@ -51,14 +51,14 @@ struct SectionLineCase {
     std::string display;
 };
 
-class SectionLine : public MobReader, public ::testing::WithParamInterface<SectionLineCase> {};
+class SectionLine : public MobReader, public ::testing::WithParamInterface<SectionLineCase> { };
 
 // Each line comes back as its YAML item with exactly one display line, and is written back as read.
 TEST_P(SectionLine, GetsItsDisplayLine)
 {
     const SectionLineCase& c = GetParam();
     drop_section(c.key, c.title, {c.line});
-    EXPECT_EQ(items(c.display_list), std::vector<std::string>{c.display});
+    EXPECT_EQ(items(c.display_list), std::vector<std::string> {c.display});
     EXPECT_NE(mob_preview().find("\r\n" + c.line + "\r\n"), std::string::npos) << mob_preview();
 }
 
@@ -121,9 +121,9 @@ TEST_F(MobReader, PoseHeaderAddsNothing)
     drop_section("Options", "设置实体选项",
                  {"  Pose:  #[盔甲架姿势]***", "    Head: 0,50,0  #[[特定实体]盔甲架姿势[头部]]***"});
     EXPECT_EQ(items(mob_names::options_yaml_list),
-              std::vector<std::string>{"    Head: 0,50,0  #[[特定实体]盔甲架姿势[头部]]***"});
+              std::vector<std::string> {"    Head: 0,50,0  #[[特定实体]盔甲架姿势[头部]]***"});
     EXPECT_EQ(items(mob_names::options_display_list),
-              std::vector<std::string>{"[盔甲架姿势[头部]] [数值: 0,50,0] [特定实体]"});
+              std::vector<std::string> {"[盔甲架姿势[头部]] [数值: 0,50,0] [特定实体]"});
 }
 
 struct DisguiseCase {
@@ -135,7 +135,7 @@ struct DisguiseCase {
     std::string kind;  // the disguise kind's Chinese name
 };
 
-class Disguise : public MobReader, public ::testing::WithParamInterface<DisguiseCase> {};
+class Disguise : public MobReader, public ::testing::WithParamInterface<DisguiseCase> { };
 
 TEST_P(Disguise, ComesBackInItsForm)
 {
@@ -203,7 +203,7 @@ TEST_F(MobReader, HeaderlessFileTwiceDoublesItsLines)
     });
     drop_text_file(body);
     drop_text_file(body);
-    EXPECT_EQ(items(mob_names::kill_message_list), (std::vector<std::string>{"再见", "再见"}));
+    EXPECT_EQ(items(mob_names::kill_message_list), (std::vector<std::string> {"再见", "再见"}));
     EXPECT_EQ(items(mob_names::damage_yaml_list).size(), 2U);
     EXPECT_EQ(items(mob_names::damage_display_list).size(), 2U);
     EXPECT_EQ(text(mob_names::health_box), "99");
@@ -243,11 +243,9 @@ TEST_F(MobReader, BossBarSwitchesFollowTheFile)
 TEST_F(MobReader, AiTextsLiveInTheProgramContext)
 {
     mm::reader::MobReaderTexts texts;
-    dropped = write_file("ai.yml", crlf_lines({header, "  AITargetSelectors:  #[AI自定义实体的目标选择]***",
-                                               "  - SpecificFaction{f=undead}  #[[拥有阵营的实体可用]目标是指定阵营中的任何实体]***",
-                                               "#[AI自定义实体的目标选择内容]***"}))
+    dropped = write_file("ai.yml", crlf_lines({header, "  AITargetSelectors:  #[AI自定义实体的目标选择]***", "  - SpecificFaction{f=undead}  #[[拥有阵营的实体可用]目标是指定阵营中的任何实体]***", "#[AI自定义实体的目标选择内容]***"}))
                   .string();
-    mm::shell::EditorContext with_texts{window, program.desktop, dropped, &texts};
+    mm::shell::EditorContext with_texts {window, program.desktop, dropped, &texts};
     mm::reader::read_mob_config_file(with_texts);
     EXPECT_EQ(texts.target.key, "SpecificFaction");
     EXPECT_EQ(texts.target.parameters, "f=undead");

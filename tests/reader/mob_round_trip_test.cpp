@@ -90,9 +90,9 @@ protected:
             for (std::size_t option = 0; option < options.size(); ++option) {
                 choose(option_combo, static_cast<int>(option));
                 const OptionInput input = options[option].input;
-                const std::size_t choices = input == OptionInput::YesNo   ? 2
-                                            : input == OptionInput::Value ? 1
-                                                                          : options[option].choices.size();
+                const std::size_t choices = input == OptionInput::YesNo ? 2
+                    : input == OptionInput::Value                       ? 1
+                                                                        : options[option].choices.size();
                 for (std::size_t choice = 0; choice < choices; ++choice) {
                     if (input != OptionInput::Value)
                         choose(choice_combo, static_cast<int>(choice));

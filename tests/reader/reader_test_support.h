@@ -30,7 +30,7 @@ class ReaderFixture {
 public:
     ReaderFixture()
         : window(program.open_editor())
-        , context{window, program.desktop, dropped}
+        , context {window, program.desktop, dropped}
     {
     }
 

@@ -21,7 +21,7 @@ struct TextCase {
     std::string expected;
 };
 
-class FirstDroppedPath : public ::testing::TestWithParam<TextCase> {};
+class FirstDroppedPath : public ::testing::TestWithParam<TextCase> { };
 
 TEST_P(FirstDroppedPath, TakesTheTextBeforeTheFirstLineEnd)
 {
@@ -29,13 +29,13 @@ TEST_P(FirstDroppedPath, TakesTheTextBeforeTheFirstLineEnd)
 }
 
 INSTANTIATE_TEST_SUITE_P(Drops, FirstDroppedPath,
-                         ::testing::Values(TextCase{"OnePath", "/a/物品.yml", "/a/物品.yml"},
-                                           TextCase{"OnePathWithLineEnd", "/a/b.yml\r\n", "/a/b.yml"},
-                                           TextCase{"SeveralPaths", "/a/b.yml\r\n/a/c.yml\r\n", "/a/b.yml"},
-                                           TextCase{"Nothing", "", ""}),
+                         ::testing::Values(TextCase {"OnePath", "/a/物品.yml", "/a/物品.yml"},
+                                           TextCase {"OnePathWithLineEnd", "/a/b.yml\r\n", "/a/b.yml"},
+                                           TextCase {"SeveralPaths", "/a/b.yml\r\n/a/c.yml\r\n", "/a/b.yml"},
+                                           TextCase {"Nothing", "", ""}),
                          mm::test::CaseName());
 
-class LineEnds : public ::testing::TestWithParam<TextCase> {};
+class LineEnds : public ::testing::TestWithParam<TextCase> { };
 
 TEST_P(LineEnds, ByteOrderMarkAndLoneLineFeedsAreMended)
 {
@@ -44,13 +44,15 @@ TEST_P(LineEnds, ByteOrderMarkAndLoneLineFeedsAreMended)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, LineEnds,
-    ::testing::Values(TextCase{"CrLfKept", "a\r\nb\r\n", "a\r\nb\r\n"},
-                      TextCase{"LoneLineFeeds", "a\nb\n\nc", "a\r\nb\r\n\r\nc"},
-                      TextCase{"LeadingLineFeed", "\na", "\r\na"},
-                      TextCase{"MixedEnds", "a\r\nb\nc\r\n", "a\r\nb\r\nc\r\n"},
-                      TextCase{"ByteOrderMark", "\xEF\xBB\xBF" "a\r\n", "a\r\n"},
-                      TextCase{"MarkOnlyAtStart", "a\xEF\xBB\xBF\n", "a\xEF\xBB\xBF\r\n"},
-                      TextCase{"LoneCarriageReturnKept", "a\rb", "a\rb"}),
+    ::testing::Values(TextCase {"CrLfKept", "a\r\nb\r\n", "a\r\nb\r\n"},
+                      TextCase {"LoneLineFeeds", "a\nb\n\nc", "a\r\nb\r\n\r\nc"},
+                      TextCase {"LeadingLineFeed", "\na", "\r\na"},
+                      TextCase {"MixedEnds", "a\r\nb\nc\r\n", "a\r\nb\r\nc\r\n"},
+                      TextCase {"ByteOrderMark", "\xEF\xBB\xBF"
+                                                 "a\r\n",
+                                "a\r\n"},
+                      TextCase {"MarkOnlyAtStart", "a\xEF\xBB\xBF\n", "a\xEF\xBB\xBF\r\n"},
+                      TextCase {"LoneCarriageReturnKept", "a\rb", "a\rb"}),
     mm::test::CaseName());
 
 struct KeyCase {
@@ -59,7 +61,7 @@ struct KeyCase {
     std::optional<std::string> expected;
 };
 
-class KeyCut : public ::testing::TestWithParam<KeyCase> {};
+class KeyCut : public ::testing::TestWithParam<KeyCase> { };
 
 TEST_P(KeyCut, KeyMustStartALine)
 {
@@ -69,25 +71,25 @@ TEST_P(KeyCut, KeyMustStartALine)
 INSTANTIATE_TEST_SUITE_P(
     Texts, KeyCut,
     ::testing::Values(
-        KeyCase{"AtTextStart", "  Display: '剑'  #[物品显示名]***\r\n", "剑"},
-        KeyCase{"AfterLineEnd", "head\r\n  Display: 'A B'  #[物品显示名]***\r\n", "A B"},
-        KeyCase{"Absent", "head\r\n", std::nullopt},
-        KeyCase{"InsideAnotherLineOnly", "  - 'x  Display: 'y'  #[物品显示名]***'  #[物品的描述]***\r\n", std::nullopt},
-        KeyCase{"LineStartWinsOverEarlierValue",
-                "  - 'x  Display: 'y'  #[物品显示名]***'\r\n  Display: 'z'  #[物品显示名]***\r\n", "z"},
-        KeyCase{"EndMarkerMissing", "  Display: 'z'  #[名]***\r\n", ""},
-        KeyCase{"EmptyValue", "  Display: ''  #[物品显示名]***\r\n", ""}),
+        KeyCase {"AtTextStart", "  Display: '剑'  #[物品显示名]***\r\n", "剑"},
+        KeyCase {"AfterLineEnd", "head\r\n  Display: 'A B'  #[物品显示名]***\r\n", "A B"},
+        KeyCase {"Absent", "head\r\n", std::nullopt},
+        KeyCase {"InsideAnotherLineOnly", "  - 'x  Display: 'y'  #[物品显示名]***'  #[物品的描述]***\r\n", std::nullopt},
+        KeyCase {"LineStartWinsOverEarlierValue",
+                 "  - 'x  Display: 'y'  #[物品显示名]***'\r\n  Display: 'z'  #[物品显示名]***\r\n", "z"},
+        KeyCase {"EndMarkerMissing", "  Display: 'z'  #[名]***\r\n", ""},
+        KeyCase {"EmptyValue", "  Display: ''  #[物品显示名]***\r\n", ""}),
     mm::test::CaseName());
 
 TEST(SectionCut, GivesTheBodyLinesOnlyWhenTheHeaderOccurs)
 {
     const std::string text = "  S:  #[t]***\r\n  - a\r\n\r\n  - b\r\n#[t内容]***\r\n";
-    EXPECT_EQ(cut_section_lines(text, "  S:  #[t]***", "#[t内容]***"), (std::vector<std::string>{"  - a", "", "  - b"}));
+    EXPECT_EQ(cut_section_lines(text, "  S:  #[t]***", "#[t内容]***"), (std::vector<std::string> {"  - a", "", "  - b"}));
     EXPECT_EQ(cut_section_lines(text, "  T:  #[t]***", "#[t内容]***"), std::nullopt);
     // A section without its end marker yields no lines.
-    EXPECT_EQ(cut_section_lines(text, "  S:  #[t]***", "#[u内容]***"), std::vector<std::string>{});
+    EXPECT_EQ(cut_section_lines(text, "  S:  #[t]***", "#[u内容]***"), std::vector<std::string> {});
     EXPECT_EQ(cut_section_lines("  S:  #[t]***\r\n#[t内容]***\r\n", "  S:  #[t]***", "#[t内容]***"),
-              std::vector<std::string>{});
+              std::vector<std::string> {});
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ protected:
 TEST_F(DropTest, KeepsTheDroppedTextAndReplacesItOnEveryDrop)
 {
     std::string dropped;
-    const mm::shell::EditorContext context{editor, f.desktop, dropped};
+    const mm::shell::EditorContext context {editor, f.desktop, dropped};
     editor.radio_box(names::skill_radio).user_click();
     const std::vector<std::string> drops = {"/data/一.yml", "/data/a.yml\r\n/data/b.yml\r\n", "/data/二.yml"};
     for (const std::string& paths : drops) {
@@ -83,7 +83,7 @@ struct ChoiceCase {
     std::string_view radio;
 };
 
-class EveryChoice : public DropTest, public ::testing::WithParamInterface<ChoiceCase> {};
+class EveryChoice : public DropTest, public ::testing::WithParamInterface<ChoiceCase> { };
 
 TEST_P(EveryChoice, AnnouncesTheDropFirst)
 {
@@ -96,9 +96,9 @@ TEST_P(EveryChoice, AnnouncesTheDropFirst)
 }
 
 INSTANTIATE_TEST_SUITE_P(Drop, EveryChoice,
-                         ::testing::Values(ChoiceCase{"Mob", names::mob_radio}, ChoiceCase{"Item", names::item_radio},
-                                           ChoiceCase{"DropTable", names::droptable_radio},
-                                           ChoiceCase{"Skill", names::skill_radio}),
+                         ::testing::Values(ChoiceCase {"Mob", names::mob_radio}, ChoiceCase {"Item", names::item_radio},
+                                           ChoiceCase {"DropTable", names::droptable_radio},
+                                           ChoiceCase {"Skill", names::skill_radio}),
                          mm::test::CaseName());
 
 struct SkillFile {
@@ -107,7 +107,7 @@ struct SkillFile {
     std::string shown;
 };
 
-class SkillFiles : public DropTest, public ::testing::WithParamInterface<SkillFile> {};
+class SkillFiles : public DropTest, public ::testing::WithParamInterface<SkillFile> { };
 
 TEST_P(SkillFiles, AreShownAndNothingElseChanges)
 {
@@ -118,8 +118,8 @@ TEST_P(SkillFiles, AreShownAndNothingElseChanges)
     ChangeLog log(editor);
     drop(mm::shell::path_text(path));
     EXPECT_EQ(skill_text(), GetParam().shown);
-    EXPECT_EQ(log.changed, std::vector<std::string>{std::string(names::skill_preview)});
-    EXPECT_EQ(f.desktop.messages, std::vector<std::string>{std::string(notice)});
+    EXPECT_EQ(log.changed, std::vector<std::string> {std::string(names::skill_preview)});
+    EXPECT_EQ(f.desktop.messages, std::vector<std::string> {std::string(notice)});
 }
 
 // clang-format off

@@ -47,7 +47,7 @@ fs::path item_id_path(const fs::path& directory)
 std::string_view stored_item_ids()
 {
     auto stored = mm::resources::find(mm::shell::item_id_list_resource);
-    return stored ? *stored : std::string_view{};
+    return stored ? *stored : std::string_view {};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -83,7 +83,7 @@ TEST(EditorStartUp, ExistingEntriesAreLeftAsTheyAre)
     EXPECT_EQ(read_bytes(root / "Mobs"), "not a folder");
     EXPECT_EQ(read_bytes(root / "Items" / "剑.yml"), "kept");
     EXPECT_EQ(read_bytes(item_id_path(root)), other_list);
-    std::vector<fs::path> entries(fs::directory_iterator(root), fs::directory_iterator{});
+    std::vector<fs::path> entries(fs::directory_iterator(root), fs::directory_iterator {});
     EXPECT_EQ(entries.size(), 5u);
 }
 
@@ -287,8 +287,7 @@ TEST_F(EditorFrame, CreationSetsTheFirstPagesBack)
 
 TEST_F(EditorFrame, KindCombosHoldTheKindListShowingTheFirst)
 {
-    const std::vector<std::string> keys =
-        mm::common::split_text(editor.edit_box("生物实体基础种类组合框载入英文编辑框").text(), "\r\n");
+    const std::vector<std::string> keys = mm::common::split_text(editor.edit_box("生物实体基础种类组合框载入英文编辑框").text(), "\r\n");
     for (std::string_view combo : {names::kind_combo, names::disguise_kind_combo}) {
         const mm::ui::ComboBox& kinds = editor.combo_box(combo);
         ASSERT_EQ(kinds.count(), 92) << combo;
@@ -329,7 +328,7 @@ struct MainPageCase {
     int preview_page;  // after choosing it, starting from preview page 3
 };
 
-class MainPageChoice : public EditorFrame, public ::testing::WithParamInterface<MainPageCase> {};
+class MainPageChoice : public EditorFrame, public ::testing::WithParamInterface<MainPageCase> { };
 
 TEST_P(MainPageChoice, ShowsItsPreviewPage)
 {
@@ -341,9 +340,9 @@ TEST_P(MainPageChoice, ShowsItsPreviewPage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Frame, MainPageChoice,
-                         ::testing::Values(MainPageCase{"Mob", 0, 0}, MainPageCase{"Item", 1, 1}, MainPageCase{"DropTable", 2, 2},
-                                           MainPageCase{"Skill", 3, 3}, MainPageCase{"Command", 4, 4},
-                                           MainPageCase{"Placeholder", 5, -1}),
+                         ::testing::Values(MainPageCase {"Mob", 0, 0}, MainPageCase {"Item", 1, 1}, MainPageCase {"DropTable", 2, 2},
+                                           MainPageCase {"Skill", 3, 3}, MainPageCase {"Command", 4, 4},
+                                           MainPageCase {"Placeholder", 5, -1}),
                          [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(EditorFrame, ReturningToAMainPageShowsItsFirstSubPage)
@@ -397,7 +396,7 @@ struct WrapCase {
     const char* wrapped;
 };
 
-class TipWrapping : public ::testing::TestWithParam<WrapCase> {};
+class TipWrapping : public ::testing::TestWithParam<WrapCase> { };
 
 TEST_P(TipWrapping, PlacesTheWrapper)
 {
@@ -408,22 +407,31 @@ using mm::shell::TipWrap;
 INSTANTIATE_TEST_SUITE_P(
     Tips, TipWrapping,
     ::testing::Values(
-        WrapCase{"WholeOneLine", TipWrap::Whole, "甲", "<font color = #D98719><b>甲</font></b>"},
-        WrapCase{"WholeTwoLines", TipWrap::Whole, "甲\r\n乙", "<font color = #D98719><b>甲\r\n乙</font></b>"},
-        WrapCase{"FirstLineOfThree", TipWrap::FirstLine, "甲\r\n乙\r\n丙", "<font color = #D98719><b>甲</font></b>\r\n乙\r\n丙"},
-        WrapCase{"FirstLineAlone", TipWrap::FirstLine, "甲", "<font color = #D98719><b>甲</font></b>"},
-        WrapCase{"EachLine", TipWrap::EachLine, "甲\r\n乙", "<font color = #D98719><b>甲</font></b>\r\n<font color = #D98719><b>乙</font></b>"},
-        WrapCase{"NoneKeepsLines", TipWrap::None, "甲\r\n乙", "甲\r\n乙"}),
+        WrapCase {"WholeOneLine", TipWrap::Whole, "甲", "<font color = #D98719><b>甲</font></b>"},
+        WrapCase {"WholeTwoLines", TipWrap::Whole, "甲\r\n乙", "<font color = #D98719><b>甲\r\n乙</font></b>"},
+        WrapCase {"FirstLineOfThree", TipWrap::FirstLine, "甲\r\n乙\r\n丙", "<font color = #D98719><b>甲</font></b>\r\n乙\r\n丙"},
+        WrapCase {"FirstLineAlone", TipWrap::FirstLine, "甲", "<font color = #D98719><b>甲</font></b>"},
+        WrapCase {"EachLine", TipWrap::EachLine, "甲\r\n乙", "<font color = #D98719><b>甲</font></b>\r\n<font color = #D98719><b>乙</font></b>"},
+        WrapCase {"NoneKeepsLines", TipWrap::None, "甲\r\n乙", "甲\r\n乙"}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(StartTips, MultiLineTipsHaveTheirLineCounts)
 {
     const std::vector<std::pair<std::string_view, std::size_t>> lines = {
-        {"掉落表基础随机掉落物数量编辑框", 6}, {"掉落表基础掉落物的最大数量编辑框", 6}, {"掉落表基础掉落物的最小数量编辑框", 9},
-        {"掉落表基础每行掉落数量被乘以的掉落数量等级调整值编辑框", 2}, {"掉落表基础每行掉落数量被乘以的击杀者幸运调整值编辑框", 2},
-        {"生物实体基础实体名编辑框", 2}, {"生物实体基础实体显示名编辑框", 11}, {"生物实体基础实体血量编辑框", 3},
-        {"生物实体基础实体近战伤害编辑框", 5}, {"生物实体基础阵营名编辑框", 2}, {"生物实体基础坐骑编辑框", 2},
-        {"生物实体基础威胁度选择框", 8}, {"生物实体基础受伤间隔选择框", 2}, {"生物实体_伤害调整_提示_标签", 11},
+        {"掉落表基础随机掉落物数量编辑框", 6},
+        {"掉落表基础掉落物的最大数量编辑框", 6},
+        {"掉落表基础掉落物的最小数量编辑框", 9},
+        {"掉落表基础每行掉落数量被乘以的掉落数量等级调整值编辑框", 2},
+        {"掉落表基础每行掉落数量被乘以的击杀者幸运调整值编辑框", 2},
+        {"生物实体基础实体名编辑框", 2},
+        {"生物实体基础实体显示名编辑框", 11},
+        {"生物实体基础实体血量编辑框", 3},
+        {"生物实体基础实体近战伤害编辑框", 5},
+        {"生物实体基础阵营名编辑框", 2},
+        {"生物实体基础坐骑编辑框", 2},
+        {"生物实体基础威胁度选择框", 8},
+        {"生物实体基础受伤间隔选择框", 2},
+        {"生物实体_伤害调整_提示_标签", 11},
     };
     for (const auto& [control, count] : lines) {
         auto row = std::find_if(mm::shell::start_tips.begin(), mm::shell::start_tips.end(),

@@ -44,7 +44,7 @@ struct RefusedName {
     std::string reason;
 };
 
-class RefusedNames : public ::testing::TestWithParam<RefusedName> {};
+class RefusedNames : public ::testing::TestWithParam<RefusedName> { };
 
 TEST_P(RefusedNames, GiveTheirReason)
 {
@@ -97,7 +97,7 @@ struct AcceptedName {
     std::string input;
 };
 
-class AcceptedNames : public ::testing::TestWithParam<AcceptedName> {};
+class AcceptedNames : public ::testing::TestWithParam<AcceptedName> { };
 
 TEST_P(AcceptedNames, AreFileNames)
 {
@@ -137,7 +137,7 @@ TEST(AtomicWrite, WritesExactBytesAndReplacesWithoutLeftovers)
         const auto result = write_file_atomically(target, content);
         ASSERT_TRUE(result) << result.reason;
         EXPECT_EQ(bytes_of(target), content);
-        EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"骷髅王☠.yml"});
+        EXPECT_EQ(entries(dir.path()), std::vector<std::string> {"骷髅王☠.yml"});
     }
 }
 
@@ -169,7 +169,7 @@ TEST(AtomicWrite, TargetThatIsAFolderIsReportedAndKept)
     EXPECT_FALSE(result);
     EXPECT_EQ(result.reason, "同名的文件夹已存在");
     EXPECT_EQ(bytes_of(dir.path() / "Boss1.yml" / "inside"), "kept");
-    EXPECT_EQ(entries(dir.path()), std::vector<std::string>{"Boss1.yml"});
+    EXPECT_EQ(entries(dir.path()), std::vector<std::string> {"Boss1.yml"});
 }
 
 TEST(AtomicWrite, ReadOnlyFolderKeepsTheOldFile)
@@ -187,7 +187,7 @@ TEST(AtomicWrite, ReadOnlyFolderKeepsTheOldFile)
     EXPECT_FALSE(result);
     EXPECT_EQ(result.reason, "没有写入权限");
     EXPECT_EQ(bytes_of(folder / "Boss1.yml"), "old");
-    EXPECT_EQ(entries(folder), std::vector<std::string>{"Boss1.yml"});
+    EXPECT_EQ(entries(folder), std::vector<std::string> {"Boss1.yml"});
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ struct CapitalizeCase {
     std::string expected;
 };
 
-class CapitalizeHeaderLinesTest : public ::testing::TestWithParam<CapitalizeCase> {};
+class CapitalizeHeaderLinesTest : public ::testing::TestWithParam<CapitalizeCase> { };
 
 TEST_P(CapitalizeHeaderLinesTest, RewritesNames)
 {
@@ -27,22 +27,22 @@ TEST_P(CapitalizeHeaderLinesTest, RewritesNames)
 INSTANTIATE_TEST_SUITE_P(
     Blocks, CapitalizeHeaderLinesTest,
     ::testing::Values(
-        CapitalizeCase{"HyphenatedLowerCase", "accept-encoding: identity\r\n", "Accept-Encoding: identity"},
-        CapitalizeCase{"CapitalsStay", "X-FORWARDED-FOR: 1.2.3.4", "X-FORWARDED-FOR: 1.2.3.4"},
-        CapitalizeCase{"InnerLettersKeepCase", "user-aGENT: x", "User-AGENT: x"},
-        CapitalizeCase{"ValueUntouched", "host: www.example.org:80", "Host: www.example.org:80"},
-        CapitalizeCase{"LineWithoutColonAndEmptyLineDropped", "a: 1\r\nno colon here\r\n\r\nb: 2\r\n", "A: 1\r\nB: 2"},
-        CapitalizeCase{"NameEndingInHyphenKeepsIt", "x-: v", "X-: v"},
-        CapitalizeCase{"DigitFirstUnchanged", "1abc: v", "1abc: v"},
-        CapitalizeCase{"ChineseNameUnchanged", "名字: 值", "名字: 值"},
-        CapitalizeCase{"EmptyBlock", "", ""},
-        CapitalizeCase{"DefaultRequestHeaders",
-                       "User-Agent: Mozilla/5.0 (compatible; MSIE 9.0; Windows NT 6.1; WOW64; Trident/5.0)\r\n"
-                       "Accept: text/html, application/xhtml+xml, */*\r\nAccept-Encoding: identity\r\n"
-                       "Accept-Language: zh-cn\r\nCache-Control: no-cache\r\n",
-                       "User-Agent: Mozilla/5.0 (compatible; MSIE 9.0; Windows NT 6.1; WOW64; Trident/5.0)\r\n"
-                       "Accept: text/html, application/xhtml+xml, */*\r\nAccept-Encoding: identity\r\n"
-                       "Accept-Language: zh-cn\r\nCache-Control: no-cache"}),
+        CapitalizeCase {"HyphenatedLowerCase", "accept-encoding: identity\r\n", "Accept-Encoding: identity"},
+        CapitalizeCase {"CapitalsStay", "X-FORWARDED-FOR: 1.2.3.4", "X-FORWARDED-FOR: 1.2.3.4"},
+        CapitalizeCase {"InnerLettersKeepCase", "user-aGENT: x", "User-AGENT: x"},
+        CapitalizeCase {"ValueUntouched", "host: www.example.org:80", "Host: www.example.org:80"},
+        CapitalizeCase {"LineWithoutColonAndEmptyLineDropped", "a: 1\r\nno colon here\r\n\r\nb: 2\r\n", "A: 1\r\nB: 2"},
+        CapitalizeCase {"NameEndingInHyphenKeepsIt", "x-: v", "X-: v"},
+        CapitalizeCase {"DigitFirstUnchanged", "1abc: v", "1abc: v"},
+        CapitalizeCase {"ChineseNameUnchanged", "名字: 值", "名字: 值"},
+        CapitalizeCase {"EmptyBlock", "", ""},
+        CapitalizeCase {"DefaultRequestHeaders",
+                        "User-Agent: Mozilla/5.0 (compatible; MSIE 9.0; Windows NT 6.1; WOW64; Trident/5.0)\r\n"
+                        "Accept: text/html, application/xhtml+xml, */*\r\nAccept-Encoding: identity\r\n"
+                        "Accept-Language: zh-cn\r\nCache-Control: no-cache\r\n",
+                        "User-Agent: Mozilla/5.0 (compatible; MSIE 9.0; Windows NT 6.1; WOW64; Trident/5.0)\r\n"
+                        "Accept: text/html, application/xhtml+xml, */*\r\nAccept-Encoding: identity\r\n"
+                        "Accept-Language: zh-cn\r\nCache-Control: no-cache"}),
     mm::test::CaseName());
 
 TEST(CapitalizeWordTest, FirstAsciiLetterOnly)
@@ -62,7 +62,7 @@ struct MarkerCase {
     std::string after;
 };
 
-class MarkerTextTest : public ::testing::TestWithParam<MarkerCase> {};
+class MarkerTextTest : public ::testing::TestWithParam<MarkerCase> { };
 
 TEST_P(MarkerTextTest, BeforeFirstAndAfterLast)
 {
@@ -72,12 +72,12 @@ TEST_P(MarkerTextTest, BeforeFirstAndAfterLast)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, MarkerTextTest,
-    ::testing::Values(MarkerCase{"HeaderLine", "Set-Cookie: a=1", ": ", "Set-Cookie", "a=1"},
-                      MarkerCase{"SeveralOccurrences", "a: b: c", ": ", "a", "c"},
-                      MarkerCase{"Missing", "Status line", ": ", "", ""},
-                      MarkerCase{"CaseSensitive", "ABC", "b", "", ""},
-                      MarkerCase{"MarkerAtStart", ": x", ": ", "", "x"},
-                      MarkerCase{"ChineseText", "名称：值：二", "：", "名称", "二"}),
+    ::testing::Values(MarkerCase {"HeaderLine", "Set-Cookie: a=1", ": ", "Set-Cookie", "a=1"},
+                      MarkerCase {"SeveralOccurrences", "a: b: c", ": ", "a", "c"},
+                      MarkerCase {"Missing", "Status line", ": ", "", ""},
+                      MarkerCase {"CaseSensitive", "ABC", "b", "", ""},
+                      MarkerCase {"MarkerAtStart", ": x", ": ", "", "x"},
+                      MarkerCase {"ChineseText", "名称：值：二", "：", "名称", "二"}),
     mm::test::CaseName());
 
 TEST(HeaderValueTest, FirstLineBeginningWithTheName)
@@ -97,7 +97,7 @@ struct MergeCase {
     std::string merged;
 };
 
-class MergeCookieListsTest : public ::testing::TestWithParam<MergeCase> {};
+class MergeCookieListsTest : public ::testing::TestWithParam<MergeCase> { };
 
 TEST_P(MergeCookieListsTest, MergesIntoOldList)
 {
@@ -110,16 +110,16 @@ TEST_P(MergeCookieListsTest, MergesIntoOldList)
 INSTANTIATE_TEST_SUITE_P(
     Lists, MergeCookieListsTest,
     ::testing::Values(
-        MergeCase{"NewItemWins", "sid=old; lang=zh", "sid=new", "sid=new; lang=zh"},
-        MergeCase{"OldItemsFollowInOrder", "c=3; a=1; b=2", "x=9", "x=9; c=3; a=1; b=2"},
-        MergeCase{"DeletedItemsDisappear", "a=1; b=2", "b=deleted; c=3", "c=3; a=1"},
-        MergeCase{"ExactRepeatKeptOnce", "", "a=1; a=1; b=2", "a=1; b=2"},
-        MergeCase{"OldListEndingInSemicolon", "a=1; b=2;", "c=3", "c=3; a=1; b=2"},
-        MergeCase{"OldListEndingInSeparator", "a=1; b=2; ", "c=3", "c=3; a=1; b=2"},
-        MergeCase{"EmptyNewListFirstOfEachName", "a=1; b=deleted; a=2; c=3", "", "a=1; c=3"},
-        MergeCase{"NamesAreTrimmed", "  a =1", "a=2", "a=2"},
-        MergeCase{"ItemWithoutEquals", "flag; a=1", "flag", "flag; a=1"},
-        MergeCase{"BothEmpty", "", "", ""}),
+        MergeCase {"NewItemWins", "sid=old; lang=zh", "sid=new", "sid=new; lang=zh"},
+        MergeCase {"OldItemsFollowInOrder", "c=3; a=1; b=2", "x=9", "x=9; c=3; a=1; b=2"},
+        MergeCase {"DeletedItemsDisappear", "a=1; b=2", "b=deleted; c=3", "c=3; a=1"},
+        MergeCase {"ExactRepeatKeptOnce", "", "a=1; a=1; b=2", "a=1; b=2"},
+        MergeCase {"OldListEndingInSemicolon", "a=1; b=2;", "c=3", "c=3; a=1; b=2"},
+        MergeCase {"OldListEndingInSeparator", "a=1; b=2; ", "c=3", "c=3; a=1; b=2"},
+        MergeCase {"EmptyNewListFirstOfEachName", "a=1; b=deleted; a=2; c=3", "", "a=1; c=3"},
+        MergeCase {"NamesAreTrimmed", "  a =1", "a=2", "a=2"},
+        MergeCase {"ItemWithoutEquals", "flag; a=1", "flag", "flag; a=1"},
+        MergeCase {"BothEmpty", "", "", ""}),
     mm::test::CaseName());
 
 TEST(MergeCookieListsTest, NewListReceivesItsTrimmedForm)

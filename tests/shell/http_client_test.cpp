@@ -19,8 +19,7 @@ using mm::test::HttpTestServer;
 using mm::test::ReceivedRequest;
 using mm::test::Reply;
 
-constexpr const char* default_user_agent =
-    "User-Agent: Mozilla/5.0 (compatible; MSIE 9.0; Windows NT 6.1; WOW64; Trident/5.0)";
+constexpr const char* default_user_agent = "User-Agent: Mozilla/5.0 (compatible; MSIE 9.0; Windows NT 6.1; WOW64; Trident/5.0)";
 constexpr const char* default_accept = "Accept: text/html, application/xhtml+xml, */*";
 constexpr const char* default_encoding = "Accept-Encoding: identity";
 constexpr const char* default_language = "Accept-Language: zh-cn";
@@ -84,7 +83,7 @@ struct HeaderCase {
     std::vector<std::string> sent;
 };
 
-class HttpRequestHeaderTest : public ::testing::TestWithParam<HeaderCase> {};
+class HttpRequestHeaderTest : public ::testing::TestWithParam<HeaderCase> { };
 
 TEST_P(HttpRequestHeaderTest, SendsTheHeaderBlock)
 {
@@ -102,23 +101,17 @@ TEST_P(HttpRequestHeaderTest, SendsTheHeaderBlock)
 INSTANTIATE_TEST_SUITE_P(
     Blocks, HttpRequestHeaderTest,
     ::testing::Values(
-        HeaderCase{"PostAddsFormType", 1, "", "", true, true,
-                   {default_user_agent, default_accept, default_encoding, default_language, default_form_type,
-                    default_cache}},
-        HeaderCase{"ExtraHeadersFirstAndCapitalised", 0, "x-request-id: 7\r\nuser-agent: Mine/1.0", "", true, true,
-                   {"X-Request-Id: 7", "User-Agent: Mine/1.0", default_accept, default_encoding, default_language,
-                    default_cache}},
-        HeaderCase{"CookiesAppended", 0, "", "a=1; b=2", true, true,
-                   {default_user_agent, default_accept, default_encoding, default_language, default_cache,
-                    "Cookie: a=1; b=2"}},
-        HeaderCase{"CookiesGivenAsHeaderLine", 0, "", "Cookie: a=1", false, true, {"Cookie: a=1"}},
-        HeaderCase{"CookieHeaderInExtraWins", 0, "Cookie: mine=1", "a=1", false, true, {"Cookie: mine=1"}},
-        HeaderCase{"KeepAliveRemoved", 0, "Connection: keep-alive\r\nX-A: 1", "", false, true, {"X-A: 1"}},
-        HeaderCase{"OtherConnectionKept", 0, "Connection: close", "", false, true, {"Connection: close"}},
-        HeaderCase{"NoDefaultsNoCapitals", 0, "x-a: 1\r\nno colon", "", false, false, {"x-a: 1"}},
-        HeaderCase{"LineWithoutColonDropped", 0, "no colon\r\nx-b: 2", "", false, true, {"X-B: 2"}},
-        HeaderCase{"EmptyValueSent", 0, "X-Empty:", "", false, true, {"X-Empty:"}},
-        HeaderCase{"NothingAtAll", 0, "", "", false, true, {}}),
+        HeaderCase {"PostAddsFormType", 1, "", "", true, true, {default_user_agent, default_accept, default_encoding, default_language, default_form_type, default_cache}},
+        HeaderCase {"ExtraHeadersFirstAndCapitalised", 0, "x-request-id: 7\r\nuser-agent: Mine/1.0", "", true, true, {"X-Request-Id: 7", "User-Agent: Mine/1.0", default_accept, default_encoding, default_language, default_cache}},
+        HeaderCase {"CookiesAppended", 0, "", "a=1; b=2", true, true, {default_user_agent, default_accept, default_encoding, default_language, default_cache, "Cookie: a=1; b=2"}},
+        HeaderCase {"CookiesGivenAsHeaderLine", 0, "", "Cookie: a=1", false, true, {"Cookie: a=1"}},
+        HeaderCase {"CookieHeaderInExtraWins", 0, "Cookie: mine=1", "a=1", false, true, {"Cookie: mine=1"}},
+        HeaderCase {"KeepAliveRemoved", 0, "Connection: keep-alive\r\nX-A: 1", "", false, true, {"X-A: 1"}},
+        HeaderCase {"OtherConnectionKept", 0, "Connection: close", "", false, true, {"Connection: close"}},
+        HeaderCase {"NoDefaultsNoCapitals", 0, "x-a: 1\r\nno colon", "", false, false, {"x-a: 1"}},
+        HeaderCase {"LineWithoutColonDropped", 0, "no colon\r\nx-b: 2", "", false, true, {"X-B: 2"}},
+        HeaderCase {"EmptyValueSent", 0, "X-Empty:", "", false, true, {"X-Empty:"}},
+        HeaderCase {"NothingAtAll", 0, "", "", false, true, {}}),
     mm::test::CaseName());
 
 struct MethodCase {
@@ -127,12 +120,12 @@ struct MethodCase {
     std::string request_line;
 };
 
-class HttpRequestMethodTest : public ::testing::TestWithParam<MethodCase> {};
+class HttpRequestMethodTest : public ::testing::TestWithParam<MethodCase> { };
 
 TEST_P(HttpRequestMethodTest, SendsTheMethodOfTheIndex)
 {
     HttpTestServer server([](const ReceivedRequest& request) {
-        return request.request_line.starts_with("HEAD") ? Reply{"HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n", false}
+        return request.request_line.starts_with("HEAD") ? Reply {"HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n", false}
                                                         : http_reply("HTTP/1.1 200 OK", "", "x");
     });
     std::string status;
@@ -144,15 +137,15 @@ TEST_P(HttpRequestMethodTest, SendsTheMethodOfTheIndex)
 }
 
 INSTANTIATE_TEST_SUITE_P(Methods, HttpRequestMethodTest,
-                         ::testing::Values(MethodCase{"Get", 0, "GET /m?q=1 HTTP/1.1"},
-                                           MethodCase{"Post", 1, "POST /m?q=1 HTTP/1.1"},
-                                           MethodCase{"Head", 2, "HEAD /m?q=1 HTTP/1.1"},
-                                           MethodCase{"Put", 3, "PUT /m?q=1 HTTP/1.1"},
-                                           MethodCase{"Options", 4, "OPTIONS /m?q=1 HTTP/1.1"},
-                                           MethodCase{"Delete", 5, "DELETE /m?q=1 HTTP/1.1"},
-                                           MethodCase{"Trace", 6, "TRACE /m?q=1 HTTP/1.1"},
-                                           MethodCase{"IndexEightIsGet", 8, "GET /m?q=1 HTTP/1.1"},
-                                           MethodCase{"NegativeIndexIsGet", -1, "GET /m?q=1 HTTP/1.1"}),
+                         ::testing::Values(MethodCase {"Get", 0, "GET /m?q=1 HTTP/1.1"},
+                                           MethodCase {"Post", 1, "POST /m?q=1 HTTP/1.1"},
+                                           MethodCase {"Head", 2, "HEAD /m?q=1 HTTP/1.1"},
+                                           MethodCase {"Put", 3, "PUT /m?q=1 HTTP/1.1"},
+                                           MethodCase {"Options", 4, "OPTIONS /m?q=1 HTTP/1.1"},
+                                           MethodCase {"Delete", 5, "DELETE /m?q=1 HTTP/1.1"},
+                                           MethodCase {"Trace", 6, "TRACE /m?q=1 HTTP/1.1"},
+                                           MethodCase {"IndexEightIsGet", 8, "GET /m?q=1 HTTP/1.1"},
+                                           MethodCase {"NegativeIndexIsGet", -1, "GET /m?q=1 HTTP/1.1"}),
                          mm::test::CaseName());
 
 TEST(HttpRequestTest, PostSendsTextOrBytes)
@@ -165,9 +158,9 @@ TEST(HttpRequestTest, PostSendsTextOrBytes)
     const std::vector<ReceivedRequest> requests = server.requests();
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].body, "name=中文&n=1");
-    EXPECT_EQ(requests[0].values("Content-Length"), std::vector<std::string>{"15"});
+    EXPECT_EQ(requests[0].values("Content-Length"), std::vector<std::string> {"15"});
     EXPECT_EQ(requests[1].body, std::string("a\0b", 3));
-    EXPECT_EQ(requests[1].values("Expect"), std::vector<std::string>{});
+    EXPECT_EQ(requests[1].values("Expect"), std::vector<std::string> {});
 }
 
 TEST(HttpRequestTest, CredentialsSentAsBasicOnlyWithBoth)
@@ -177,8 +170,8 @@ TEST(HttpRequestTest, CredentialsSentAsBasicOnlyWithBoth)
     http_request(server.url("/b"), 0, {}, nullptr, nullptr, {}, nullptr, false, "user", "");
     const std::vector<ReceivedRequest> requests = server.requests();
     ASSERT_EQ(requests.size(), 2u);
-    EXPECT_EQ(requests[0].values("Authorization"), std::vector<std::string>{"Basic dXNlcjpwYXNz"});
-    EXPECT_EQ(requests[1].values("Authorization"), std::vector<std::string>{});
+    EXPECT_EQ(requests[0].values("Authorization"), std::vector<std::string> {"Basic dXNlcjpwYXNz"});
+    EXPECT_EQ(requests[1].values("Authorization"), std::vector<std::string> {});
 }
 
 TEST(HttpRequestTest, NamedProxyReceivesTheRequestWithItsCredentials)
@@ -192,7 +185,7 @@ TEST(HttpRequestTest, NamedProxyReceivesTheRequestWithItsCredentials)
     EXPECT_EQ(status, "200 OK");
     ASSERT_EQ(proxy.requests().size(), 1u);
     EXPECT_EQ(proxy.requests().front().request_line, "GET http://editor.invalid/version?x=1 HTTP/1.1");
-    EXPECT_EQ(proxy.requests().front().values("Proxy-Authorization"), std::vector<std::string>{"Basic cHU6cHA="});
+    EXPECT_EQ(proxy.requests().front().values("Proxy-Authorization"), std::vector<std::string> {"Basic cHU6cHA="});
 }
 
 TEST(HttpRequestTest, ResponseCookiesCollectedAndMerged)
@@ -216,7 +209,7 @@ TEST(HttpRequestTest, ResponseCookiesCollectedAndMerged)
                  nullptr, nullptr, nullptr, false);
     EXPECT_EQ(cookies, "old=1; sid=zzz");
     EXPECT_EQ(response_cookies, "sid=abc; lang=zh");
-    EXPECT_EQ(server.requests().back().values("Cookie"), std::vector<std::string>{"old=1; sid=zzz"});
+    EXPECT_EQ(server.requests().back().values("Cookie"), std::vector<std::string> {"old=1; sid=zzz"});
 }
 
 Reply redirecting(const ReceivedRequest& request)
@@ -261,7 +254,7 @@ struct CharsetCase {
     std::string text;
 };
 
-class HttpCharsetTest : public ::testing::TestWithParam<CharsetCase> {};
+class HttpCharsetTest : public ::testing::TestWithParam<CharsetCase> { };
 
 TEST_P(HttpCharsetTest, BodyDecodedFromTheNamedCharset)
 {
@@ -280,18 +273,18 @@ TEST_P(HttpCharsetTest, BodyDecodedFromTheNamedCharset)
 INSTANTIATE_TEST_SUITE_P(
     Pages, HttpCharsetTest,
     ::testing::Values(
-        CharsetCase{"GbkPage", "<meta charset=\"gbk\"><p>\xD6\xD0\xCE\xC4</p>", "<meta charset=\"gbk\"><p>中文</p>"},
-        CharsetCase{"Gb2312Page", "<META CONTENT='text/html; charset=gb2312'>\xD6\xD0",
-                    "<META CONTENT='text/html; charset=gb2312'>中"},
-        CharsetCase{"CapitalGbkPage", "<meta charset=GBK>\xCE\xC4", "<meta charset=GBK>文"},
-        CharsetCase{"Utf8Page", "<meta charset=\"utf-8\">版本前缀1.2版本后缀", "<meta charset=\"utf-8\">版本前缀1.2版本后缀"},
-        CharsetCase{"Windows1252Page", "<meta charset=windows-1252>caf\xE9", "<meta charset=windows-1252>café"},
-        CharsetCase{"NoMetaKeepsBytes", "<p>中文</p>", "<p>中文</p>"},
-        CharsetCase{"UnknownCharsetKeepsBytes", "<meta charset=x-no-such-set>\xD6\xD0", "<meta charset=x-no-such-set>\xD6\xD0"},
-        CharsetCase{"InvalidBytesKeepUndecoded", "<meta charset=utf-8>\xFF", "<meta charset=utf-8>\xFF"},
-        CharsetCase{"MetaBeyondFirstKilobyte", std::string(1100, ' ') + "<meta charset=gbk>\xD6\xD0",
-                    std::string(1100, ' ') + "<meta charset=gbk>\xD6\xD0"},
-        CharsetCase{"TextEndsAtZeroByte", std::string("ab\0cd", 5), "ab"}),
+        CharsetCase {"GbkPage", "<meta charset=\"gbk\"><p>\xD6\xD0\xCE\xC4</p>", "<meta charset=\"gbk\"><p>中文</p>"},
+        CharsetCase {"Gb2312Page", "<META CONTENT='text/html; charset=gb2312'>\xD6\xD0",
+                     "<META CONTENT='text/html; charset=gb2312'>中"},
+        CharsetCase {"CapitalGbkPage", "<meta charset=GBK>\xCE\xC4", "<meta charset=GBK>文"},
+        CharsetCase {"Utf8Page", "<meta charset=\"utf-8\">版本前缀1.2版本后缀", "<meta charset=\"utf-8\">版本前缀1.2版本后缀"},
+        CharsetCase {"Windows1252Page", "<meta charset=windows-1252>caf\xE9", "<meta charset=windows-1252>café"},
+        CharsetCase {"NoMetaKeepsBytes", "<p>中文</p>", "<p>中文</p>"},
+        CharsetCase {"UnknownCharsetKeepsBytes", "<meta charset=x-no-such-set>\xD6\xD0", "<meta charset=x-no-such-set>\xD6\xD0"},
+        CharsetCase {"InvalidBytesKeepUndecoded", "<meta charset=utf-8>\xFF", "<meta charset=utf-8>\xFF"},
+        CharsetCase {"MetaBeyondFirstKilobyte", std::string(1100, ' ') + "<meta charset=gbk>\xD6\xD0",
+                     std::string(1100, ' ') + "<meta charset=gbk>\xD6\xD0"},
+        CharsetCase {"TextEndsAtZeroByte", std::string("ab\0cd", 5), "ab"}),
     mm::test::CaseName());
 
 TEST(HttpRequestTest, ConnectionRefusedIsASendFailure)
@@ -319,7 +312,7 @@ TEST(HttpRequestTest, UnresolvableHostIsASendFailure)
 
 TEST(HttpRequestTest, SilentServerTimesOut)
 {
-    HttpTestServer server([](const ReceivedRequest&) { return Reply{"", true}; });
+    HttpTestServer server([](const ReceivedRequest&) { return Reply {"", true}; });
     std::string status;
     const auto begin = std::chrono::steady_clock::now();
     std::string text = http_request(server.url("/slow"), 0, {}, nullptr, nullptr, {}, nullptr, false, {}, {}, {}, {},
@@ -333,7 +326,7 @@ TEST(HttpRequestTest, SilentServerTimesOut)
 
 TEST(HttpRequestTest, ServerClosingWithoutAnswerIsNoResponse)
 {
-    HttpTestServer server([](const ReceivedRequest&) { return Reply{"", false}; });
+    HttpTestServer server([](const ReceivedRequest&) { return Reply {"", false}; });
     std::string status;
     EXPECT_EQ(http_request(server.url("/"), 0, {}, nullptr, nullptr, {}, nullptr, false, {}, {}, {}, {}, {}, 2, nullptr,
                            &status),
@@ -344,7 +337,7 @@ TEST(HttpRequestTest, ServerClosingWithoutAnswerIsNoResponse)
 TEST(HttpRequestTest, BrokenOffBodyKeepsWhatWasReadAndSaysSo)
 {
     HttpTestServer server([](const ReceivedRequest&) {
-        return Reply{"HTTP/1.1 200 OK\r\nContent-Length: 100\r\nSet-Cookie: a=1\r\n\r\npartial", false};
+        return Reply {"HTTP/1.1 200 OK\r\nContent-Length: 100\r\nSet-Cookie: a=1\r\n\r\npartial", false};
     });
     std::string status;
     std::string headers;
@@ -389,7 +382,7 @@ struct ExtractCase {
     std::string expected;
 };
 
-class ExtractBetweenMarkersTest : public ::testing::TestWithParam<ExtractCase> {};
+class ExtractBetweenMarkersTest : public ::testing::TestWithParam<ExtractCase> { };
 
 TEST_P(ExtractBetweenMarkersTest, CutsBetweenTheMarkers)
 {
@@ -400,19 +393,19 @@ TEST_P(ExtractBetweenMarkersTest, CutsBetweenTheMarkers)
 INSTANTIATE_TEST_SUITE_P(
     Texts, ExtractBetweenMarkersTest,
     ::testing::Values(
-        ExtractCase{"VersionNumber", "<p>最新版本前缀2.3.1版本后缀</p>", "版本前缀", "版本后缀", 1, false, "2.3.1"},
-        ExtractCase{"RightMarkerMissing", "版本前缀2.3.1", "版本前缀", "版本后缀", 1, false, ""},
-        ExtractCase{"RightMarkerOnlyBefore", "版本后缀x版本前缀2.3", "版本前缀", "版本后缀", 1, false, ""},
-        ExtractCase{"LeftMarkerMissing", "2.3版本后缀", "版本前缀", "版本后缀", 1, false, ""},
-        ExtractCase{"QuoteMarker", "value=\"42\" x", "value=#引号", "#引号", 1, false, "42"},
-        ExtractCase{"CaseSensitiveByDefault", "<B>x</b>", "<b>", "</b>", 1, false, ""},
-        ExtractCase{"IgnoreCase", "<B>x</b>", "<b>", "</B>", 1, true, "x"},
-        ExtractCase{"IgnoreCaseKeepsOriginalText", "[A]Mixed[/a]", "[a]", "[/A]", 1, true, "Mixed"},
-        ExtractCase{"StartSkipsFirstOccurrence", "[1][2]", "[", "]", 2, false, "2"},
-        ExtractCase{"StartBelowOne", "[1]", "[", "]", -5, false, "1"},
-        ExtractCase{"StartBeyondText", "[1]", "[", "]", 99, false, ""},
-        ExtractCase{"EmptyBetween", "ab", "a", "b", 1, false, ""},
-        ExtractCase{"EmptyMarker", "ab", "", "b", 1, false, ""}),
+        ExtractCase {"VersionNumber", "<p>最新版本前缀2.3.1版本后缀</p>", "版本前缀", "版本后缀", 1, false, "2.3.1"},
+        ExtractCase {"RightMarkerMissing", "版本前缀2.3.1", "版本前缀", "版本后缀", 1, false, ""},
+        ExtractCase {"RightMarkerOnlyBefore", "版本后缀x版本前缀2.3", "版本前缀", "版本后缀", 1, false, ""},
+        ExtractCase {"LeftMarkerMissing", "2.3版本后缀", "版本前缀", "版本后缀", 1, false, ""},
+        ExtractCase {"QuoteMarker", "value=\"42\" x", "value=#引号", "#引号", 1, false, "42"},
+        ExtractCase {"CaseSensitiveByDefault", "<B>x</b>", "<b>", "</b>", 1, false, ""},
+        ExtractCase {"IgnoreCase", "<B>x</b>", "<b>", "</B>", 1, true, "x"},
+        ExtractCase {"IgnoreCaseKeepsOriginalText", "[A]Mixed[/a]", "[a]", "[/A]", 1, true, "Mixed"},
+        ExtractCase {"StartSkipsFirstOccurrence", "[1][2]", "[", "]", 2, false, "2"},
+        ExtractCase {"StartBelowOne", "[1]", "[", "]", -5, false, "1"},
+        ExtractCase {"StartBeyondText", "[1]", "[", "]", 99, false, ""},
+        ExtractCase {"EmptyBetween", "ab", "a", "b", 1, false, ""},
+        ExtractCase {"EmptyMarker", "ab", "", "b", 1, false, ""}),
     mm::test::CaseName());
 
 }  // namespace

@@ -28,7 +28,7 @@ struct CharsetCase {
     std::string charset;
 };
 
-class CharsetPatternTest : public ::testing::TestWithParam<CharsetCase> {};
+class CharsetPatternTest : public ::testing::TestWithParam<CharsetCase> { };
 
 TEST_P(CharsetPatternTest, FindsTheNamedCharset)
 {
@@ -41,16 +41,16 @@ TEST_P(CharsetPatternTest, FindsTheNamedCharset)
 INSTANTIATE_TEST_SUITE_P(
     Pages, CharsetPatternTest,
     ::testing::Values(
-        CharsetCase{"UpperCaseMetaWithContent",
-                    "<HTML><META http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\"></HTML>", 1, "utf-8"},
-        CharsetCase{"QuotedCharsetAttribute", "<meta charset=\"GBK\">", 1, "GBK"},
-        CharsetCase{"SingleQuoted", "<meta charset='gb2312'/>", 1, "gb2312"},
-        CharsetCase{"MetaAndCharsetOnDifferentLines", "<meta http-equiv=\"Content-Type\"\ncontent=\"charset=utf-8\">", 0,
-                    ""},
-        CharsetCase{"CarriageReturnIsCrossed", "<meta a\rcharset=big5>", 1, "big5"},
-        CharsetCase{"TwoMetaTags", "<meta charset=utf-8>\n<meta charset=gbk>", 2, "utf-8"},
-        CharsetCase{"NoMeta", "<html><body>charset=utf-8</body></html>", 0, ""},
-        CharsetCase{"ChineseBeforeCharset", "<meta name=\"中文\" charset=\"windows-1252\">", 1, "windows-1252"}),
+        CharsetCase {"UpperCaseMetaWithContent",
+                     "<HTML><META http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\"></HTML>", 1, "utf-8"},
+        CharsetCase {"QuotedCharsetAttribute", "<meta charset=\"GBK\">", 1, "GBK"},
+        CharsetCase {"SingleQuoted", "<meta charset='gb2312'/>", 1, "gb2312"},
+        CharsetCase {"MetaAndCharsetOnDifferentLines", "<meta http-equiv=\"Content-Type\"\ncontent=\"charset=utf-8\">", 0,
+                     ""},
+        CharsetCase {"CarriageReturnIsCrossed", "<meta a\rcharset=big5>", 1, "big5"},
+        CharsetCase {"TwoMetaTags", "<meta charset=utf-8>\n<meta charset=gbk>", 2, "utf-8"},
+        CharsetCase {"NoMeta", "<html><body>charset=utf-8</body></html>", 0, ""},
+        CharsetCase {"ChineseBeforeCharset", "<meta name=\"中文\" charset=\"windows-1252\">", 1, "windows-1252"}),
     mm::test::CaseName());
 
 TEST(CharsetPatternTest, SecondMatchGroupAndCounts)
@@ -76,7 +76,7 @@ struct FlagCase {
     std::vector<std::string> matches;
 };
 
-class RegexFlagTest : public ::testing::TestWithParam<FlagCase> {};
+class RegexFlagTest : public ::testing::TestWithParam<FlagCase> { };
 
 TEST_P(RegexFlagTest, FindsTheExpectedMatches)
 {
@@ -89,23 +89,23 @@ TEST_P(RegexFlagTest, FindsTheExpectedMatches)
 INSTANTIATE_TEST_SUITE_P(
     Flags, RegexFlagTest,
     ::testing::Values(
-        FlagCase{"CaseIgnoredByDefault", "abc", "ABC abc", false, true, true, false, {"ABC", "abc"}},
-        FlagCase{"CaseSensitive", "abc", "ABC abc", true, true, true, false, {"abc"}},
-        FlagCase{"GlobalFindsAll", "\\d+", "1 22 333", false, true, true, false, {"1", "22", "333"}},
-        FlagCase{"NotGlobalFindsFirst", "\\d+", "1 22 333", false, true, false, false, {"1"}},
-        FlagCase{"MultilineAnchors", "^\\w+$", "one\ntwo\nthree", false, true, true, false, {"one", "two", "three"}},
-        FlagCase{"SingleLineAnchors", "^\\w+$", "one\ntwo", false, false, true, false, {}},
-        FlagCase{"DollarOnlyAtVeryEnd", "o$", "two\n", false, false, true, false, {}},
-        FlagCase{"DotSkipsLineFeedEvenInSingleLine", "a.b", "a\nb axb", false, false, true, false, {"axb"}},
-        FlagCase{"DotTakesWholeChineseCharacter", "a.b", "a中b", false, true, true, false, {"a中b"}},
-        FlagCase{"WordClassIsAscii", "\\w+", "ab中cd", false, true, true, false, {"ab", "cd"}},
-        FlagCase{"LazyQuantifier", "<.+?>", "<a><b>", false, true, true, false, {"<a>", "<b>"}},
-        FlagCase{"GreedyQuantifier", "<.+>", "<a><b>", false, true, true, false, {"<a><b>"}},
-        FlagCase{"EmptyMatchesAdvance", "x*", "ab", false, true, true, false, {"", "", ""}},
-        FlagCase{"QuoteEscapeOn", "a#引号b", "a\"b", false, true, true, true, {"a\"b"}},
-        FlagCase{"QuoteEscapeOnLiteralMarkerNotMatched", "a#引号b", "a#引号b", false, true, true, true, {}},
-        FlagCase{"QuoteEscapeOffQuoteNotMatched", "a#引号b", "a\"b", false, true, true, false, {}},
-        FlagCase{"QuoteEscapeOffLiteralMarker", "a#引号b", "a#引号b", false, true, true, false, {"a#引号b"}}),
+        FlagCase {"CaseIgnoredByDefault", "abc", "ABC abc", false, true, true, false, {"ABC", "abc"}},
+        FlagCase {"CaseSensitive", "abc", "ABC abc", true, true, true, false, {"abc"}},
+        FlagCase {"GlobalFindsAll", "\\d+", "1 22 333", false, true, true, false, {"1", "22", "333"}},
+        FlagCase {"NotGlobalFindsFirst", "\\d+", "1 22 333", false, true, false, false, {"1"}},
+        FlagCase {"MultilineAnchors", "^\\w+$", "one\ntwo\nthree", false, true, true, false, {"one", "two", "three"}},
+        FlagCase {"SingleLineAnchors", "^\\w+$", "one\ntwo", false, false, true, false, {}},
+        FlagCase {"DollarOnlyAtVeryEnd", "o$", "two\n", false, false, true, false, {}},
+        FlagCase {"DotSkipsLineFeedEvenInSingleLine", "a.b", "a\nb axb", false, false, true, false, {"axb"}},
+        FlagCase {"DotTakesWholeChineseCharacter", "a.b", "a中b", false, true, true, false, {"a中b"}},
+        FlagCase {"WordClassIsAscii", "\\w+", "ab中cd", false, true, true, false, {"ab", "cd"}},
+        FlagCase {"LazyQuantifier", "<.+?>", "<a><b>", false, true, true, false, {"<a>", "<b>"}},
+        FlagCase {"GreedyQuantifier", "<.+>", "<a><b>", false, true, true, false, {"<a><b>"}},
+        FlagCase {"EmptyMatchesAdvance", "x*", "ab", false, true, true, false, {"", "", ""}},
+        FlagCase {"QuoteEscapeOn", "a#引号b", "a\"b", false, true, true, true, {"a\"b"}},
+        FlagCase {"QuoteEscapeOnLiteralMarkerNotMatched", "a#引号b", "a#引号b", false, true, true, true, {}},
+        FlagCase {"QuoteEscapeOffQuoteNotMatched", "a#引号b", "a\"b", false, true, true, false, {}},
+        FlagCase {"QuoteEscapeOffLiteralMarker", "a#引号b", "a#引号b", false, true, true, false, {"a#引号b"}}),
     mm::test::CaseName());
 
 TEST(RegexMatcherTest, InvalidPatternGivesFalseAndNoMatches)
@@ -181,7 +181,7 @@ struct ReplaceCase {
     std::string expected;
 };
 
-class RegexReplaceTest : public ::testing::TestWithParam<ReplaceCase> {};
+class RegexReplaceTest : public ::testing::TestWithParam<ReplaceCase> { };
 
 TEST_P(RegexReplaceTest, ReplacesMatchesInSubject)
 {
@@ -193,15 +193,15 @@ TEST_P(RegexReplaceTest, ReplacesMatchesInSubject)
 
 INSTANTIATE_TEST_SUITE_P(
     Replacements, RegexReplaceTest,
-    ::testing::Values(ReplaceCase{"GlobalLiteral", "o", "foo boo", true, "0", "f00 b00"},
-                      ReplaceCase{"FirstOnly", "o", "foo boo", false, "0", "f0o boo"},
-                      ReplaceCase{"Groups", "(\\w+)=(\\w+)", "a=1; b=2", true, "$2=$1", "1=a; 2=b"},
-                      ReplaceCase{"WholeMatchAndDollar", "\\d+", "x12y", true, "[$&]$$", "x[12]$y"},
-                      ReplaceCase{"BeforeAndAfter", "b", "abc", true, "<$`|$'>", "a<a|c>c"},
-                      ReplaceCase{"MissingGroupStaysLiteral", "(a)", "a", true, "$2$1", "$2a"},
-                      ReplaceCase{"TwoDigitGroupFallsBackToOne", "(a)", "a", true, "$10", "a0"},
-                      ReplaceCase{"NoMatchKeepsSubject", "z", "中文", true, "x", "中文"},
-                      ReplaceCase{"ChineseReplacement", "版本", "版本1", true, "版", "版1"}),
+    ::testing::Values(ReplaceCase {"GlobalLiteral", "o", "foo boo", true, "0", "f00 b00"},
+                      ReplaceCase {"FirstOnly", "o", "foo boo", false, "0", "f0o boo"},
+                      ReplaceCase {"Groups", "(\\w+)=(\\w+)", "a=1; b=2", true, "$2=$1", "1=a; 2=b"},
+                      ReplaceCase {"WholeMatchAndDollar", "\\d+", "x12y", true, "[$&]$$", "x[12]$y"},
+                      ReplaceCase {"BeforeAndAfter", "b", "abc", true, "<$`|$'>", "a<a|c>c"},
+                      ReplaceCase {"MissingGroupStaysLiteral", "(a)", "a", true, "$2$1", "$2a"},
+                      ReplaceCase {"TwoDigitGroupFallsBackToOne", "(a)", "a", true, "$10", "a0"},
+                      ReplaceCase {"NoMatchKeepsSubject", "z", "中文", true, "x", "中文"},
+                      ReplaceCase {"ChineseReplacement", "版本", "版本1", true, "版", "版1"}),
     mm::test::CaseName());
 
 }  // namespace

@@ -46,8 +46,7 @@ std::string layout_with_every_kind()
     auto add = [&](std::string_view name, std::string_view kind, std::string_view extra = "") {
         if (!controls.empty())
             controls += ",\n";
-        controls += R"({"name": ")" + std::string(name) + R"(", "kind": ")" + std::string(kind) +
-                    R"(", "geometry": [0, )" + std::to_string(top) + ", 100, 20]" + std::string(extra) + "}";
+        controls += R"({"name": ")" + std::string(name) + R"(", "kind": ")" + std::string(kind) + R"(", "geometry": [0, )" + std::to_string(top) + ", 100, 20]" + std::string(extra) + "}";
         top += 22;
     };
     for (std::string_view box : boxes)
@@ -61,8 +60,7 @@ std::string layout_with_every_kind()
     add(names::skill_radio, "radio");
     add(names::open_folder_button, "button");
     add(names::drop_target, "drop");
-    return R"({"window": {"name": "样例窗口", "title": "样例", "geometry": [0, 0, 400, 600]}, "controls": [)" + controls +
-           "]}";
+    return R"({"window": {"name": "样例窗口", "title": "样例", "geometry": [0, 0, 400, 600]}, "controls": [)" + controls + "]}";
 }
 
 class EveryKindWindow : public ::testing::Test {
@@ -74,7 +72,7 @@ protected:
             return std::nullopt;
         }))
         , desktop(program.path())
-        , context{*window, desktop, dropped}
+        , context {*window, desktop, dropped}
     {
         for (const char* folder : {"Mobs", "Items", "DropTables", "Skills"})
             fs::create_directory(program.path() / folder);
@@ -112,7 +110,7 @@ struct KindCase {
     std::string header;
 };
 
-class EveryKind : public EveryKindWindow, public ::testing::WithParamInterface<KindCase> {};
+class EveryKind : public EveryKindWindow, public ::testing::WithParamInterface<KindCase> { };
 
 TEST_P(EveryKind, IsBuiltWhenItsControlsExist)
 {
@@ -152,12 +150,12 @@ TEST_P(EveryKind, SavedTwiceTheSecondReplacesTheFirst)
     const std::string bytes = saved(GetParam().folder, "Boss1");
     EXPECT_TEXT_EQ(second, bytes);
     EXPECT_EQ(bytes.rfind(GetParam().header + "\r\n", 0), 0u) << "no byte-order mark, header first";
-    EXPECT_EQ(desktop.messages, (std::vector<std::string>{"配置以生成", "配置以生成"}));
+    EXPECT_EQ(desktop.messages, (std::vector<std::string> {"配置以生成", "配置以生成"}));
     EXPECT_TRUE(desktop.prompts.empty());
     std::vector<fs::path> files;
     for (const auto& entry : fs::directory_iterator(program.path() / GetParam().folder))
         files.push_back(entry.path().filename());
-    EXPECT_EQ(files, std::vector<fs::path>{"Boss1.yml"});
+    EXPECT_EQ(files, std::vector<fs::path> {"Boss1.yml"});
 }
 
 TEST_P(EveryKind, NamesOutsideGb2312BecomeTheFileName)

@@ -24,8 +24,8 @@ namespace fs = std::filesystem;
 namespace item_names = mm::item_editor::item_names;
 namespace mob_names = mm::mob_editor::mob_names;
 using mm::shell::SaveKind;
-using mm::test::save_kind;
 using mm::test::ProgramFixture;
+using mm::test::save_kind;
 using mm::test::TempDir;
 
 std::string bytes_of(const fs::path& path)
@@ -126,7 +126,7 @@ TEST_F(SaveTest, MobWithoutNameShowsTheMessageAndWritesNothing)
     ASSERT_FALSE(preview(mob).empty());
     const auto before = tree(root.path());
     click(mob);
-    EXPECT_EQ(f.desktop.messages, std::vector<std::string>{"红色字体为必填项"});
+    EXPECT_EQ(f.desktop.messages, std::vector<std::string> {"红色字体为必填项"});
     EXPECT_EQ(tree(root.path()), before);
 }
 
@@ -150,9 +150,9 @@ TEST_F(SaveTest, MobSavedTwiceIsReplacedWithoutAsking)
     EXPECT_NE(saved.find("  Display: '&c☠ 骷髅王 龍'"), std::string::npos) << saved;
     for (std::size_t at = saved.find('\n'); at != std::string::npos; at = saved.find('\n', at + 1))
         EXPECT_EQ(saved[at - 1], '\r') << "bare LF at byte " << at;
-    EXPECT_EQ(f.desktop.messages, (std::vector<std::string>{"配置以生成", "配置以生成"}));
+    EXPECT_EQ(f.desktop.messages, (std::vector<std::string> {"配置以生成", "配置以生成"}));
     EXPECT_TRUE(f.desktop.prompts.empty());
-    EXPECT_EQ(tree(program_dir / "Mobs"), (std::map<std::string, std::string>{{"Boss1.yml", second}}));
+    EXPECT_EQ(tree(program_dir / "Mobs"), (std::map<std::string, std::string> {{"Boss1.yml", second}}));
 }
 
 struct MissingItemField {
@@ -161,21 +161,21 @@ struct MissingItemField {
     std::string item_id;
 };
 
-class ItemRequiredFields : public SaveTest, public ::testing::WithParamInterface<MissingItemField> {};
+class ItemRequiredFields : public SaveTest, public ::testing::WithParamInterface<MissingItemField> { };
 
 TEST_P(ItemRequiredFields, ShowTheMessageAndWriteNothing)
 {
     const auto before = tree(root.path());
     fill_item(GetParam().item_name, GetParam().item_id);
     click(save_kind("item"));
-    EXPECT_EQ(f.desktop.messages, std::vector<std::string>{"红色字体为必填项"});
+    EXPECT_EQ(f.desktop.messages, std::vector<std::string> {"红色字体为必填项"});
     EXPECT_EQ(tree(root.path()), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Save, ItemRequiredFields,
-                         ::testing::Values(MissingItemField{"IdWithoutName", "", "DIAMOND_SWORD"},
-                                           MissingItemField{"NameWithoutId", "神剑", ""},
-                                           MissingItemField{"Neither", "", ""}),
+                         ::testing::Values(MissingItemField {"IdWithoutName", "", "DIAMOND_SWORD"},
+                                           MissingItemField {"NameWithoutId", "神剑", ""},
+                                           MissingItemField {"Neither", "", ""}),
                          mm::test::CaseName());
 
 TEST_F(SaveTest, ItemSavedTwiceIsReplacedWithoutAsking)
@@ -191,7 +191,7 @@ TEST_F(SaveTest, ItemSavedTwiceIsReplacedWithoutAsking)
     ASSERT_NE(second, first);
     click(item);
     EXPECT_TEXT_EQ(second, bytes_of(saved_path(item, "神剑")));
-    EXPECT_EQ(f.desktop.messages, (std::vector<std::string>{"配置以生成", "配置以生成"}));
+    EXPECT_EQ(f.desktop.messages, (std::vector<std::string> {"配置以生成", "配置以生成"}));
     EXPECT_TRUE(f.desktop.prompts.empty());
     EXPECT_EQ(tree(program_dir / "Items").size(), 1u);
 }
@@ -211,7 +211,7 @@ TEST_F(SaveTest, ItemFileHoldsThePreviewBytes)
     EXPECT_NE(saved.find("\r\n"), std::string::npos);
     for (std::size_t at = saved.find('\n'); at != std::string::npos; at = saved.find('\n', at + 1))
         EXPECT_EQ(saved[at - 1], '\r') << "bare LF at byte " << at;
-    EXPECT_EQ(f.desktop.messages, std::vector<std::string>{"配置以生成"});
+    EXPECT_EQ(f.desktop.messages, std::vector<std::string> {"配置以生成"});
 }
 
 TEST_F(SaveTest, EmptyPreviewStopsSilently)
@@ -230,7 +230,7 @@ struct UnsafeName {
     std::string input;
 };
 
-class UnsafeNames : public SaveTest, public ::testing::WithParamInterface<UnsafeName> {};
+class UnsafeNames : public SaveTest, public ::testing::WithParamInterface<UnsafeName> { };
 
 TEST_P(UnsafeNames, AreRefusedAndNothingIsWritten)
 {
@@ -271,7 +271,7 @@ TEST_F(SaveTest, MissingFolderReportsTheFailure)
     fill_item("神剑", "DIAMOND_SWORD");
     click(item);
     const std::string path = mm::shell::path_text(saved_path(item, "神剑"));
-    EXPECT_EQ(f.desktop.messages, std::vector<std::string>{"配置未能生成，无法写入文件：" + path + "（文件夹不存在）"});
+    EXPECT_EQ(f.desktop.messages, std::vector<std::string> {"配置未能生成，无法写入文件：" + path + "（文件夹不存在）"});
     EXPECT_FALSE(fs::exists(program_dir / "Items"));
 }
 
@@ -325,8 +325,7 @@ TEST_F(SaveTest, FolderUnderTheFileNameIsKept)
     fill_item("神剑", "DIAMOND_SWORD");
     click(item);
     EXPECT_EQ(f.desktop.messages,
-              std::vector<std::string>{"配置未能生成，无法写入文件：" + mm::shell::path_text(saved_path(item, "神剑")) +
-                                       "（同名的文件夹已存在）"});
+              std::vector<std::string> {"配置未能生成，无法写入文件：" + mm::shell::path_text(saved_path(item, "神剑")) + "（同名的文件夹已存在）"});
     EXPECT_EQ(tree(root.path()), before);
 }
 
@@ -336,21 +335,21 @@ struct FolderCase {
     const char* folder;
 };
 
-class OpenFolder : public SaveTest, public ::testing::WithParamInterface<FolderCase> {};
+class OpenFolder : public SaveTest, public ::testing::WithParamInterface<FolderCase> { };
 
 TEST_P(OpenFolder, OpensTheChosenKindsFolder)
 {
     editor.radio_box(GetParam().radio).user_click();
     editor.button(mm::shell::save_names::open_folder_button).user_click();
-    EXPECT_EQ(f.desktop.opened_folders, std::vector<fs::path>{program_dir / GetParam().folder});
+    EXPECT_EQ(f.desktop.opened_folders, std::vector<fs::path> {program_dir / GetParam().folder});
     EXPECT_TRUE(f.desktop.messages.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Save, OpenFolder,
-                         ::testing::Values(FolderCase{"Mob", mm::shell::save_names::mob_radio, "Mobs"},
-                                           FolderCase{"Item", mm::shell::save_names::item_radio, "Items"},
-                                           FolderCase{"DropTable", mm::shell::save_names::droptable_radio, "DropTables"},
-                                           FolderCase{"Skill", mm::shell::save_names::skill_radio, "Skills"}),
+                         ::testing::Values(FolderCase {"Mob", mm::shell::save_names::mob_radio, "Mobs"},
+                                           FolderCase {"Item", mm::shell::save_names::item_radio, "Items"},
+                                           FolderCase {"DropTable", mm::shell::save_names::droptable_radio, "DropTables"},
+                                           FolderCase {"Skill", mm::shell::save_names::skill_radio, "Skills"}),
                          mm::test::CaseName());
 
 TEST_F(SaveTest, OpenFolderWithNoChoiceDoesNothing)
@@ -365,7 +364,7 @@ TEST_F(SaveTest, OpenFolderWithNoChoiceDoesNothing)
 TEST_F(SaveTest, MobIsTheFolderChosenAtStart)
 {
     editor.button(mm::shell::save_names::open_folder_button).user_click();
-    EXPECT_EQ(f.desktop.opened_folders, std::vector<fs::path>{program_dir / "Mobs"});
+    EXPECT_EQ(f.desktop.opened_folders, std::vector<fs::path> {program_dir / "Mobs"});
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ std::string stored(std::string_view path)
 
 SkinApplication applied_with_defaults(std::string_view path)
 {
-    return SkinApplication{stored(path), "", 0, 0, 0};
+    return SkinApplication {stored(path), "", 0, 0, 0};
 }
 
 void confirm(ProgramFixture& f)
@@ -138,7 +138,7 @@ TEST(Skins, AttachHandsTheArgumentsToTheLoadedLibrary)
     mm::shell::load_skin_library(*loader, &library);
     mm::shell::attach_skin_from_memory(*loader, ".SHE\nwindow=#000000\n", "secret", 1, 2, 3);
     ASSERT_EQ(library.applied.size(), 1u);
-    EXPECT_EQ(library.applied[0], (SkinApplication{".SHE\nwindow=#000000\n", "secret", 1, 2, 3}));
+    EXPECT_EQ(library.applied[0], (SkinApplication {".SHE\nwindow=#000000\n", "secret", 1, 2, 3}));
     mm::shell::release_skin_loader(loader);
     EXPECT_EQ(loader, nullptr);
 }

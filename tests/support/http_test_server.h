@@ -24,8 +24,8 @@
 namespace mm::test {
 
 struct ReceivedRequest {
-    std::string request_line;           // "GET /path HTTP/1.1"
-    std::vector<std::string> headers;   // header lines as sent, without their line ends
+    std::string request_line;  // "GET /path HTTP/1.1"
+    std::vector<std::string> headers;  // header lines as sent, without their line ends
     std::string body;
 
     // Values of every header named `name` (ASCII case ignored), in order.
@@ -61,8 +61,8 @@ private:
 };
 
 struct Reply {
-    std::string bytes;   // written as they are
-    bool hang = false;   // answer nothing and keep the connection open
+    std::string bytes;  // written as they are
+    bool hang = false;  // answer nothing and keep the connection open
 };
 
 // A complete response with Content-Length and "Connection: close"; `headers` are whole lines with
@@ -89,14 +89,12 @@ public:
             throw std::runtime_error("test server: no socket");
         int yes = 1;
         ::setsockopt(m_listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        sockaddr_in address{};
+        sockaddr_in address {};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         address.sin_port = 0;
         socklen_t length = sizeof address;
-        if (::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-            ::listen(m_listener, 16) != 0 ||
-            ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        if (::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(m_listener, 16) != 0 || ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
             ::close(m_listener);
             throw std::runtime_error("test server: cannot listen");
         }
@@ -134,7 +132,7 @@ private:
     void accept_loop()
     {
         while (!m_stop) {
-            pollfd waiting{m_listener, POLLIN, 0};
+            pollfd waiting {m_listener, POLLIN, 0};
             if (::poll(&waiting, 1, 20) <= 0)
                 continue;
             int client = ::accept(m_listener, nullptr, nullptr);
@@ -148,7 +146,7 @@ private:
     bool wait_readable(int client) const
     {
         while (!m_stop) {
-            pollfd waiting{client, POLLIN, 0};
+            pollfd waiting {client, POLLIN, 0};
             int ready = ::poll(&waiting, 1, 20);
             if (ready > 0)
                 return true;
@@ -225,7 +223,7 @@ private:
     Handler m_handler;
     int m_listener = -1;
     int m_port = 0;
-    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_stop {false};
     std::thread m_acceptor;
     std::vector<std::thread> m_workers;  // touched by the acceptor only until it is joined
     mutable std::mutex m_mutex;

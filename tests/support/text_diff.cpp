@@ -57,8 +57,7 @@ std::string first_difference(std::string_view expected, std::string_view actual)
         std::string_view el = i < e.size() ? e[i] : std::string_view("<no line>");
         std::string_view al = i < a.size() ? a[i] : std::string_view("<no line>");
         if (el != al) {
-            return "first difference at line " + std::to_string(i + 1) + "\n  expected: " + visible(el) +
-                   "\n  actual:   " + visible(al);
+            return "first difference at line " + std::to_string(i + 1) + "\n  expected: " + visible(el) + "\n  actual:   " + visible(al);
         }
     }
     return "texts differ";

@@ -14,8 +14,8 @@ std::string first_difference(std::string_view expected, std::string_view actual)
 }  // namespace mm::test
 
 // EXPECT_TEXT_EQ(expected, actual): compares whole texts and reports the first differing line.
-#define EXPECT_TEXT_EQ(expected, actual)                                                                    \
-    do {                                                                                                    \
-        const std::string mm_diff_ = ::mm::test::first_difference((expected), (actual));                   \
-        EXPECT_TRUE(mm_diff_.empty()) << mm_diff_;                                                          \
+#define EXPECT_TEXT_EQ(expected, actual)                                                 \
+    do {                                                                                 \
+        const std::string mm_diff_ = ::mm::test::first_difference((expected), (actual)); \
+        EXPECT_TRUE(mm_diff_.empty()) << mm_diff_;                                       \
     } while (false)

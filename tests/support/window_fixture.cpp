@@ -12,12 +12,10 @@ namespace {
 
 std::filesystem::path make_temp_dir()
 {
-    static std::atomic<unsigned> counter{0};
+    static std::atomic<unsigned> counter {0};
     const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
     for (int attempt = 0; attempt < 100; ++attempt) {
-        auto candidate = std::filesystem::temp_directory_path() /
-                         ("mm-test-" + std::to_string(::getpid()) + "-" + std::to_string(stamp) + "-" +
-                          std::to_string(counter++));
+        auto candidate = std::filesystem::temp_directory_path() / ("mm-test-" + std::to_string(::getpid()) + "-" + std::to_string(stamp) + "-" + std::to_string(counter++));
         if (std::filesystem::create_directory(candidate))
             return candidate;
     }

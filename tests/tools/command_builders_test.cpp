@@ -46,7 +46,7 @@ struct PromptCase {
     std::string command;
 };
 
-class CommandPromptTest : public CommandBuilderTest, public testing::WithParamInterface<PromptCase> {};
+class CommandPromptTest : public CommandBuilderTest, public testing::WithParamInterface<PromptCase> { };
 
 // The prompts are shown in order with their initial texts, the answers are joined as typed (blanks
 // and empty answers kept), and the result goes to the preview box and the clipboard.
@@ -74,40 +74,23 @@ TEST_P(CommandPromptTest, AsksInOrderAndWritesTheCommand)
 INSTANTIATE_TEST_SUITE_P(
     Rows, CommandPromptTest,
     testing::Values(
-        PromptCase{"DebugLevel", n::general_combo, n::general_button, 1, {"3"}, {{"0=禁用,为3时耗能严重", "0"}}, "/mm debug 3"},
-        PromptCase{"ItemGet", n::item_combo, n::item_button, 1, {"Sword", "2"},
-                   {{"物品内部名", "内部名"}, {"给予数量", "1"}}, "/mm items get Sword 2"},
-        PromptCase{"ItemGiveWithBlanks", n::item_combo, n::item_button, 2, {"Steve", "Fire Sword", ""},
-                   {{"玩家名", "玩家名"}, {"物品内部名", "内部名"}, {"给予数量", "1"}}, "/mm items give Steve Fire Sword "},
-        PromptCase{"MobInfo", n::mob_combo, n::mob_button, 1, {"骷髅王"}, {{"Mythicmobs实体名", "实体名"}}, "/mm mobs info 骷髅王"},
-        PromptCase{"MobKill", n::mob_combo, n::mob_button, 4, {"Sk"}, {{"Mythicmobs实体名", "实体名"}}, "/mm mobs kill Sk"},
-        PromptCase{"MobSpawn", n::mob_combo, n::mob_button, 7, {"骷髅王", "1", "1"},
-                   {{"Mythicmobs实体名", "实体名"}, {"等级", "1"}, {"生成数量", "1"}}, "/mm mobs spawn 骷髅王:1 1"},
-        PromptCase{"EggGet", n::egg_combo, n::egg_button, 1, {"骷髅王", "3"},
-                   {{"Mythicmobs实体名", "实体名"}, {"给予数量", "1"}}, "/mm egg get 骷髅王 3"},
-        PromptCase{"EggGive", n::egg_combo, n::egg_button, 2, {"Alex", "骷髅王", "1"},
-                   {{"玩家名", "玩家名"}, {"Mythicmobs实体名", "实体名"}, {"给予数量", "1"}}, "/mm egg give Alex 骷髅王 1"},
-        PromptCase{"DebugCast", n::debug_combo, n::debug_button, 0, {"Fireball"}, {{"技能组名", "技能组名"}}, "/mm t cast Fireball"},
-        PromptCase{"DebugMechanic", n::debug_combo, n::debug_button, 1, {"message{m=hi}"},
-                   {{"技能行", "message{m=你打了我!}"}}, "/mm t mechanic message{m=hi}"},
-        PromptCase{"SpawnerListNear", n::spawner_command_combo, n::spawner_build_button, 9, {"30"}, {{"半径范围", "15"}},
-                   "/mm s listnear 30"},
-        PromptCase{"OptionMobType", n::option_combo, n::spawner_build_button, 0, {"25%A,75%B"},
-                   {{"可多个实体 使用  [,] 分割 也可单个实体\r\n25%实体名1,25%实体名2,50%m实体名3  或  单个实体[实体名1]\r\n默认值：无", "实体名"}},
-                   "/mm s set arena 1 mobtype 25%A,75%B"},
-        PromptCase{"OptionGroup", n::option_combo, n::spawner_build_button, 1, {"cooldown", "5"},
-                   {{"定点生成 选项\r\n举例：cooldown[生成点的生成间隔[秒]]\r\n默认值：无", "cooldown"},
-                    {"值\r\n举例：cooldown[生成点的生成间隔[秒]]的数值\r\n默认值：无", "5"}},
-                   "/mm s set g:arena 1 cooldown 5"},
-        PromptCase{"OptionUseTimer", n::option_combo, n::spawner_build_button, 4, {"false"},
-                   {{"是=true\r\n否=false\r\n默认值：true", "true"}}, "/mm s set arena 1 usetimer false"},
-        PromptCase{"OptionLeashRange", n::option_combo, n::spawner_build_button, 12, {"-1"},
-                   {{"数值\r\n默认值：-1(无)", "-1"}}, "/mm s set arena 1 leashrange -1"},
-        PromptCase{"OptionShowFlames", n::option_combo, n::spawner_build_button, 15, {"true"},
-                   {{"是=true\r\n否=false\r\n默认值：false", "false"}}, "/mm s set arena 1 showflames true"},
-        PromptCase{"OptionSpawnCondition", n::option_combo, n::spawner_build_button, 18, {"biome{b=plains}", "true"},
-                   {{"条件名{条件修改项=值}\r\n默认值：无", "biome{b=plains}"}, {"条件活动\r\n默认值：无", "true"}},
-                   "/mm s addspawncondition arena 1 biome{b=plains} true"}),
+        PromptCase {"DebugLevel", n::general_combo, n::general_button, 1, {"3"}, {{"0=禁用,为3时耗能严重", "0"}}, "/mm debug 3"},
+        PromptCase {"ItemGet", n::item_combo, n::item_button, 1, {"Sword", "2"}, {{"物品内部名", "内部名"}, {"给予数量", "1"}}, "/mm items get Sword 2"},
+        PromptCase {"ItemGiveWithBlanks", n::item_combo, n::item_button, 2, {"Steve", "Fire Sword", ""}, {{"玩家名", "玩家名"}, {"物品内部名", "内部名"}, {"给予数量", "1"}}, "/mm items give Steve Fire Sword "},
+        PromptCase {"MobInfo", n::mob_combo, n::mob_button, 1, {"骷髅王"}, {{"Mythicmobs实体名", "实体名"}}, "/mm mobs info 骷髅王"},
+        PromptCase {"MobKill", n::mob_combo, n::mob_button, 4, {"Sk"}, {{"Mythicmobs实体名", "实体名"}}, "/mm mobs kill Sk"},
+        PromptCase {"MobSpawn", n::mob_combo, n::mob_button, 7, {"骷髅王", "1", "1"}, {{"Mythicmobs实体名", "实体名"}, {"等级", "1"}, {"生成数量", "1"}}, "/mm mobs spawn 骷髅王:1 1"},
+        PromptCase {"EggGet", n::egg_combo, n::egg_button, 1, {"骷髅王", "3"}, {{"Mythicmobs实体名", "实体名"}, {"给予数量", "1"}}, "/mm egg get 骷髅王 3"},
+        PromptCase {"EggGive", n::egg_combo, n::egg_button, 2, {"Alex", "骷髅王", "1"}, {{"玩家名", "玩家名"}, {"Mythicmobs实体名", "实体名"}, {"给予数量", "1"}}, "/mm egg give Alex 骷髅王 1"},
+        PromptCase {"DebugCast", n::debug_combo, n::debug_button, 0, {"Fireball"}, {{"技能组名", "技能组名"}}, "/mm t cast Fireball"},
+        PromptCase {"DebugMechanic", n::debug_combo, n::debug_button, 1, {"message{m=hi}"}, {{"技能行", "message{m=你打了我!}"}}, "/mm t mechanic message{m=hi}"},
+        PromptCase {"SpawnerListNear", n::spawner_command_combo, n::spawner_build_button, 9, {"30"}, {{"半径范围", "15"}}, "/mm s listnear 30"},
+        PromptCase {"OptionMobType", n::option_combo, n::spawner_build_button, 0, {"25%A,75%B"}, {{"可多个实体 使用  [,] 分割 也可单个实体\r\n25%实体名1,25%实体名2,50%m实体名3  或  单个实体[实体名1]\r\n默认值：无", "实体名"}}, "/mm s set arena 1 mobtype 25%A,75%B"},
+        PromptCase {"OptionGroup", n::option_combo, n::spawner_build_button, 1, {"cooldown", "5"}, {{"定点生成 选项\r\n举例：cooldown[生成点的生成间隔[秒]]\r\n默认值：无", "cooldown"}, {"值\r\n举例：cooldown[生成点的生成间隔[秒]]的数值\r\n默认值：无", "5"}}, "/mm s set g:arena 1 cooldown 5"},
+        PromptCase {"OptionUseTimer", n::option_combo, n::spawner_build_button, 4, {"false"}, {{"是=true\r\n否=false\r\n默认值：true", "true"}}, "/mm s set arena 1 usetimer false"},
+        PromptCase {"OptionLeashRange", n::option_combo, n::spawner_build_button, 12, {"-1"}, {{"数值\r\n默认值：-1(无)", "-1"}}, "/mm s set arena 1 leashrange -1"},
+        PromptCase {"OptionShowFlames", n::option_combo, n::spawner_build_button, 15, {"true"}, {{"是=true\r\n否=false\r\n默认值：false", "false"}}, "/mm s set arena 1 showflames true"},
+        PromptCase {"OptionSpawnCondition", n::option_combo, n::spawner_build_button, 18, {"biome{b=plains}", "true"}, {{"条件名{条件修改项=值}\r\n默认值：无", "biome{b=plains}"}, {"条件活动\r\n默认值：无", "true"}}, "/mm s addspawncondition arena 1 biome{b=plains} true"}),
     test::CaseName());
 
 // With no row chosen nothing is built and the clipboard receives the preview box again, also when

@@ -58,10 +58,10 @@ struct InputCase {
     int row;
     std::vector<std::optional<std::string>> replies;
     std::vector<std::pair<std::string, std::string>> prompts;  // prompt and initial text
-    std::optional<std::string> copied;                          // nothing: the clipboard keeps "earlier"
+    std::optional<std::string> copied;  // nothing: the clipboard keeps "earlier"
 };
 
-class PickerInputTest : public PickerTest, public testing::WithParamInterface<InputCase> {};
+class PickerInputTest : public PickerTest, public testing::WithParamInterface<InputCase> { };
 
 TEST_P(PickerInputTest, AsksThenCopiesTheJoinedText)
 {
@@ -82,30 +82,24 @@ TEST_P(PickerInputTest, AsksThenCopiesTheJoinedText)
 INSTANTIATE_TEST_SUITE_P(
     Rows, PickerInputTest,
     testing::Values(
-        InputCase{"CasterXRandom", 2, 13, {"5"}, {{"随机数", "0"}}, "<caster.l.x.5>"},
-        InputCase{"CasterEnchantLevel", 2, 24, {"DAMAGE_ALL"}, {{"附魔名\r\n举例：[锋利附魔:DAMAGE_ALL]", "DAMAGE_ALL"}},
-                  "<caster.heldenchantlevel.DAMAGE_ALL>"},
-        InputCase{"CasterSkillCooldown", 2, 25, {"Fire ball"}, {{"技能组名", "技能组名"}}, "<caster.skill.Fire ball.cooldown>"},
-        InputCase{"CasterVarEmpty", 3, 0, {""}, {{"变量[name]的值", "变量[name]的值"}}, "<caster.var.>"},
-        InputCase{"SkillVar", 3, 2, {"hits"}, {{"变量[name]的值", "变量[name]的值"}}, "<skill.var.hits>"},
-        InputCase{"TargetZRandom", 4, 13, {"2"}, {{"随机数", "0"}}, "<target.l.z.2>"},
-        InputCase{"TriggerYRandom", 5, 9, {"7"}, {{"随机数", "0"}}, "<trigger.l.y.7>"},
-        InputCase{"GlobalScore", 6, 3, {"kills"}, {{"记分板名", "记分板名"}}, "<global.score.kills>"},
-        InputCase{"DummyScore", 6, 4, {"kills", "bob"}, {{"记分板名", "记分板名"}, {"虚拟玩家名", "虚拟玩家名"}},
-                  "<score.kills.bob>"},
-        InputCase{"DummyNameScore", 6, 5, {"kills"}, {{"记分板名", "记分板名"}}, "<score.kills.dummyname>"},
-        InputCase{"RandomIntegerDefaults", 6, 6, {"1", "10"}, {{"随机整数", "1"}, {"随机整数", "10"}}, "<random.1to10>"},
-        InputCase{"RandomFloat", 6, 7, {"1.1", "10.1"},
-                  {{"随机浮点数[带小数点]", "1.1"}, {"随机浮点数[带小数点]", "10.1"}}, "<random.float.1.1to10.1>"},
-        InputCase{"PapiPlayer", 7, 3, {"Steve"}, {{"玩家名", "玩家名"}}, "%mythic_var_Steve_someVar%"},
-        InputCase{"PapiUuid", 7, 4, {"0f-1"}, {{"指定实体的 UUID", "指定实体的 UUID"}}, "%mythic_var_0f-1_someVar%"},
-        InputCase{"CancelFirst", 2, 16, {std::nullopt}, {{"随机数", "0"}}, std::nullopt},
-        InputCase{"DummyScoreCancelSecond", 6, 4, {"kills", std::nullopt},
-                  {{"记分板名", "记分板名"}, {"虚拟玩家名", "虚拟玩家名"}}, std::nullopt},
-        InputCase{"RandomIntegerCancelSecond", 6, 6, {"1", std::nullopt}, {{"随机整数", "1"}, {"随机整数", "10"}},
-                  std::nullopt},
-        InputCase{"RandomFloatCancelSecond", 6, 7, {"1.1", std::nullopt},
-                  {{"随机浮点数[带小数点]", "1.1"}, {"随机浮点数[带小数点]", "10.1"}}, std::nullopt}),
+        InputCase {"CasterXRandom", 2, 13, {"5"}, {{"随机数", "0"}}, "<caster.l.x.5>"},
+        InputCase {"CasterEnchantLevel", 2, 24, {"DAMAGE_ALL"}, {{"附魔名\r\n举例：[锋利附魔:DAMAGE_ALL]", "DAMAGE_ALL"}}, "<caster.heldenchantlevel.DAMAGE_ALL>"},
+        InputCase {"CasterSkillCooldown", 2, 25, {"Fire ball"}, {{"技能组名", "技能组名"}}, "<caster.skill.Fire ball.cooldown>"},
+        InputCase {"CasterVarEmpty", 3, 0, {""}, {{"变量[name]的值", "变量[name]的值"}}, "<caster.var.>"},
+        InputCase {"SkillVar", 3, 2, {"hits"}, {{"变量[name]的值", "变量[name]的值"}}, "<skill.var.hits>"},
+        InputCase {"TargetZRandom", 4, 13, {"2"}, {{"随机数", "0"}}, "<target.l.z.2>"},
+        InputCase {"TriggerYRandom", 5, 9, {"7"}, {{"随机数", "0"}}, "<trigger.l.y.7>"},
+        InputCase {"GlobalScore", 6, 3, {"kills"}, {{"记分板名", "记分板名"}}, "<global.score.kills>"},
+        InputCase {"DummyScore", 6, 4, {"kills", "bob"}, {{"记分板名", "记分板名"}, {"虚拟玩家名", "虚拟玩家名"}}, "<score.kills.bob>"},
+        InputCase {"DummyNameScore", 6, 5, {"kills"}, {{"记分板名", "记分板名"}}, "<score.kills.dummyname>"},
+        InputCase {"RandomIntegerDefaults", 6, 6, {"1", "10"}, {{"随机整数", "1"}, {"随机整数", "10"}}, "<random.1to10>"},
+        InputCase {"RandomFloat", 6, 7, {"1.1", "10.1"}, {{"随机浮点数[带小数点]", "1.1"}, {"随机浮点数[带小数点]", "10.1"}}, "<random.float.1.1to10.1>"},
+        InputCase {"PapiPlayer", 7, 3, {"Steve"}, {{"玩家名", "玩家名"}}, "%mythic_var_Steve_someVar%"},
+        InputCase {"PapiUuid", 7, 4, {"0f-1"}, {{"指定实体的 UUID", "指定实体的 UUID"}}, "%mythic_var_0f-1_someVar%"},
+        InputCase {"CancelFirst", 2, 16, {std::nullopt}, {{"随机数", "0"}}, std::nullopt},
+        InputCase {"DummyScoreCancelSecond", 6, 4, {"kills", std::nullopt}, {{"记分板名", "记分板名"}, {"虚拟玩家名", "虚拟玩家名"}}, std::nullopt},
+        InputCase {"RandomIntegerCancelSecond", 6, 6, {"1", std::nullopt}, {{"随机整数", "1"}, {"随机整数", "10"}}, std::nullopt},
+        InputCase {"RandomFloatCancelSecond", 6, 7, {"1.1", std::nullopt}, {{"随机浮点数[带小数点]", "1.1"}, {"随机浮点数[带小数点]", "10.1"}}, std::nullopt}),
     test::CaseName());
 
 TEST_F(PickerTest, NoRowChosenChangesNothing)

@@ -46,9 +46,9 @@ protected:
 
 TEST_F(SpawnerTest, ChosenCommandShowsOnlyItsInputs)
 {
-    const std::array<std::string_view, 6> inputs = {n::spawner_name_box,     n::condition_name_box,
-                                                    n::condition_value_box,  n::condition_action_box,
-                                                    n::mob_name_box,         n::option_combo};
+    const std::array<std::string_view, 6> inputs = {n::spawner_name_box, n::condition_name_box,
+                                                    n::condition_value_box, n::condition_action_box,
+                                                    n::mob_name_box, n::option_combo};
     // Per row: which of the six inputs are shown, as 1 and 0 in the order above.
     const std::array<std::string_view, 10> shown = {"111100", "110000", "100000", "100000", "100000",
                                                     "100010", "100000", "100001", "000000", "000000"};
@@ -79,7 +79,7 @@ TEST_F(SpawnerTest, RequiredBoxesDecideWhetherACommandIsWritten)
         const char* name;
         int row;
         std::array<std::string_view, 5> boxes;  // spawner, condition name, value, action, mob name
-        std::string command;                    // empty: nothing written
+        std::string command;  // empty: nothing written
     };
     const std::vector<Case> cases = {
         {"ConditionThreeArguments", 0, {"arena", "biome{b=plains}", "true", "", ""}, "/mm s addcondition arena biome{b=plains} true"},
@@ -182,7 +182,7 @@ TEST_F(SpawnerTest, CancelAtTheSecondInputWritesNothing)
 TEST_F(SpawnerTest, HelpButtonOpensTheSpawnerPage)
 {
     editor.button(n::spawner_help_button).user_click();
-    EXPECT_EQ(desktop.opened_urls, std::vector<std::string>{std::string(shell::settings::spawners_url)});
+    EXPECT_EQ(desktop.opened_urls, std::vector<std::string> {std::string(shell::settings::spawners_url)});
     EXPECT_TRUE(desktop.clipboard.empty());
 }
 

@@ -146,8 +146,8 @@ TEST_F(ToolLayoutTest, TableRowsKeepTheirTexts)
 TEST_F(ToolLayoutTest, PagesAndTheirControls)
 {
     EXPECT_EQ(editor.page_control(n::command_pages).pages(),
-              (std::vector<std::string>{"整体命令", "物品命令", "实体命令", "实体生成蛋命令", "定点生成命令", "调试命令"}));
-    EXPECT_EQ(editor.page_control(n::placeholder_pages).pages(), (std::vector<std::string>{"特殊字符"}));
+              (std::vector<std::string> {"整体命令", "物品命令", "实体命令", "实体生成蛋命令", "定点生成命令", "调试命令"}));
+    EXPECT_EQ(editor.page_control(n::placeholder_pages).pages(), (std::vector<std::string> {"特殊字符"}));
 
     const int command_page_of[] = {0, 1, 2, 3, 5};
     for (std::size_t i = 0; i < command_pages().size(); ++i) {
@@ -183,7 +183,7 @@ TEST_F(ToolLayoutTest, PagesAndTheirControls)
     };
     for (const auto& [name, caption] : captions)
         EXPECT_EQ(editor.control(name).caption(), caption) << name;
-    for (const auto& [box, group] : std::vector<std::pair<std::string_view, std::string_view>>{
+    for (const auto& [box, group] : std::vector<std::pair<std::string_view, std::string_view>> {
              {n::spawner_name_box, n::spawner_name_group},
              {n::condition_name_box, n::condition_name_group},
              {n::condition_value_box, n::condition_value_group},
@@ -194,8 +194,14 @@ TEST_F(ToolLayoutTest, PagesAndTheirControls)
     }
 
     const std::vector<std::string_view> picker_captions = {
-        "特殊字符",        "颜色代码",       "施法者占位符",         "技能内部占位符",
-        "技能目标占位符", "触发者占位符", "记分板与随机值占位符", "PAPI占位符（PlaceholderAPI）返还变量值",
+        "特殊字符",
+        "颜色代码",
+        "施法者占位符",
+        "技能内部占位符",
+        "技能目标占位符",
+        "触发者占位符",
+        "记分板与随机值占位符",
+        "PAPI占位符（PlaceholderAPI）返还变量值",
     };
     for (std::size_t i = 0; i < placeholder_pickers().size(); ++i) {
         const PlaceholderPicker& picker = placeholder_pickers()[i];
@@ -269,8 +275,7 @@ TEST_F(ToolLayoutTest, ControlsFitTheirParentWithoutOverlapping)
                 if (o == c || !o->visible() || o->parent() != c->parent() || other_page != page)
                     continue;
                 const ui::Geometry& og = o->geometry();
-                const bool apart = g.left + g.width <= og.left || og.left + og.width <= g.left ||
-                                   g.top + g.height <= og.top || og.top + og.height <= g.top;
+                const bool apart = g.left + g.width <= og.left || og.left + og.width <= g.left || g.top + g.height <= og.top || og.top + og.height <= g.top;
                 EXPECT_TRUE(apart) << c->name() << " overlaps " << o->name();
             }
         }

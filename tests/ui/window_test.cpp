@@ -270,12 +270,11 @@ struct BadLayout {
     std::string must_mention;
 };
 
-class LayoutFaults : public ::testing::TestWithParam<BadLayout> {};
+class LayoutFaults : public ::testing::TestWithParam<BadLayout> { };
 
 TEST_P(LayoutFaults, FailLoudlyNamingTheControl)
 {
-    const std::string layout =
-        R"({"window": {"name": "w", "geometry": [0, 0, 10, 10]}, "controls": [)" + GetParam().controls + "]}";
+    const std::string layout = R"({"window": {"name": "w", "geometry": [0, 0, 10, 10]}, "controls": [)" + GetParam().controls + "]}";
     try {
         load_window("w.json", inline_source({{"w.json", layout}, {"part.json", R"({"controls": [{"include": "part.json"}]})"}}));
         FAIL() << "no error";
@@ -285,20 +284,20 @@ TEST_P(LayoutFaults, FailLoudlyNamingTheControl)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LayoutFaults,
-    ::testing::Values(
-        BadLayout{"UnknownKind", R"({"name": "甲", "kind": "slider"})", "甲"},
-        BadLayout{"UnknownParent", R"({"name": "乙", "kind": "edit", "parent": "无此组"})", "无此组"},
-        BadLayout{"ParentHoldsNoControls", R"({"name": "钮", "kind": "button"}, {"name": "丙", "kind": "edit", "parent": "钮"})", "丙"},
-        BadLayout{"PageMissing", R"({"name": "夹", "kind": "pages", "pages": ["a"]}, {"name": "丁", "kind": "edit", "parent": "夹"})", "丁"},
-        BadLayout{"PageOutOfRange", R"({"name": "夹", "kind": "pages", "pages": ["a"]}, {"name": "戊", "kind": "edit", "parent": "夹", "page": 1})", "戊"},
-        BadLayout{"DuplicateName", R"({"name": "己", "kind": "edit"}, {"name": "己", "kind": "label"})", "己"},
-        BadLayout{"NoName", R"({"kind": "edit"})", "no name"},
-        BadLayout{"BadGeometry", R"({"name": "庚", "kind": "edit", "geometry": [1, 2]})", "庚"},
-        BadLayout{"WrongValueType", R"({"name": "辛", "kind": "combo", "items": "not a list"})", "辛"},
-        BadLayout{"MissingInclude", R"({"include": "none.json"})", "none.json"},
-        BadLayout{"IncludeLoop", R"({"include": "part.json"})", "loop"},
-        BadLayout{"UnknownScroll", R"({"name": "壬", "kind": "edit", "scroll": "diagonal"})", "壬"}),
-    [](const ::testing::TestParamInfo<BadLayout>& param_info) { return std::string(param_info.param.name); });
+                         ::testing::Values(
+                             BadLayout {"UnknownKind", R"({"name": "甲", "kind": "slider"})", "甲"},
+                             BadLayout {"UnknownParent", R"({"name": "乙", "kind": "edit", "parent": "无此组"})", "无此组"},
+                             BadLayout {"ParentHoldsNoControls", R"({"name": "钮", "kind": "button"}, {"name": "丙", "kind": "edit", "parent": "钮"})", "丙"},
+                             BadLayout {"PageMissing", R"({"name": "夹", "kind": "pages", "pages": ["a"]}, {"name": "丁", "kind": "edit", "parent": "夹"})", "丁"},
+                             BadLayout {"PageOutOfRange", R"({"name": "夹", "kind": "pages", "pages": ["a"]}, {"name": "戊", "kind": "edit", "parent": "夹", "page": 1})", "戊"},
+                             BadLayout {"DuplicateName", R"({"name": "己", "kind": "edit"}, {"name": "己", "kind": "label"})", "己"},
+                             BadLayout {"NoName", R"({"kind": "edit"})", "no name"},
+                             BadLayout {"BadGeometry", R"({"name": "庚", "kind": "edit", "geometry": [1, 2]})", "庚"},
+                             BadLayout {"WrongValueType", R"({"name": "辛", "kind": "combo", "items": "not a list"})", "辛"},
+                             BadLayout {"MissingInclude", R"({"include": "none.json"})", "none.json"},
+                             BadLayout {"IncludeLoop", R"({"include": "part.json"})", "loop"},
+                             BadLayout {"UnknownScroll", R"({"name": "壬", "kind": "edit", "scroll": "diagonal"})", "壬"}),
+                         [](const ::testing::TestParamInfo<BadLayout>& param_info) { return std::string(param_info.param.name); });
 
 TEST(LayoutSource, MissingFileAndBadJsonFail)
 {
@@ -309,8 +308,8 @@ TEST(LayoutSource, MissingFileAndBadJsonFail)
 TEST(LayoutSource, IncludesAddControlsInPlace)
 {
     auto window = load_window("w.json",
-        inline_source({{"w.json", R"({"window": {"name": "w"}, "controls": [{"name": "组", "kind": "group"}, {"include": "p.json"}]})"},
-                       {"p.json", R"({"controls": [{"name": "框", "kind": "edit", "parent": "组"}]})"}}));
+                              inline_source({{"w.json", R"({"window": {"name": "w"}, "controls": [{"name": "组", "kind": "group"}, {"include": "p.json"}]})"},
+                                             {"p.json", R"({"controls": [{"name": "框", "kind": "edit", "parent": "组"}]})"}}));
     EXPECT_EQ(window->edit_box("框").parent(), &window->control("组"));
 }
 
@@ -342,7 +341,7 @@ TEST(WindowManager, CreatedHandlerRunsBeforeTheWindowOpens)
     manager.close(w);
     manager.close(w);
     EXPECT_EQ(manager.window_with("编辑框"), nullptr);
-    EXPECT_EQ(listener.events, (std::vector<std::string>{"open 测试窗口", "close 测试窗口"}));
+    EXPECT_EQ(listener.events, (std::vector<std::string> {"open 测试窗口", "close 测试窗口"}));
 }
 
 }  // namespace

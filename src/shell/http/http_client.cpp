@@ -110,8 +110,7 @@ bool split_url(std::string_view url, UrlParts& parts)
         return false;
     char* scheme = nullptr;
     char* host = nullptr;
-    bool ok = curl_url_get(parts.handle.get(), CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
-              curl_url_get(parts.handle.get(), CURLUPART_HOST, &host, 0) == CURLUE_OK;
+    bool ok = curl_url_get(parts.handle.get(), CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK && curl_url_get(parts.handle.get(), CURLUPART_HOST, &host, 0) == CURLUE_OK;
     std::string scheme_text = ok && scheme ? common::to_upper_ascii(scheme) : std::string();
     ok = ok && host && *host != '\0' && (scheme_text == "HTTP" || scheme_text == "HTTPS");
     parts.https = scheme_text == "HTTPS";
@@ -297,9 +296,7 @@ std::string http_request(std::string_view url, int method, std::string_view post
     const char* protocols = "http,https";
     // Redirects may not leave https for plain http.
     const char* redirect_protocols = parts.https ? "https" : "http,https";
-    if (!set(CURLOPT_PROXY, proxy_text.c_str()) || !set(CURLOPT_NOSIGNAL, 1L) ||
-        !set(CURLOPT_PROTOCOLS_STR, protocols) || !set(CURLOPT_REDIR_PROTOCOLS_STR, redirect_protocols) ||
-        !set(CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1))) {
+    if (!set(CURLOPT_PROXY, proxy_text.c_str()) || !set(CURLOPT_NOSIGNAL, 1L) || !set(CURLOPT_PROTOCOLS_STR, protocols) || !set(CURLOPT_REDIR_PROTOCOLS_STR, redirect_protocols) || !set(CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1))) {
         return fail(failure_session);
     }
     long seconds = timeout_seconds > 0 ? timeout_seconds : default_timeout_seconds;
@@ -321,8 +318,7 @@ std::string http_request(std::string_view url, int method, std::string_view post
     if (method == method_head) {
         request_ok = set(CURLOPT_NOBODY, 1L);
     } else if (sends_body) {
-        request_ok = set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body->size())) &&
-                     set(CURLOPT_POSTFIELDS, body->empty() ? "" : reinterpret_cast<const char*>(body->data()));
+        request_ok = set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body->size())) && set(CURLOPT_POSTFIELDS, body->empty() ? "" : reinterpret_cast<const char*>(body->data()));
         if (method != method_post) {
             request_ok = request_ok && set(CURLOPT_CUSTOMREQUEST, method_names[static_cast<std::size_t>(method)].data());
         }
@@ -337,17 +333,12 @@ std::string http_request(std::string_view url, int method, std::string_view post
 
     std::string user_text(user);
     std::string password_text(password);
-    if (!user.empty() && !password.empty() &&
-        (!set(CURLOPT_HTTPAUTH, static_cast<unsigned long>(CURLAUTH_BASIC)) ||
-         !set(CURLOPT_USERNAME, user_text.c_str()) || !set(CURLOPT_PASSWORD, password_text.c_str()))) {
+    if (!user.empty() && !password.empty() && (!set(CURLOPT_HTTPAUTH, static_cast<unsigned long>(CURLAUTH_BASIC)) || !set(CURLOPT_USERNAME, user_text.c_str()) || !set(CURLOPT_PASSWORD, password_text.c_str()))) {
         return fail(failure_credentials);
     }
     std::string proxy_user_text(proxy_user);
     std::string proxy_password_text(proxy_password);
-    if (!proxy_user.empty() && !proxy_password.empty() &&
-        (!set(CURLOPT_PROXYAUTH, static_cast<unsigned long>(CURLAUTH_BASIC)) ||
-         !set(CURLOPT_PROXYUSERNAME, proxy_user_text.c_str()) ||
-         !set(CURLOPT_PROXYPASSWORD, proxy_password_text.c_str()))) {
+    if (!proxy_user.empty() && !proxy_password.empty() && (!set(CURLOPT_PROXYAUTH, static_cast<unsigned long>(CURLAUTH_BASIC)) || !set(CURLOPT_PROXYUSERNAME, proxy_user_text.c_str()) || !set(CURLOPT_PROXYPASSWORD, proxy_password_text.c_str()))) {
         return fail(failure_credentials);
     }
     // The cookies to send go in the header block only; libcurl's own cookie store is never switched
@@ -357,17 +348,14 @@ std::string http_request(std::string_view url, int method, std::string_view post
     }
 
     std::string sent_cookies = cookies ? *cookies : std::string();
-    std::string headers =
-        request_header_text(extra_headers, method, sent_cookies, add_default_headers, capitalize_header_names);
+    std::string headers = request_header_text(extra_headers, method, sent_cookies, add_default_headers, capitalize_header_names);
     std::unique_ptr<curl_slist, ListDeleter> list;
     if (!header_list(headers, list) || !set(CURLOPT_HTTPHEADER, list.get())) {
         return fail(failure_headers);
     }
 
     Exchange exchange;
-    if (!set(CURLOPT_PREREQFUNCTION, &on_request_start) || !set(CURLOPT_PREREQDATA, &exchange) ||
-        !set(CURLOPT_HEADERFUNCTION, &on_header) || !set(CURLOPT_HEADERDATA, &exchange) ||
-        !set(CURLOPT_WRITEFUNCTION, &on_body) || !set(CURLOPT_WRITEDATA, &exchange)) {
+    if (!set(CURLOPT_PREREQFUNCTION, &on_request_start) || !set(CURLOPT_PREREQDATA, &exchange) || !set(CURLOPT_HEADERFUNCTION, &on_header) || !set(CURLOPT_HEADERDATA, &exchange) || !set(CURLOPT_WRITEFUNCTION, &on_body) || !set(CURLOPT_WRITEDATA, &exchange)) {
         return fail(failure_send);
     }
 
@@ -399,8 +387,8 @@ std::string http_request(std::string_view url, int method, std::string_view post
     for (const std::string& line : common::split_text(raw, crlf)) {
         if (text_before_marker(line, ": ") == "Set-Cookie") {
             std::string cookie = common::find_text(line, ";") > 0
-                                     ? extract_between_markers(line, "Set-Cookie:", ";")
-                                     : common::right_text(line, static_cast<int>(line.size()) - 11);
+                ? extract_between_markers(line, "Set-Cookie:", ";")
+                : common::right_text(line, static_cast<int>(line.size()) - 11);
             set_cookies.append(common::trim_blanks(cookie));
             set_cookies.append("; ");
         }

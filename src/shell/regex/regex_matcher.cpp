@@ -83,9 +83,9 @@ bool RegexMatcher::execute(std::string_view pattern, std::string_view subject, b
         if (!global)
             break;
         // An empty match moves on by one character so the scan always advances.
-        from = ovector[1] > ovector[0] ? ovector[1]
-               : ovector[1] < m_subject.size() ? ovector[1] + utf8_char_length(m_subject, ovector[1])
-                                               : m_subject.size() + 1;
+        from = ovector[1] > ovector[0]      ? ovector[1]
+            : ovector[1] < m_subject.size() ? ovector[1] + utf8_char_length(m_subject, ovector[1])
+                                            : m_subject.size() + 1;
     }
     return true;
 }
