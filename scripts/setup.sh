@@ -8,7 +8,7 @@ packages=(
   nlohmann-json3-dev
   libcurl4-openssl-dev libpcre2-dev ca-certificates
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  fonts-noto-cjk
+  fonts-noto-cjk clang-format
 )
 
 missing=()
