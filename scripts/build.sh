@@ -4,4 +4,4 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${MM_BUILD_DIR:-$root/build}
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=${MM_BUILD_TYPE:-RelWithDebInfo} "$@"
-cmake --build "$build" --parallel
+cmake --build "$build" --parallel ${MM_JOBS:-}
