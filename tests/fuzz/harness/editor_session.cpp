@@ -1,0 +1,179 @@
+#include "harness/editor_session.h"
+
+#include "harness/fuzz_check.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace mm::fuzz {
+
+namespace {
+
+using ui::ControlKind;
+
+// The YAML list of a display list, by the layouts' naming: "X展示列表框" or "X_展示_列表框" beside
+// "X列表框" or "X_列表框", and a list view "X展示超级列表框" beside "X列表框".
+std::string yaml_list_name(std::string name)
+{
+    for (std::string_view cut : {"展示_", "展示", "超级"}) {
+        const std::size_t at = name.find(cut);
+        if (at != std::string::npos)
+            name.erase(at, cut.size());
+    }
+    return name;
+}
+
+std::filesystem::path temporary_root()
+{
+    std::error_code error;
+    if (std::filesystem::is_directory("/dev/shm", error) && ::access("/dev/shm", W_OK) == 0)
+        return "/dev/shm";
+    return std::filesystem::temp_directory_path();
+}
+
+}  // namespace
+
+ScratchFolder::ScratchFolder(std::string_view purpose)
+    : m_path(temporary_root() / ("mm_fuzz_" + std::string(purpose) + "_" + std::to_string(::getpid())))
+{
+    std::error_code error;
+    std::filesystem::remove_all(m_path, error);
+    std::filesystem::create_directories(m_path, error);
+    check(!error, "cannot make the scratch folder", m_path.string());
+}
+
+ScratchFolder::~ScratchFolder()
+{
+    std::error_code error;
+    std::filesystem::remove_all(m_path, error);
+}
+
+void write_bytes(const std::filesystem::path& path, std::string_view bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    check(static_cast<bool>(out), "cannot write a scratch file", path.string());
+}
+
+std::string read_bytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+EditorSession::EditorSession(std::string_view purpose)
+    : m_scratch(purpose)
+    , m_program_directory(m_scratch.path() / "program")
+{
+    std::filesystem::create_directories(m_program_directory);
+    start();
+}
+
+EditorSession::~EditorSession()
+{
+    stop();
+}
+
+void EditorSession::start()
+{
+    m_desktop = std::make_unique<FuzzDesktop>(m_program_directory);
+    m_windows = std::make_unique<ui::WindowManager>();
+    m_program = std::make_unique<shell::Program>(*m_windows, *m_desktop);
+    m_program->start();
+    ui::Window* start_window = m_program->start_window();
+    check(start_window != nullptr, "the program shows no start window");
+    start_window->button(layout_names::load_button).user_click();
+    m_editor = m_program->editor_window();
+    check(m_editor != nullptr && m_windows->is_open(*m_editor), "载入 opens no editor window");
+
+    m_list_pairs.clear();
+    for (const auto& c : m_editor->controls()) {
+        if (c->kind() != ControlKind::ListBox && c->kind() != ControlKind::ListView)
+            continue;
+        if (c->name().find("展示") == std::string::npos)
+            continue;
+        const ui::Control* yaml = m_editor->find(yaml_list_name(c->name()));
+        if (yaml && yaml != c.get() && yaml->kind() == ControlKind::ListBox)
+            m_list_pairs.push_back({c.get(), static_cast<const ui::ListBox*>(yaml)});
+    }
+    // The editor has list sections on the mob, item and drop-table pages; none found means the
+    // layouts were renamed and this check would pass vacuously.
+    check(m_list_pairs.size() >= 8, "fewer list sections than the editor has", std::to_string(m_list_pairs.size()));
+    m_reset = std::make_unique<WindowReset>(*m_editor);
+}
+
+void EditorSession::stop()
+{
+    m_reset.reset();
+    m_program.reset();
+    m_windows.reset();
+    m_desktop.reset();
+    m_editor = nullptr;
+}
+
+bool EditorSession::editor_open() const
+{
+    return m_editor && m_windows->is_open(*m_editor);
+}
+
+void EditorSession::reset()
+{
+    m_desktop->clear();
+    if (!editor_open() || m_windows->open_windows().size() != 1) {
+        stop();
+        start();
+        return;
+    }
+    m_reset->reset();
+}
+
+void EditorSession::drop(const std::string& paths)
+{
+    for (const auto& c : m_editor->controls()) {
+        if (c->kind() == ControlKind::DropTarget) {
+            static_cast<ui::DropTarget&>(*c).user_drop(paths);
+            return;
+        }
+    }
+    fail("the editor window has no drop target");
+}
+
+void EditorSession::check_list_sections() const
+{
+    for (const ListPair& pair : m_list_pairs) {
+        const int shown = pair.display->kind() == ControlKind::ListView
+            ? static_cast<const ui::ListView*>(pair.display)->row_count()
+            : static_cast<const ui::ListBox*>(pair.display)->count();
+        if (shown != pair.yaml->count()) {
+            fail("a list section's display and YAML lists differ in length",
+                 pair.display->name() + " " + std::to_string(shown) + ", " + pair.yaml->name() + " " + std::to_string(pair.yaml->count()));
+        }
+    }
+}
+
+void EditorSession::check_preview(const PreviewPair& preview)
+{
+    ui::EditBox& box = m_editor->edit_box(preview.box);
+    const std::string shown = box.text();
+    // Empty: nothing generated yet (the start state, or a read that failed before the rebuild).
+    if (shown.empty())
+        return;
+    m_editor->button(preview.button).user_click();
+    if (box.text() != shown)
+        fail("a preview differs from its rebuild", std::string(preview.box) + "\n--- shown:\n" + shown + "\n--- rebuilt:\n" + box.text());
+}
+
+void EditorSession::check_invariants()
+{
+    check_list_sections();
+    for (const PreviewPair& preview : all_previews)
+        check_preview(preview);
+}
+
+}  // namespace mm::fuzz

@@ -1,0 +1,105 @@
+#pragma once
+
+// The program started headless once per fuzzing process, as mm_drive starts it: the start window
+// built, "载入" clicked, the editor window open. Between inputs the editor window is put back into
+// its state right after it opened, so every input starts from the same editor.
+
+#include "harness/fuzz_desktop.h"
+#include "harness/window_reset.h"
+#include "shell/program.h"
+#include "ui/window_manager.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mm::fuzz {
+
+// Control names of the editor window, as its layout spells them.
+namespace layout_names {
+inline constexpr std::string_view load_button = "按钮1";
+inline constexpr std::string_view mob_radio = "读取配置项生物实体单选框";
+inline constexpr std::string_view item_radio = "读取配置项物品配置单选框";
+inline constexpr std::string_view droptable_radio = "读取配置项掉落表单选框";
+inline constexpr std::string_view skill_radio = "读取配置项技能单选框";
+}  // namespace layout_names
+
+// One kind's generated text: the preview box and the button that rebuilds it.
+struct PreviewPair {
+    std::string_view box;
+    std::string_view button;
+};
+
+inline constexpr PreviewPair mob_preview {"预览配置生物实体预览编辑框", "预览配置生物实体预览配置按钮"};
+inline constexpr PreviewPair item_preview {"预览配置物品配置预览编辑框", "预览配置物品配置预览配置按钮"};
+inline constexpr PreviewPair droptable_preview {"预览配置掉落表预览编辑框", "预览配置掉落表预览配置按钮"};
+inline constexpr PreviewPair all_previews[] = {mob_preview, item_preview, droptable_preview};
+
+// A folder of this process below the fast temporary file system; removed with the object.
+class ScratchFolder final {
+public:
+    explicit ScratchFolder(std::string_view purpose);
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    const std::filesystem::path& path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+// Writes the bytes as the file's whole content; aborts when it cannot.
+void write_bytes(const std::filesystem::path& path, std::string_view bytes);
+std::string read_bytes(const std::filesystem::path& path);
+
+class EditorSession final {
+public:
+    explicit EditorSession(std::string_view purpose);
+    ~EditorSession();
+    EditorSession(const EditorSession&) = delete;
+    EditorSession& operator=(const EditorSession&) = delete;
+
+    ui::WindowManager& windows() { return *m_windows; }
+    ui::Window& editor() { return *m_editor; }
+    FuzzDesktop& desktop() { return *m_desktop; }
+    const std::filesystem::path& scratch() const { return m_scratch.path(); }
+    const std::filesystem::path& program_directory() const { return m_program_directory; }
+
+    // Whether the editor window is still open (a closed one ends the input).
+    bool editor_open() const;
+    // The editor as it was right after it opened; a program whose editor was closed is started anew.
+    void reset();
+
+    // Drops the text on the editor window's drop target, as the shell hands it to the handler.
+    void drop(const std::string& paths);
+
+    // Every list section's display list and YAML list hold the same number of lines, and every
+    // preview that holds text equals what its rebuild gives.
+    void check_invariants();
+    void check_list_sections() const;
+    void check_preview(const PreviewPair& preview);
+
+private:
+    void start();
+    void stop();
+
+    ScratchFolder m_scratch;
+    std::filesystem::path m_program_directory;
+    std::unique_ptr<FuzzDesktop> m_desktop;
+    std::unique_ptr<ui::WindowManager> m_windows;
+    std::unique_ptr<shell::Program> m_program;
+    ui::Window* m_editor = nullptr;
+    std::unique_ptr<WindowReset> m_reset;
+
+    struct ListPair {
+        const ui::Control* display;
+        const ui::ListBox* yaml;
+    };
+    std::vector<ListPair> m_list_pairs;
+};
+
+}  // namespace mm::fuzz
