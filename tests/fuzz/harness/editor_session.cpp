@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -25,6 +26,18 @@ std::string yaml_list_name(std::string name)
     }
     return name;
 }
+
+std::vector<std::string> entries_of(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+constexpr std::string_view data_folders[] = {"Mobs", "Items", "DropTables", "Skills"};
 
 std::filesystem::path temporary_root()
 {
@@ -106,6 +119,7 @@ void EditorSession::start()
     // layouts were renamed and this check would pass vacuously.
     check(m_list_pairs.size() >= 8, "fewer list sections than the editor has", std::to_string(m_list_pairs.size()));
     m_reset = std::make_unique<WindowReset>(*m_editor);
+    m_program_entries = entries_of(m_program_directory);
 }
 
 void EditorSession::stop()
@@ -125,6 +139,7 @@ bool EditorSession::editor_open() const
 void EditorSession::reset()
 {
     m_desktop->clear();
+    m_hand_edited_previews.clear();
     if (!editor_open() || m_windows->open_windows().size() != 1) {
         stop();
         start();
@@ -169,11 +184,42 @@ void EditorSession::check_preview(const PreviewPair& preview)
         fail("a preview differs from its rebuild", std::string(preview.box) + "\n--- shown:\n" + shown + "\n--- rebuilt:\n" + box.text());
 }
 
+void EditorSession::check_program_files() const
+{
+    for (const std::string& name : entries_of(m_scratch.path())) {
+        if (name != "program" && !name.ends_with(".yml"))
+            fail("a file was written beside the program directory", name);
+    }
+    check(entries_of(m_program_directory) == m_program_entries, "the program directory's entries changed");
+    for (std::string_view folder : data_folders) {
+        for (const auto& entry : std::filesystem::directory_iterator(m_program_directory / folder)) {
+            check(entry.is_regular_file() && entry.path().extension() == ".yml", "a data folder holds something other than a saved file",
+                  entry.path().string());
+        }
+    }
+}
+
+void EditorSession::clear_saved_files()
+{
+    std::error_code error;
+    for (std::string_view folder : data_folders) {
+        for (const auto& entry : std::filesystem::directory_iterator(m_program_directory / folder, error))
+            std::filesystem::remove_all(entry.path(), error);
+    }
+}
+
+void EditorSession::preview_typed_into(std::string_view box)
+{
+    m_hand_edited_previews.push_back(box);
+}
+
 void EditorSession::check_invariants()
 {
     check_list_sections();
-    for (const PreviewPair& preview : all_previews)
-        check_preview(preview);
+    for (const PreviewPair& preview : all_previews) {
+        if (std::find(m_hand_edited_previews.begin(), m_hand_edited_previews.end(), preview.box) == m_hand_edited_previews.end())
+            check_preview(preview);
+    }
 }
 
 }  // namespace mm::fuzz

@@ -80,8 +80,16 @@ public:
     // Every list section's display list and YAML list hold the same number of lines, and every
     // preview that holds text equals what its rebuild gives.
     void check_invariants();
+    // The user typed into this preview box: it holds their text until something rebuilds it, so
+    // it is not compared with its rebuild again before the next reset.
+    void preview_typed_into(std::string_view box);
     void check_list_sections() const;
     void check_preview(const PreviewPair& preview);
+    // Nothing was written outside the data folders of the program directory, and they hold only
+    // saved files (no temporary file left behind).
+    void check_program_files() const;
+    // Removes the files that saves wrote.
+    void clear_saved_files();
 
 private:
     void start();
@@ -100,6 +108,8 @@ private:
         const ui::ListBox* yaml;
     };
     std::vector<ListPair> m_list_pairs;
+    std::vector<std::string> m_program_entries;  // right after start-up
+    std::vector<std::string_view> m_hand_edited_previews;
 };
 
 }  // namespace mm::fuzz
