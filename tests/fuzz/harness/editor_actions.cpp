@@ -96,10 +96,10 @@ EditorDriver::EditorDriver(EditorSession& session)
 
 void EditorDriver::collect_controls()
 {
-    ui::Window& editor = m_session.editor();
-    if (m_collected_from == &editor)
+    if (m_collected_generation == m_session.generation())
         return;
-    m_collected_from = &editor;
+    m_collected_generation = m_session.generation();
+    ui::Window& editor = m_session.editor();
     m_controls.assign(verb_count, {});
     for (const auto& c : editor.controls()) {
         for (int verb = 0; verb < verb_count; ++verb) {

@@ -60,7 +60,7 @@ private:
     void check_saved_file(const ui::Control& button);
 
     EditorSession& m_session;
-    ui::Window* m_collected_from = nullptr;
+    unsigned long m_collected_generation = 0;
     std::vector<std::vector<ui::Control*>> m_controls;  // by verb
     std::filesystem::path m_last_saved;
 };

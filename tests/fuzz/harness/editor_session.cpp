@@ -95,6 +95,7 @@ EditorSession::~EditorSession()
 
 void EditorSession::start()
 {
+    ++m_generation;
     m_desktop = std::make_unique<FuzzDesktop>(m_program_directory);
     m_windows = std::make_unique<ui::WindowManager>();
     m_program = std::make_unique<shell::Program>(*m_windows, *m_desktop);
@@ -146,6 +147,9 @@ void EditorSession::reset()
         return;
     }
     m_reset->reset();
+    // Now and then the whole window, not only what was noted as changed.
+    if (++m_resets % 1024 == 0)
+        m_reset->verify_all();
 }
 
 void EditorSession::drop(const std::string& paths)

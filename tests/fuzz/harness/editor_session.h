@@ -69,6 +69,8 @@ public:
     const std::filesystem::path& scratch() const { return m_scratch.path(); }
     const std::filesystem::path& program_directory() const { return m_program_directory; }
 
+    // Counts the starts of the program: controls looked up before a restart are gone.
+    unsigned long generation() const { return m_generation; }
     // Whether the editor window is still open (a closed one ends the input).
     bool editor_open() const;
     // The editor as it was right after it opened; a program whose editor was closed is started anew.
@@ -102,6 +104,8 @@ private:
     std::unique_ptr<shell::Program> m_program;
     ui::Window* m_editor = nullptr;
     std::unique_ptr<WindowReset> m_reset;
+    unsigned long m_resets = 0;
+    unsigned long m_generation = 0;
 
     struct ListPair {
         const ui::Control* display;
