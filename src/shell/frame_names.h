@@ -14,9 +14,6 @@ inline constexpr std::string_view droptable_pages = "掉落表高级选择夹";
 inline constexpr std::string_view drop_target = "拖放对象1";
 inline constexpr std::string_view balloon_tip = "气球提示框1";
 
-inline constexpr std::string_view mob_preview_button = "预览配置生物实体预览配置按钮";
-inline constexpr std::string_view item_preview_button = "预览配置物品配置预览配置按钮";
-
 inline constexpr std::string_view kind_combo = "生物实体基础种类组合框";
 inline constexpr std::string_view disguise_kind_combo = "生物实体基础伪装种类组合框";
 

@@ -1,4 +1,6 @@
-#include "reader/reader_kinds.h"
+#include "reader/reading_pipeline.h"
+
+#include "shell/editor_kinds.h"
 
 #include "support/window_fixture.h"
 #include "ui/window.h"
@@ -21,12 +23,14 @@ TEST(ReaderNames, EveryControlTheReadersUseExistsWithItsKind)
     expect_kind(mm::reader::reader_names::parse_buffer, ControlKind::EditBox);
     expect_kind(mm::reader::reader_names::preview_pages, ControlKind::PageControl);
     expect_kind(mm::reader::reader_names::main_pages, ControlKind::PageControl);
-    for (const mm::reader::ReaderKind& kind : mm::reader::reader_kinds) {
-        expect_kind(kind.preview_box, ControlKind::EditBox);
-        expect_kind(kind.sub_pages, ControlKind::PageControl);
+    for (const mm::editor::EditorKind* kind : mm::shell::editor_kinds) {
+        if (kind->header_line.empty())
+            continue;
+        expect_kind(kind->preview_box, ControlKind::EditBox);
+        expect_kind(kind->sub_pages, ControlKind::PageControl);
         // The kind's preview box and pages sit on the pages its page index brings to the front.
-        EXPECT_EQ(window.control(kind.preview_box).page(), kind.page_index) << kind.preview_box;
-        EXPECT_EQ(window.control(kind.sub_pages).page(), kind.page_index) << kind.sub_pages;
+        EXPECT_EQ(window.control(kind->preview_box).page(), kind->main_page) << kind->preview_box;
+        EXPECT_EQ(window.control(kind->sub_pages).page(), kind->main_page) << kind->sub_pages;
     }
 }
 

@@ -138,8 +138,6 @@ TEST_F(EditorFrame, EveryNameTheFrameUsesExistsWithItsKind)
         {names::droptable_pages, ControlKind::PageControl},
         {names::drop_target, ControlKind::DropTarget},
         {names::balloon_tip, ControlKind::BalloonTip},
-        {names::mob_preview_button, ControlKind::Button},
-        {names::item_preview_button, ControlKind::Button},
         {names::kind_combo, ControlKind::ComboBox},
         {names::disguise_kind_combo, ControlKind::ComboBox},
     };
@@ -254,9 +252,9 @@ TEST_F(EditorFrame, PreviewPagesHoldTheirBoxAndButtons)
 
 TEST_F(EditorFrame, HiddenPreviewButtonsCallTheirBuilders)
 {
-    editor.button(names::mob_preview_button).user_click();
+    editor.button("预览配置生物实体预览配置按钮").user_click();
     EXPECT_TRUE(editor.edit_box("预览配置生物实体预览编辑框").text().starts_with("#**Mythicmobs生物实体生成**"));
-    editor.button(names::item_preview_button).user_click();
+    editor.button("预览配置物品配置预览配置按钮").user_click();
     EXPECT_FALSE(editor.edit_box("预览配置物品配置预览编辑框").text().empty());
     editor.button("预览配置掉落表预览配置按钮").user_click();
     EXPECT_TRUE(editor.edit_box("预览配置掉落表预览编辑框").text().starts_with("#**Mythicmobs掉落表生成**"));
@@ -279,8 +277,7 @@ TEST_F(EditorFrame, CreationSetsTheFirstPagesBack)
 {
     editor.page_control(names::mob_pages).set_current(6);
     editor.page_control(names::preview_pages).set_current(3);
-    std::string dropped;
-    mm::shell::on_editor_window_created({editor, fixture.desktop, dropped});
+    mm::shell::on_editor_window_created({editor, fixture.desktop});
     EXPECT_EQ(page(names::mob_pages), 0);
     EXPECT_EQ(page(names::preview_pages), 0);
 }

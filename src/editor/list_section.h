@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace mm::common {
+namespace mm::editor {
 
 class ListSection final {
 public:
@@ -39,4 +39,4 @@ private:
     ui::ListBox* m_yaml = nullptr;
 };
 
-}  // namespace mm::common
+}  // namespace mm::editor

@@ -1,4 +1,4 @@
-#include "common/list_section.h"
+#include "editor/list_section.h"
 
 #include "ui/layout.h"
 
@@ -12,7 +12,7 @@
 
 namespace {
 
-using mm::common::ListSection;
+using mm::editor::ListSection;
 using namespace mm::ui;
 
 const char* const section_layout = R"({

@@ -1,6 +1,6 @@
-#include "common/list_section.h"
+#include "editor/list_section.h"
 
-namespace mm::common {
+namespace mm::editor {
 
 ListSection::ListSection(ui::ListBox& display, ui::ListBox* yaml)
     : m_display_list(&display)
@@ -76,4 +76,4 @@ int ListSection::selected() const
     return m_display_list ? m_display_list->selected() : m_display_view->selected();
 }
 
-}  // namespace mm::common
+}  // namespace mm::editor

@@ -1,0 +1,52 @@
+#pragma once
+
+// One kind of page group of the editor window (mob, item, drop table, and the shell's own skill
+// and command pages): what the shell needs to know of it to install its pages, save its text, open
+// its folder, read a dropped file into it and follow the main page control. The shell iterates the
+// rows; a field that is empty (or a null operation) is a step the kind does not take.
+
+#include "editor/editor_context.h"
+#include "ui/window.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mm::editor {
+
+// A dropped file's lines at the header test; the name cut looks for its line among them.
+using FileLines = std::vector<std::string>;
+
+struct EditorKind {
+    std::string_view key;  // "mob", "item", "droptable", ...
+    std::string_view folder;  // data folder in the program's directory
+    std::string_view header_line;  // generator header line of its files
+
+    std::string_view name_box;  // the file's name when saved
+    std::string_view preview_box;
+    std::string_view preview_button;  // rebuilds the preview
+    std::string_view save_button;  // "生成配置"
+    std::string_view read_radio;  // its "读取配置项" radio box
+    std::array<std::string_view, 2> required_boxes;  // an empty name ends the list
+    std::string_view required_message;
+
+    int main_page;  // its page of the main page control and of the preview pages; -1: none
+    std::string_view sub_pages;  // set back to its first page when shown
+
+    std::string_view load_message;  // shown after a matched header
+    std::string_view warning;  // shown when the header is missing
+
+    void (*install)(const EditorContext& context);
+    // Empties the kind's boxes and lists before a file of its own is read.
+    void (*reset)(ui::Window& window);
+    // Rebuilds the preview box from the pages.
+    void (*build_text)(ui::Window& window);
+    // Cuts the values of a loaded file out of the parse buffer into the pages.
+    void (*read_values)(ui::Window& window, const FileLines& lines);
+    // What a dropped file does when the kind's radio box is chosen: `paths` is one path, or
+    // several each followed by CR LF.
+    void (*read_dropped)(const EditorContext& context, const EditorKind& kind, std::string_view paths);
+};
+
+}  // namespace mm::editor
