@@ -43,14 +43,14 @@ void save_generated_file(const editor::EditorContext& context, const editor::Edi
         return;
 
     const std::string& name = window.edit_box(kind.name_box).text();
-    if (auto problem = file_name_problem(name, saved_extension.size())) {
-        context.desktop.show_message(std::string(bad_name_message) + *problem);
+    if (common::Result<> checked = check_file_name(name, saved_extension.size()); !checked) {
+        context.desktop.show_message(std::string(bad_name_message) + checked.reason());
         return;
     }
     const std::filesystem::path path = context.desktop.program_directory() / text_path(kind.folder) / text_path(name + std::string(saved_extension));
     // Program text is UTF-8 already: its bytes are the file's content, line ends as they are.
-    if (WriteResult result = write_file_atomically(path, text); !result) {
-        context.desktop.show_message(std::string(write_failed_message) + path_text(path) + "（" + result.reason + "）");
+    if (common::Result<> written = write_file_atomically(path, text); !written) {
+        context.desktop.show_message(std::string(write_failed_message) + path_text(path) + "（" + written.reason() + "）");
         return;
     }
     context.desktop.show_message(saved_message);

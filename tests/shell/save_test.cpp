@@ -242,7 +242,7 @@ TEST_P(UnsafeNames, AreRefusedAndNothingIsWritten)
     const auto before = tree(root.path());
     click(item);
     ASSERT_EQ(f.desktop.messages.size(), 1u);
-    const std::string expected = "名称不能用作文件名：" + mm::shell::file_name_problem(GetParam().input, 4).value_or("?");
+    const std::string expected = "名称不能用作文件名：" + mm::shell::check_file_name(GetParam().input, 4).reason();
     EXPECT_EQ(f.desktop.messages[0], expected);
     EXPECT_EQ(tree(root.path()), before);
 }
