@@ -7,32 +7,21 @@
 
 namespace mm::shell {
 
-namespace {
-
-bool is_edit_box(const ui::Window& window, std::string_view name)
-{
-    const ui::Control* control = window.find(name);
-    return control && control->kind() == ui::ControlKind::EditBox;
-}
-
-}  // namespace
-
 bool save_kind_is_built(const ui::Window& window, const editor::EditorKind& kind)
 {
-    const ui::Control* button = window.find(kind.save_button);
-    if (!button || button->kind() != ui::ControlKind::Button)
+    if (!window.has(kind.save_button))
         return false;
-    for (std::string_view box : kind.required_boxes) {
-        if (!box.empty() && !is_edit_box(window, box))
+    for (ui::EditBoxName box : kind.required_boxes) {
+        if (!box.empty() && !window.has(box))
             return false;
     }
-    return is_edit_box(window, kind.name_box) && is_edit_box(window, kind.preview_box);
+    return window.has(kind.name_box) && window.has(kind.preview_box);
 }
 
 void save_generated_file(const editor::EditorContext& context, const editor::EditorKind& kind)
 {
     ui::Window& window = context.window;
-    for (std::string_view box : kind.required_boxes) {
+    for (ui::EditBoxName box : kind.required_boxes) {
         if (!box.empty() && window.edit_box(box).text().empty()) {
             context.desktop.show_message(kind.required_message);
             return;
