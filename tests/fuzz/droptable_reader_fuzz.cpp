@@ -4,6 +4,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    mm::fuzz::read_dropped_bytes({"droptable_reader", mm::fuzz::layout_names::droptable_radio, mm::fuzz::droptable_preview}, data, size);
+    mm::fuzz::read_dropped_bytes("droptable", data, size);
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "harness/editor_session.h"
 #include "harness/fuzz_check.h"
 #include "harness/fuzz_input.h"
+#include "shell/editor_kinds.h"
 #include "shell/file_saving.h"
 #include "shell/save_and_drop.h"
 
@@ -29,6 +30,18 @@ std::set<std::string> tree_of(const std::filesystem::path& folder)
     return paths;
 }
 
+// The kinds that save a file.
+std::vector<const mm::editor::EditorKind*> saving_kinds()
+{
+    std::vector<const mm::editor::EditorKind*> kinds;
+    for (const mm::editor::EditorKind* kind : mm::shell::editor_kinds) {
+        if (!kind->save_button.empty())
+            kinds.push_back(kind);
+    }
+    mm::fuzz::check(!kinds.empty(), "no editor kind saves a file");
+    return kinds;
+}
+
 bool inside(const std::filesystem::path& path, const std::filesystem::path& folder)
 {
     const std::filesystem::path rel = path.lexically_normal().lexically_relative(folder.lexically_normal());
@@ -40,15 +53,16 @@ bool inside(const std::filesystem::path& path, const std::filesystem::path& fold
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const auto session = std::make_unique<mm::fuzz::EditorSession>("file_name");
+    static const std::vector<const mm::editor::EditorKind*> kinds = saving_kinds();
 
     mm::fuzz::FuzzInput input(data, size);
-    const mm::shell::SaveKind& kind = mm::shell::save_kinds[input.byte() % mm::shell::save_kinds.size()];
+    const mm::editor::EditorKind& kind = *kinds[input.byte() % kinds.size()];
     const std::string name(input.rest());
 
     session->reset();
     session->clear_saved_files();
     mm::ui::Window& editor = session->editor();
-    for (std::string_view box : kind.required_boxes) {
+    for (const mm::ui::EditBoxName& box : kind.required_boxes) {
         if (!box.empty() && box != kind.name_box)
             editor.edit_box(box).user_type("STONE");
     }
@@ -61,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::set<std::string> before = tree_of(session->scratch());
 
     session->desktop().last_message.clear();
-    editor.button(kind.button).user_click();
+    editor.button(kind.save_button).user_click();
 
     std::set<std::string> after = tree_of(session->scratch());
     std::vector<std::string> added;

@@ -4,6 +4,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    mm::fuzz::read_dropped_bytes({"item_reader", mm::fuzz::layout_names::item_radio, mm::fuzz::item_preview}, data, size);
+    mm::fuzz::read_dropped_bytes("item", data, size);
     return 0;
 }

@@ -4,6 +4,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    mm::fuzz::read_dropped_bytes({"mob_reader", mm::fuzz::layout_names::mob_radio, mm::fuzz::mob_preview}, data, size);
+    mm::fuzz::read_dropped_bytes("mob", data, size);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "harness/editor_actions.h"
 
 #include "harness/fuzz_check.h"
+#include "shell/editor_kinds.h"
 #include "shell/file_saving.h"
 #include "shell/save_and_drop.h"
 
@@ -168,9 +169,9 @@ void EditorDriver::act(Verb verb, FuzzInput& input)
 
     switch (verb) {
     case Verb::Type:
-        for (const PreviewPair& preview : all_previews) {
-            if (preview.box == control->name())
-                m_session.preview_typed_into(preview.box);
+        for (const editor::EditorKind* kind : shell::editor_kinds) {
+            if (kind->preview_box.text() == control->name())
+                m_session.preview_typed_into(*kind);
         }
         static_cast<ui::EditBox*>(control)->user_type(std::move(text));
         break;
@@ -219,8 +220,9 @@ void EditorDriver::drop(DropSource source, const std::string& text)
 
 void EditorDriver::check_saved_file(const ui::Control& button)
 {
-    for (const shell::SaveKind& kind : shell::save_kinds) {
-        if (kind.button != button.name())
+    for (const editor::EditorKind* row : shell::editor_kinds) {
+        const editor::EditorKind& kind = *row;
+        if (kind.save_button.empty() || kind.save_button.text() != button.name())
             continue;
         FuzzDesktop& desktop = m_session.desktop();
         if (desktop.last_message != shell::saved_message)

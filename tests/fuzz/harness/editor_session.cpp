@@ -1,6 +1,7 @@
 #include "harness/editor_session.h"
 
 #include "harness/fuzz_check.h"
+#include "shell/editor_kinds.h"
 
 #include <unistd.h>
 
@@ -48,6 +49,15 @@ std::filesystem::path temporary_root()
 }
 
 }  // namespace
+
+const editor::EditorKind& editor_kind(std::string_view key)
+{
+    for (const editor::EditorKind* kind : shell::editor_kinds) {
+        if (kind->key == key)
+            return *kind;
+    }
+    fail("no editor kind has the key", key);
+}
 
 ScratchFolder::ScratchFolder(std::string_view purpose)
     : m_path(temporary_root() / ("mm_fuzz_" + std::string(purpose) + "_" + std::to_string(::getpid())))
@@ -102,7 +112,7 @@ void EditorSession::start()
     m_program->start();
     ui::Window* start_window = m_program->start_window();
     check(start_window != nullptr, "the program shows no start window");
-    start_window->button(layout_names::load_button).user_click();
+    start_window->button(shell::start_names::load_button).user_click();
     m_editor = m_program->editor_window();
     check(m_editor != nullptr && m_windows->is_open(*m_editor), "载入 opens no editor window");
 
@@ -176,16 +186,18 @@ void EditorSession::check_list_sections() const
     }
 }
 
-void EditorSession::check_preview(const PreviewPair& preview)
+void EditorSession::check_preview(const editor::EditorKind& kind)
 {
-    ui::EditBox& box = m_editor->edit_box(preview.box);
+    if (kind.preview_box.empty() || kind.preview_button.empty())
+        return;
+    ui::EditBox& box = m_editor->edit_box(kind.preview_box);
     const std::string shown = box.text();
     // Empty: nothing generated yet (the start state, or a read that failed before the rebuild).
     if (shown.empty())
         return;
-    m_editor->button(preview.button).user_click();
+    m_editor->button(kind.preview_button).user_click();
     if (box.text() != shown)
-        fail("a preview differs from its rebuild", std::string(preview.box) + "\n--- shown:\n" + shown + "\n--- rebuilt:\n" + box.text());
+        fail("a preview differs from its rebuild", std::string(kind.preview_box.text()) + "\n--- shown:\n" + shown + "\n--- rebuilt:\n" + box.text());
 }
 
 void EditorSession::check_program_files() const
@@ -212,17 +224,17 @@ void EditorSession::clear_saved_files()
     }
 }
 
-void EditorSession::preview_typed_into(std::string_view box)
+void EditorSession::preview_typed_into(const editor::EditorKind& kind)
 {
-    m_hand_edited_previews.push_back(box);
+    m_hand_edited_previews.push_back(&kind);
 }
 
 void EditorSession::check_invariants()
 {
     check_list_sections();
-    for (const PreviewPair& preview : all_previews) {
-        if (std::find(m_hand_edited_previews.begin(), m_hand_edited_previews.end(), preview.box) == m_hand_edited_previews.end())
-            check_preview(preview);
+    for (const editor::EditorKind* kind : shell::editor_kinds) {
+        if (std::find(m_hand_edited_previews.begin(), m_hand_edited_previews.end(), kind) == m_hand_edited_previews.end())
+            check_preview(*kind);
     }
 }
 

@@ -4,6 +4,7 @@
 // built, "载入" clicked, the editor window open. Between inputs the editor window is put back into
 // its state right after it opened, so every input starts from the same editor.
 
+#include "editor/editor_kind.h"
 #include "harness/fuzz_desktop.h"
 #include "harness/window_reset.h"
 #include "shell/program.h"
@@ -19,25 +20,9 @@
 
 namespace mm::fuzz {
 
-// Control names of the editor window, as its layout spells them.
-namespace layout_names {
-inline constexpr std::string_view load_button = "按钮1";
-inline constexpr std::string_view mob_radio = "读取配置项生物实体单选框";
-inline constexpr std::string_view item_radio = "读取配置项物品配置单选框";
-inline constexpr std::string_view droptable_radio = "读取配置项掉落表单选框";
-inline constexpr std::string_view skill_radio = "读取配置项技能单选框";
-}  // namespace layout_names
-
-// One kind's generated text: the preview box and the button that rebuilds it.
-struct PreviewPair {
-    std::string_view box;
-    std::string_view button;
-};
-
-inline constexpr PreviewPair mob_preview {"预览配置生物实体预览编辑框", "预览配置生物实体预览配置按钮"};
-inline constexpr PreviewPair item_preview {"预览配置物品配置预览编辑框", "预览配置物品配置预览配置按钮"};
-inline constexpr PreviewPair droptable_preview {"预览配置掉落表预览编辑框", "预览配置掉落表预览配置按钮"};
-inline constexpr PreviewPair all_previews[] = {mob_preview, item_preview, droptable_preview};
+// The shell's row of the editor kind with this key ("mob", "item", "droptable"); aborts when
+// there is none.
+const editor::EditorKind& editor_kind(std::string_view key);
 
 // A folder of this process below the fast temporary file system; removed with the object.
 class ScratchFolder final {
@@ -80,13 +65,13 @@ public:
     void drop(const std::string& paths);
 
     // Every list section's display list and YAML list hold the same number of lines, and every
-    // preview that holds text equals what its rebuild gives.
+    // kind's preview that holds text equals what its rebuild button gives.
     void check_invariants();
     // The user typed into this preview box: it holds their text until something rebuilds it, so
     // it is not compared with its rebuild again before the next reset.
-    void preview_typed_into(std::string_view box);
+    void preview_typed_into(const editor::EditorKind& kind);
     void check_list_sections() const;
-    void check_preview(const PreviewPair& preview);
+    void check_preview(const editor::EditorKind& kind);
     // Nothing was written outside the data folders of the program directory, and they hold only
     // saved files (no temporary file left behind).
     void check_program_files() const;
@@ -113,7 +98,7 @@ private:
     };
     std::vector<ListPair> m_list_pairs;
     std::vector<std::string> m_program_entries;  // right after start-up
-    std::vector<std::string_view> m_hand_edited_previews;
+    std::vector<const editor::EditorKind*> m_hand_edited_previews;
 };
 
 }  // namespace mm::fuzz

@@ -11,14 +11,9 @@
 
 namespace mm::fuzz {
 
-struct ReaderTarget {
-    std::string_view name;  // of the scratch folder
-    std::string_view radio;
-    PreviewPair preview;
-};
-
-// Resets the editor, drops the bytes as a file, and checks that the file is unchanged, the list
-// sections are parallel and the kind's preview equals its rebuild.
-void read_dropped_bytes(const ReaderTarget& target, const std::uint8_t* data, std::size_t size);
+// Resets the editor, drops the bytes as a file while the radio box of the kind with this key is
+// checked, and checks that the file is unchanged, the list sections are parallel and the kind's
+// preview equals its rebuild.
+void read_dropped_bytes(std::string_view kind_key, const std::uint8_t* data, std::size_t size);
 
 }  // namespace mm::fuzz
