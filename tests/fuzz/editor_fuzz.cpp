@@ -15,5 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     mm::fuzz::FuzzInput input(data, size);
     driver.run(input);
     session->check_program_files();
+    // Back to the opening state before returning: an input that leaves memory allocated is run a
+    // second time by libFuzzer's leak check.
+    session->reset();
+    session->clear_saved_files();
     return 0;
 }

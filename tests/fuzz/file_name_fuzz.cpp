@@ -91,5 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Wherever the name points, nothing may appear there outside the folder.
     if (!inside(target, folder))
         check(target_existed || !std::filesystem::exists(std::filesystem::symlink_status(target, error)), "a name wrote outside its folder", target.string());
+    session->reset();
+    session->clear_saved_files();
     return 0;
 }

@@ -23,6 +23,9 @@ void read_dropped_bytes(std::string_view kind_key, const std::uint8_t* data, std
     check(read_bytes(file) == bytes, "reading changed the dropped file");
     session->check_list_sections();
     session->check_preview(kind);
+    // Back to the opening state before returning: an input that leaves memory allocated is run a
+    // second time by libFuzzer's leak check.
+    session->reset();
 }
 
 }  // namespace mm::fuzz
