@@ -60,7 +60,13 @@ for target in "${targets[@]}"; do
   touch "$started"
   pids=()
   for ((w = 0; w < workers; w++)); do
-    "$binary" "${args[@]}" "$corpus" "${seeds[@]}" >"$findings/worker$w.log" 2>&1 &
+    # `times` gives the worker's CPU time, so the rate per core shows even on a busy machine.
+    (
+      status=0
+      "$binary" "${args[@]}" "$corpus" "${seeds[@]}" >"$findings/worker$w.log" 2>&1 || status=$?
+      times >"$findings/worker$w.cpu"  # the second line: the worker's user and system time
+      exit $status
+    ) &
     pids+=($!)
   done
   status=0
@@ -70,14 +76,17 @@ for target in "${targets[@]}"; do
 
   runs=0
   rates=()
+  per_cpu=()
   for ((w = 0; w < workers; w++)); do
     log="$findings/worker$w.log"
     r=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
     e=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)
     runs=$((runs + ${r:-0}))
     rates+=("${e:-0}")
+    cpu=$(awk 'NR == 2 { s = 0; for (i = 1; i <= NF; i++) { split($i, t, "m"); s += t[1] * 60 + t[2] } print s }' "$findings/worker$w.cpu" 2>/dev/null)
+    per_cpu+=("$(awk -v r="${r:-0}" -v c="${cpu:-0}" 'BEGIN { printf "%d", (c > 0 ? r / c : 0) }')")
   done
-  line="$target: $runs executions, exec/s per worker ${rates[*]}, corpus $(find "$corpus" -type f | wc -l) inputs"
+  line="$target: $runs executions, exec/s per worker ${rates[*]} (per CPU second ${per_cpu[*]}), corpus $(find "$corpus" -type f | wc -l) inputs"
   if [ $status -ne 0 ]; then
     failed=1
     line+=", FINDING"
