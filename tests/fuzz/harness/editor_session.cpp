@@ -38,7 +38,16 @@ std::vector<std::string> entries_of(const std::filesystem::path& folder)
     return names;
 }
 
-constexpr std::string_view data_folders[] = {"Mobs", "Items", "DropTables", "Skills"};
+// The kinds' data folders in the program directory.
+std::vector<std::string_view> data_folders()
+{
+    std::vector<std::string_view> folders;
+    for (const editor::EditorKind* kind : shell::editor_kinds) {
+        if (!kind->folder.empty() && std::find(folders.begin(), folders.end(), kind->folder) == folders.end())
+            folders.push_back(kind->folder);
+    }
+    return folders;
+}
 
 std::filesystem::path temporary_root()
 {
@@ -207,7 +216,7 @@ void EditorSession::check_program_files() const
             fail("a file was written beside the program directory", name);
     }
     check(entries_of(m_program_directory) == m_program_entries, "the program directory's entries changed");
-    for (std::string_view folder : data_folders) {
+    for (std::string_view folder : data_folders()) {
         for (const auto& entry : std::filesystem::directory_iterator(m_program_directory / folder)) {
             check(entry.is_regular_file() && entry.path().extension() == ".yml", "a data folder holds something other than a saved file",
                   entry.path().string());
@@ -218,7 +227,7 @@ void EditorSession::check_program_files() const
 void EditorSession::clear_saved_files()
 {
     std::error_code error;
-    for (std::string_view folder : data_folders) {
+    for (std::string_view folder : data_folders()) {
         for (const auto& entry : std::filesystem::directory_iterator(m_program_directory / folder, error))
             std::filesystem::remove_all(entry.path(), error);
     }
