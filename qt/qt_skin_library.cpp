@@ -96,9 +96,6 @@ QPalette palette_of(const SkinColours& c)
 QString style_sheet_of(const SkinColours& c)
 {
     return QStringLiteral(
-               "QGroupBox { border: 1px solid %1; border-radius: 4px; margin-top: 7px; }\n"
-               "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 8px; "
-               "padding: 0 3px; }\n"
                "QPushButton { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 %8, stop: 1 %2); "
                "color: %3; border: 1px solid %1; border-radius: 3px; }\n"
                "QPushButton:hover { border-color: %4; }\n"
@@ -150,11 +147,7 @@ void QtSkinLibrary::attach_res(std::string_view skin_data, std::string_view /*pa
     const std::optional<SkinColours> colours = parse_skin(skin_data);
     if (!colours)
         return;
-    // Fusion draws every part from the palette, so the skin looks the same on every desktop.
-    if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) {
-        if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
-            QApplication::setStyle(fusion);
-    }
+    // The application's style (qt/editor_style.h) draws every part from the palette.
     QApplication::setPalette(palette_of(*colours));
     qApp->setStyleSheet(style_sheet_of(*colours));
 }
