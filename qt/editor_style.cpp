@@ -97,7 +97,7 @@ void draw_radio_box(const QStyleOption& option, QPainter& painter)
     const QRectF circle = QRectF(option.rect.left(), option.rect.top(), side, side).adjusted(0.5, 0.5, -0.5, -0.5);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(QPen(indicator_outline_colour(palette), 1.0));
+    painter.setPen(QPen(indicator_outline_colour(palette), 1.25));
     painter.setBrush(fill);
     painter.drawEllipse(circle);
     if (option.state.testFlag(QStyle::State_On)) {
@@ -342,6 +342,13 @@ QRect group_box_caption_letters(const QGroupBox& box)
 void use_editor_style(QApplication& app)
 {
     app.setStyle(new EditorStyle);
+    // The look before a skin is chosen: chosen rows darker where their text would not read.
+    QPalette palette = QApplication::palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        const QColor text = palette.color(group, QPalette::HighlightedText);
+        palette.setColor(group, QPalette::Highlight, readable_on(palette.color(group, QPalette::Highlight), text));
+    }
+    QApplication::setPalette(palette);
 }
 
 }  // namespace mm::qt_front

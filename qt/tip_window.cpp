@@ -124,7 +124,6 @@ void TipPresenter::show_tip(QWidget& widget, const QPoint& global_pos)
     m_window->move(pos);
     m_owner = &widget;
     m_window->show();
-    m_window->raise();
     m_expiry.start(display_milliseconds(tip));
 }
 
