@@ -158,6 +158,21 @@ void EditorStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
         painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
         painter->restore();
         return;
+    case PE_FrameLineEdit:
+    case PE_Frame: {
+        // The edge of a field stands out from the window as a check box's does, or a dark field on a
+        // dark skin would not show where it is.
+        if (element == PE_Frame && !qstyleoption_cast<const QStyleOptionFrame*>(option))
+            break;
+        const bool focused = option->state.testFlag(State_HasFocus) && option->state.testFlag(State_Enabled);
+        painter->save();
+        painter->setPen(focused ? readable_on(option->palette.color(QPalette::Highlight), option->palette.color(QPalette::Window), min_control_contrast)
+                                : indicator_outline_colour(option->palette));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+        painter->restore();
+        return;
+    }
     case PE_IndicatorCheckBox: draw_check_box(*option, *painter); return;
     case PE_IndicatorRadioButton: draw_radio_box(*option, *painter); return;
     default: break;

@@ -7,7 +7,8 @@
 // - tab pages and the selected tab have the window's colour, so every caption on a page stands
 //   on the same background;
 // - tabs take less padding, so a page control's tabs fit the layout's width;
-// - the boxes of check and radio boxes have an outline that shows on every skin;
+// - the boxes of check and radio boxes and the edges of fields and lists have an outline that
+//   shows on every skin;
 // - a caption whose colour would not stand out from its background (a layout's red on a dark
 //   skin) is drawn darker or lighter in the same hue until it does.
 

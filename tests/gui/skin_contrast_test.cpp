@@ -131,8 +131,9 @@ TEST_F(SkinsOnTheEditor, ButtonsAndLabelsReadOnTheirFaces)
     }
 }
 
-// The box of an unchecked check box and the circle of an unchecked radio box show on the window.
-TEST_F(SkinsOnTheEditor, UncheckedBoxesShowTheirOutline)
+// The box of an unchecked check box, the circle of an unchecked radio box and the edge of an
+// empty field show on the window.
+TEST_F(SkinsOnTheEditor, UncheckedBoxesAndFieldsShowTheirOutline)
 {
     qt_front::WindowView& editor = open_editor_view();
     for (int row : skin_rows) {
@@ -155,6 +156,15 @@ TEST_F(SkinsOnTheEditor, UncheckedBoxesShowTheirOutline)
             const QColor window = button->palette().color(QPalette::Window);
             const QColor outline = strongest(shot, indicator, window);
             EXPECT_GE(qt_front::contrast_ratio(outline, window), qt_front::min_control_contrast) << describe(outline, window);
+        }
+        for (const char* field : {"生物实体基础实体血量编辑框", "生物实体基础自定义击杀玩家信息展示列表框"}) {
+            SCOPED_TRACE(field);
+            QWidget* widget = editor.widget_for(field);
+            ASSERT_NE(widget, nullptr);
+            const QImage shot = widget->grab().toImage();
+            const QColor window = widget->palette().color(QPalette::Window);
+            const QColor edge = shot.pixelColor(0, shot.height() / 2);
+            EXPECT_GE(qt_front::contrast_ratio(edge, window), qt_front::min_control_contrast) << describe(edge, window);
         }
     }
 }

@@ -32,6 +32,7 @@ TEST_F(FramesOnScreen, StartWindowControlsStayInsideTheirFrames)
         SCOPED_TRACE(skin_name(row));
         const AppliedSkin skin(row);
         expect_inside_frames(start_view());
+        save_screenshot(start_view(), "start_window_" + skin_name(row) + ".png");
     }
 }
 
@@ -42,6 +43,7 @@ TEST_F(FramesOnScreen, EditorControlsStayInsideTheirFrames)
         SCOPED_TRACE(skin_name(row));
         const AppliedSkin skin(row);
         expect_inside_frames(editor, editor_beyond_window);
+        save_screenshot(editor, "editor_" + skin_name(row) + ".png");
     }
 }
 
