@@ -77,7 +77,14 @@ TipPresenter::TipPresenter(QObject* parent)
 
 TipPresenter::~TipPresenter()
 {
+    release_window();
+}
+
+void TipPresenter::release_window()
+{
+    hide_tip();
     delete m_window;
+    m_window = nullptr;
 }
 
 void TipPresenter::show_tip(QWidget& widget, const QPoint& global_pos)
@@ -170,12 +177,25 @@ bool TipPresenter::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
+namespace {
+
+// Runs first thing when the application object goes, while its windows still work: a tip window
+// deleted later would outlive the windowing system.
+void release_tip_window()
+{
+    if (TipPresenter* presenter = tip_presenter())
+        presenter->release_window();
+}
+
+}  // namespace
+
 TipPresenter& install_tip_presenter(QApplication& app)
 {
     if (TipPresenter* presenter = tip_presenter())
         return *presenter;
     auto* presenter = new TipPresenter(&app);
     app.installEventFilter(presenter);
+    qAddPostRoutine(release_tip_window);
     return *presenter;
 }
 

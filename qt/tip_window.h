@@ -30,6 +30,8 @@ public:
     void hide_tip();
     // The tip window while a tip is shown, else nullptr.
     QLabel* shown_tip() const;
+    // Deletes the tip window; the next tip makes a new one.
+    void release_window();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
