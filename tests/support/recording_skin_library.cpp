@@ -2,10 +2,25 @@
 
 namespace mm::test {
 
-void RecordingSkinLibrary::attach_res(std::string_view skin_data, std::string_view password, int first,
-                                      int second, int third)
+void RecordingSkinLibrary::watch(shell::SkinLoader& loader)
 {
-    applied.push_back(SkinApplication {std::string(skin_data), std::string(password), first, second, third});
+    const std::uint32_t attach = loader.loader().get_export(shell::skin_attach_export);
+    if (attach == 0)
+        return;
+    shell::dll_loader::EmulatedMachine& machine = loader.machine();
+    machine.set_call_observer([this, attach, &machine](std::uint32_t address, const shell::dll_loader::CallArguments& a) {
+        if (address != attach)
+            return;
+        SkinApplication call;
+        if (a[0] != 0)
+            call.skin_data = machine.read(a[0], a[1]).value_or("(unreadable)");
+        if (a[2] != 0)
+            call.password = machine.read_text(a[2], 4096).value_or("(unreadable)");
+        call.first = static_cast<int>(a[3]);
+        call.second = static_cast<int>(a[4]);
+        call.third = static_cast<int>(a[5]);
+        applied.push_back(std::move(call));
+    });
 }
 
 }  // namespace mm::test
