@@ -31,7 +31,7 @@ function(mm_add_win32_dll target)
     list(APPEND import_libs ${lib})
   endforeach()
   set(flags -shared -nostdlib -ffreestanding -std=c99 -O2 -Wall -Wextra -fno-stack-protector
-            -fno-asynchronous-unwind-tables -Wl,--kill-at -Wl,--dynamicbase -Wl,--no-insert-timestamp
+            -fno-asynchronous-unwind-tables -s -Wl,--kill-at -Wl,--dynamicbase -Wl,--no-insert-timestamp
             -Wl,--image-base,${D_IMAGE_BASE})
   if(MM_WERROR)
     list(APPEND flags -Werror)

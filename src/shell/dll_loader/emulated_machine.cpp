@@ -213,10 +213,10 @@ bool EmulatedMachine::release(std::uint32_t address)
         return false;
     const std::uint64_t length = found->second->size;
     uc_ctl_remove_cache(m_uc, std::uint64_t {address}, std::uint64_t {address} + length);
+    // Unmapping also drops the emulator's cached translations of these addresses, so nothing points
+    // into the host memory freed below.
     if (uc_mem_unmap(m_uc, address, length) != UC_ERR_OK)
         return false;
-    // The emulator's address cache must not keep pointers into the memory freed below.
-    uc_ctl_flush_tlb(m_uc);
     m_reserved_bytes -= length;
     m_regions.erase(found);
     return true;
