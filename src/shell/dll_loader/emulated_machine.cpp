@@ -120,7 +120,11 @@ EmulatedMachine::EmulatedMachine(std::vector<HostModule> host_modules, CallLimit
             == UC_ERR_OK
         && uc_hook_add(m_uc, &hook, UC_HOOK_INTR, reinterpret_cast<void*>(&EmulatedMachine::on_interrupt), this,
                        std::uint64_t {1}, std::uint64_t {0})
-            == UC_ERR_OK;
+            == UC_ERR_OK
+        && (m_limits.time.count() == 0
+            || uc_hook_add(m_uc, &hook, UC_HOOK_BLOCK, reinterpret_cast<void*>(&EmulatedMachine::on_block), this,
+                           std::uint64_t {1}, std::uint64_t {0})
+                == UC_ERR_OK);
     if (!ready) {
         uc_close(m_uc);
         m_uc = nullptr;
@@ -157,6 +161,17 @@ void EmulatedMachine::on_interrupt(uc_struct* uc, std::uint32_t /*number*/, void
 {
     static_cast<EmulatedMachine*>(self)->m_host_fault = true;
     uc_emu_stop(uc);
+}
+
+// The time limit, checked every few hundred blocks of translated code: the emulator's own time-out
+// starts a thread per call, which costs more than most calls take.
+void EmulatedMachine::on_block(uc_struct* uc, std::uint64_t /*address*/, std::uint32_t /*size*/, void* self)
+{
+    auto& machine = *static_cast<EmulatedMachine*>(self);
+    if (++machine.m_blocks % 256 == 0 && std::chrono::steady_clock::now() > machine.m_deadline) {
+        machine.m_timed_out = true;
+        uc_emu_stop(uc);
+    }
 }
 
 std::uint32_t EmulatedMachine::free_range(std::uint32_t preferred, std::uint64_t size) const
@@ -291,8 +306,10 @@ std::uint32_t EmulatedMachine::call(std::uint32_t address, const CallArguments& 
 
     m_running = true;
     m_host_fault = false;
-    const uc_err error = uc_emu_start(m_uc, address, exit_address, static_cast<std::uint64_t>(m_limits.time.count()),
-                                      static_cast<std::size_t>(m_limits.instructions));
+    m_timed_out = false;
+    m_blocks = 0;
+    m_deadline = std::chrono::steady_clock::now() + m_limits.time;
+    const uc_err error = uc_emu_start(m_uc, address, exit_address, 0, static_cast<std::size_t>(m_limits.instructions));
     m_running = false;
 
     std::uint32_t at = 0;
@@ -305,7 +322,7 @@ std::uint32_t EmulatedMachine::call(std::uint32_t address, const CallArguments& 
 
     if (error != UC_ERR_OK || m_host_fault)
         m_last_end = CallEnd::Fault;
-    else if (at != exit_address)
+    else if (m_timed_out || at != exit_address)
         m_last_end = CallEnd::Limit;
     else
         m_last_end = CallEnd::Returned;

@@ -115,6 +115,7 @@ private:
 
     static void on_stub(uc_struct* uc, std::uint64_t address, std::uint32_t size, void* self);
     static void on_interrupt(uc_struct* uc, std::uint32_t number, void* self);
+    static void on_block(uc_struct* uc, std::uint64_t address, std::uint32_t size, void* self);
     std::uint32_t free_range(std::uint32_t preferred, std::uint64_t size) const;
 
     uc_struct* m_uc = nullptr;
@@ -125,6 +126,9 @@ private:
     std::uint64_t m_reserved_bytes = 0;
     bool m_running = false;
     bool m_host_fault = false;
+    bool m_timed_out = false;
+    std::uint32_t m_blocks = 0;
+    std::chrono::steady_clock::time_point m_deadline;
     CallEnd m_last_end = CallEnd::Returned;
     CallObserver m_observer;
 };
