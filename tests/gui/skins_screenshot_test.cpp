@@ -5,6 +5,7 @@
 #include "shell/program.h"
 #include "shell/skins.h"
 #include "support/recording_desktop.h"
+#include "support/recording_skin_library.h"
 #include "support/window_fixture.h"
 #include "ui/window_manager.h"
 
@@ -84,6 +85,12 @@ TEST_F(SkinsOnScreen, EachSkinColoursTheStartWindowAndIsSaved)
         qt_front::WindowView& view = start_view();
         const QColor window = view.palette().color(QPalette::Window);
         const QColor text = view.palette().color(QPalette::WindowText);
+        // The window wears exactly the colours of the chosen skin file.
+        const ui::SkinColours skin = skin_file_colours(shell::stored_skin_data(look.row));
+        EXPECT_EQ(window.rgb() & 0xFFFFFFu, skin[ui::SkinRole::window]);
+        EXPECT_EQ(text.rgb() & 0xFFFFFFu, skin[ui::SkinRole::window_text]);
+        EXPECT_EQ(view.palette().color(QPalette::Button).rgb() & 0xFFFFFFu, skin[ui::SkinRole::button]);
+        EXPECT_EQ(view.palette().color(QPalette::Highlight).rgb() & 0xFFFFFFu, skin[ui::SkinRole::highlight]);
         EXPECT_GE(window.lightness(), look.min_window_lightness) << window.name().toStdString();
         EXPECT_LE(window.lightness(), look.max_window_lightness) << window.name().toStdString();
         EXPECT_LE(window.hslSaturation(), look.max_window_saturation) << window.name().toStdString();

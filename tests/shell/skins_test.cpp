@@ -29,20 +29,6 @@ SkinApplication applied_with_defaults(std::string_view path)
     return SkinApplication {stored(path), "", 0, 0, 0};
 }
 
-// The colours that a skin file gives, read from its `key=#RRGGBB` lines.
-mm::ui::SkinColours colours_in(const std::string& skin)
-{
-    mm::ui::SkinColours colours;
-    for (std::size_t role = 0; role < mm::ui::skin_role_count; ++role) {
-        const std::string key = "\n" + std::string(mm::ui::skin_role_keys[role]) + "=#";
-        const std::size_t at = skin.find(key);
-        if (at == std::string::npos)
-            throw std::logic_error("no colour for " + key);
-        colours.rgb[role] = static_cast<std::uint32_t>(std::stoul(skin.substr(at + key.size(), 6), nullptr, 16));
-    }
-    return colours;
-}
-
 void confirm(ProgramFixture& f)
 {
     f.start_window().button(names::skin_button).user_click();
@@ -88,7 +74,7 @@ TEST(Skins, ConfirmWithoutTouchingTheComboAppliesHeavyMetal)
     ASSERT_EQ(f.skins.applied.size(), 1u);
     EXPECT_EQ(f.skins.applied[0], applied_with_defaults("skins/重金属.she"));
     ASSERT_EQ(f.skins.painted.size(), 1u);
-    EXPECT_EQ(f.skins.painted[0], colours_in(stored("skins/重金属.she")));
+    EXPECT_EQ(f.skins.painted[0], mm::test::skin_file_colours(stored("skins/重金属.she")));
     EXPECT_TRUE(f.desktop.messages.empty());
 }
 
@@ -113,7 +99,7 @@ TEST(Skins, EachComboRowAppliesItsSkin)
         ASSERT_EQ(f.skins.applied.size(), 1u);
         EXPECT_EQ(f.skins.applied[0], applied_with_defaults(c.resource));
         ASSERT_EQ(f.skins.painted.size(), 1u);
-        EXPECT_EQ(f.skins.painted[0], colours_in(stored(c.resource)));
+        EXPECT_EQ(f.skins.painted[0], mm::test::skin_file_colours(stored(c.resource)));
     }
 }
 
@@ -129,7 +115,7 @@ TEST(Skins, SecondConfirmReplacesTheFirstSkin)
     EXPECT_EQ(f.skins.applied[0], applied_with_defaults("skins/淡蓝.she"));
     EXPECT_EQ(f.skins.applied.back(), applied_with_defaults("skins/黑.she"));
     ASSERT_EQ(f.skins.painted.size(), 2u);
-    EXPECT_EQ(f.skins.painted.back(), colours_in(stored("skins/黑.she")));
+    EXPECT_EQ(f.skins.painted.back(), mm::test::skin_file_colours(stored("skins/黑.she")));
 }
 
 TEST(Skins, ConfirmWithNoSelectionDoesNothing)
@@ -173,7 +159,7 @@ TEST(Skins, AttachHandsItsArgumentsToTheSkinLibrary)
     EXPECT_EQ(skins.applied[0], (SkinApplication {stored("skins/淡蓝.she"), "secret", 1, -2, 3}));
     EXPECT_EQ(skins.applied[1], skins.applied[0]);
     ASSERT_EQ(skins.painted.size(), 2u);
-    EXPECT_EQ(skins.painted[0], colours_in(stored("skins/淡蓝.she")));
+    EXPECT_EQ(skins.painted[0], mm::test::skin_file_colours(stored("skins/淡蓝.she")));
     mm::shell::release_skin_loader(loader);
     EXPECT_EQ(loader, nullptr);
 }
@@ -214,7 +200,7 @@ TEST(Skins, UnreadableSkinDataChangesNothing)
     // The library still works afterwards.
     mm::shell::attach_skin_from_memory(*loader, stored("skins/淡蓝.she"), "", 0, 0, 0);
     ASSERT_EQ(skins.painted.size(), 2u);
-    EXPECT_EQ(skins.painted[1], colours_in(stored("skins/淡蓝.she")));
+    EXPECT_EQ(skins.painted[1], mm::test::skin_file_colours(stored("skins/淡蓝.she")));
 }
 
 TEST(Skins, SkinDataAllowsCommentsUnknownKeysCrLfAndRepeatedKeys)

@@ -1,6 +1,22 @@
 #include "support/recording_skin_library.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace mm::test {
+
+ui::SkinColours skin_file_colours(std::string_view skin)
+{
+    ui::SkinColours colours;
+    for (std::size_t role = 0; role < ui::skin_role_count; ++role) {
+        const std::string key = "\n" + std::string(ui::skin_role_keys[role]) + "=#";
+        const std::size_t at = skin.find(key);
+        if (at == std::string_view::npos || at + key.size() + 6 > skin.size())
+            throw std::logic_error("the skin has no colour for " + std::string(ui::skin_role_keys[role]));
+        colours.rgb[role] = static_cast<std::uint32_t>(std::stoul(std::string(skin.substr(at + key.size(), 6)), nullptr, 16));
+    }
+    return colours;
+}
 
 void RecordingSkinLibrary::watch(shell::SkinLoader& loader)
 {

@@ -8,6 +8,7 @@
 #include "ui/skin_library.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace mm::test {
@@ -21,6 +22,10 @@ struct SkinApplication {
 
     bool operator==(const SkinApplication&) const = default;
 };
+
+// The colours that a skin file gives, read from its `key=#RRGGBB` lines: what the skin library
+// should draw for it. Throws when a role has no line.
+ui::SkinColours skin_file_colours(std::string_view skin);
 
 class RecordingSkinLibrary final : public ui::SkinLibrary {
 public:
