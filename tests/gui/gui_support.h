@@ -32,6 +32,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -305,8 +306,13 @@ class AppliedSkin final {
 public:
     explicit AppliedSkin(int row)
     {
-        if (row >= 0)
-            m_library.attach_res(shell::stored_skin_data(row), "", 0, 0, 0);
+        if (row >= 0) {
+            // As the skin button does: the stored skin handed to the skin library, which paints
+            // through the Qt front end.
+            std::unique_ptr<shell::SkinLoader> loader = shell::create_skin_loader(&m_painter);
+            shell::load_skin_library(*loader);
+            shell::attach_skin_from_memory(*loader, shell::stored_skin_data(row), "", 0, 0, 0);
+        }
         QApplication::processEvents();
     }
     ~AppliedSkin()
@@ -321,7 +327,7 @@ public:
 private:
     QPalette m_palette = QApplication::palette();
     QString m_style_sheet = qApp->styleSheet();
-    qt_front::QtSkinLibrary m_library;
+    qt_front::QtSkinLibrary m_painter;
 };
 
 // The rows of the skin combo box, and -1 for the look before any skin is applied.
