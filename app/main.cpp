@@ -1,9 +1,10 @@
+#include "common/settings.h"
 #include "qt/fonts.h"
 #include "qt/qt_desktop_services.h"
 #include "qt/qt_skin_library.h"
 #include "qt/window_renderer.h"
+#include "resources/resources.h"
 #include "shell/program.h"
-#include "shell/settings.h"
 #include "shell/skins.h"
 #include "ui/window_manager.h"
 
@@ -103,7 +104,7 @@ int main(int argc, char** argv)
             return EXIT_SUCCESS;
         }
         if (argument_is(argv[i], "-v", "--version")) {
-            const std::string version(mm::shell::settings::current_version);
+            const std::string version(mm::settings::current_version);
             std::printf("mm_app %s\n", version.c_str());
             return EXIT_SUCCESS;
         }
@@ -139,12 +140,21 @@ int main(int argc, char** argv)
         held_messages().clear();
     }
     mm::qt_front::prepare_application(app);
-    if (!mm::qt_front::chinese_font_installed()) {
-        const QString message = mm::qt_front::missing_font_message();
-        std::fprintf(stderr, "mm_app: %s\n", qPrintable(message));
-        if (has_display())
-            QMessageBox::warning(nullptr, QStringLiteral("缺少字体 / Missing font"), message);
+    // What is missing is told once; the program goes on without it.
+    QStringList missing;
+    if (!mm::qt_front::chinese_font_installed())
+        missing.append(mm::qt_front::missing_font_message());
+    for (const mm::shell::StoredSkin& skin : mm::shell::stored_skins) {
+        if (!mm::resources::find(skin.resource)) {
+            const QString name = QString::fromUtf8(skin.name.data(), static_cast<qsizetype>(skin.name.size()));
+            const QString file = QStringLiteral("resources/") + QString::fromUtf8(skin.resource.data(), static_cast<qsizetype>(skin.resource.size()));
+            missing.append(QStringLiteral("程序中缺少皮肤文件“%1”，选择它时外观不变：请恢复 %2 后重新编译。 The skin file \"%1\" is missing from the program, choosing it changes nothing: restore %2 and build again.").arg(name, file));
+        }
     }
+    for (const QString& message : missing)
+        std::fprintf(stderr, "mm_app: %s\n", qPrintable(message));
+    if (!missing.isEmpty() && has_display())
+        QMessageBox::warning(nullptr, QStringLiteral("缺少文件 / Missing files"), missing.join(QStringLiteral("\n\n")));
 
     mm::qt_front::QtDesktopServices desktop;
     mm::qt_front::QtSkinLibrary skins;

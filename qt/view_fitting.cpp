@@ -82,7 +82,8 @@ public:
         , m_list(list)
     {
         setObjectName(column_fitter_name);
-        list.viewport()->installEventFilter(this);
+        m_viewport = list.viewport();
+        m_viewport->installEventFilter(this);
         list.installEventFilter(this);
         QAbstractItemModel* model = list.model();
         connect(model, &QAbstractItemModel::rowsInserted, this, &ColumnFitter::fit_soon);
@@ -152,7 +153,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if ((watched == m_list.viewport() && event->type() == QEvent::Resize) || (watched == &m_list && event->type() == QEvent::FontChange))
+        // Addresses only: the list may be on its way out when its viewport gets an event.
+        if ((watched == m_viewport && event->type() == QEvent::Resize) || (watched == &m_list && event->type() == QEvent::FontChange))
             fit();
         return QObject::eventFilter(watched, event);
     }
@@ -169,6 +171,7 @@ private:
     }
 
     QTreeWidget& m_list;
+    QWidget* m_viewport = nullptr;
     bool m_fit_pending = false;
 };
 
