@@ -13,14 +13,11 @@
 #include <string>
 #include <vector>
 
-namespace mm::reader {
+namespace mm::mob_editor {
 
 namespace {
 
-namespace names = mob_editor::ai_names;
-using mob_editor::AiGroup;
-using mob_editor::AiSelector;
-using mob_editor::AiShape;
+namespace names = ai_names;
 
 // One AI section: where it stands in the text and the rows its lines come from.
 struct AiSectionCut {
@@ -30,10 +27,10 @@ struct AiSectionCut {
     editor::ListSection (*section)(ui::Window& window);
 };
 
-constexpr AiSectionCut goal_cut {"AIGoalSelectors", "AI自定义实体的行动", mob_editor::ai_goal_groups,
-                                 mob_editor::ai_goal_section};
-constexpr AiSectionCut target_cut {"AITargetSelectors", "AI自定义实体的目标选择", mob_editor::ai_target_groups,
-                                   mob_editor::ai_target_section};
+constexpr AiSectionCut goal_cut {"AIGoalSelectors", "AI自定义实体的行动", ai_goal_groups,
+                                 ai_goal_section};
+constexpr AiSectionCut target_cut {"AITargetSelectors", "AI自定义实体的目标选择", ai_target_groups,
+                                   ai_target_section};
 
 struct FoundRow {
     const AiGroup* group = nullptr;
@@ -56,13 +53,13 @@ FoundRow find_row(std::span<const AiGroup> groups, std::string_view key, bool br
 
 std::string_view shown_name(const AiGroup& group, const AiSelector& row, std::string_view key)
 {
-    const mob_editor::AiParameter* parameter = mob_editor::find_ai_parameter(group.parameters, row.key, key);
+    const AiParameter* parameter = find_ai_parameter(group.parameters, row.key, key);
     return parameter ? parameter->shown : std::string_view();
 }
 
 bool asks(const AiSelector& row, std::string_view key)
 {
-    for (std::string_view asked : mob_editor::ai_asked_keys(row)) {
+    for (std::string_view asked : ai_asked_keys(row)) {
         if (asked == key)
             return true;
     }
@@ -83,18 +80,18 @@ std::vector<std::string> parameter_displays(ui::Window& window, std::span<const 
     const std::vector<std::string> pieces = common::split_text(window.edit_box(names::cache_keys_box).text(), common::crlf);
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const std::string piece = common::concat({pieces[i], common::crlf});
-        const std::string key = common::text_between_markers(piece, "", mob_editor::ai_key_value_separator);
+        const std::string key = common::text_between_markers(piece, "", ai_key_value_separator);
         const std::string value = common::text_between_markers(
-            piece, common::concat({key, mob_editor::ai_key_value_separator}), common::crlf);
+            piece, common::concat({key, ai_key_value_separator}), common::crlf);
         if (row.shape == AiShape::OneParameter) {
             if (key == row.parameters[0])
-                out.push_back(mob_editor::ai_one_parameter_display(row.label, shown_name(group, row, key), value, group.tag));
+                out.push_back(ai_one_parameter_display(row.label, shown_name(group, row, key), value, group.tag));
             continue;
         }
         if (asks(row, key))
-            display_box.append(mob_editor::ai_display_piece(shown_name(group, row, key), value));
+            display_box.append(ai_display_piece(shown_name(group, row, key), value));
         if (i + 1 == pieces.size())
-            out.push_back(mob_editor::ai_several_parameters_display(row.label, display_box.text(), group.tag));
+            out.push_back(ai_several_parameters_display(row.label, display_box.text(), group.tag));
     }
     return out;
 }
@@ -111,8 +108,8 @@ std::vector<std::string> after_blank_displays(std::span<const AiGroup> groups, s
             if (common::find_text(line, tag) == -1)
                 continue;
             const std::string value = common::text_between_markers(
-                line, common::concat({"- ", row.key, " "}), mob_editor::ai_comment_start);
-            return {mob_editor::ai_one_parameter_display(row.label, shown_name(group, row, ""), value, group.tag)};
+                line, common::concat({"- ", row.key, " "}), ai_comment_start);
+            return {ai_one_parameter_display(row.label, shown_name(group, row, ""), value, group.tag)};
         }
     }
     return {};
@@ -123,28 +120,28 @@ std::vector<std::string> plain_displays(std::span<const AiGroup> groups, std::st
     const FoundRow found = find_row(groups, entry, false);
     if (!found.row)
         return {};
-    return {mob_editor::ai_plain_display(found.row->label, found.group->tag)};
+    return {ai_plain_display(found.row->label, found.group->tag)};
 }
 
 void read_ai_section(ui::Window& window, AiLineTexts& texts, const AiSectionCut& cut)
 {
-    const std::optional<std::vector<std::string>> lines = cut_common_section(window, cut.key, cut.title);
+    const std::optional<std::vector<std::string>> lines = reader::cut_common_section(window, cut.key, cut.title);
     if (!lines)
         return;
     ui::EditBox& keys_box = window.edit_box(names::cache_keys_box);
     for (const std::string& line : *lines) {
         keys_box.set_text("");
         window.edit_box(names::cache_display_box).set_text("");
-        texts.entry = common::text_between_markers(line, mob_editor::ai_entry_prefix, mob_editor::ai_comment_start);
-        texts.key = common::text_between_markers(line, mob_editor::ai_entry_prefix, mob_editor::ai_parameters_open);
-        texts.parameters = common::text_between_markers(line, mob_editor::ai_parameters_open, mob_editor::ai_parameters_close);
+        texts.entry = common::text_between_markers(line, ai_entry_prefix, ai_comment_start);
+        texts.key = common::text_between_markers(line, ai_entry_prefix, ai_parameters_open);
+        texts.parameters = common::text_between_markers(line, ai_parameters_open, ai_parameters_close);
         if (!texts.parameters.empty()) {
-            for (const std::string& piece : common::split_text(texts.parameters, mob_editor::ai_parameter_separator))
+            for (const std::string& piece : common::split_text(texts.parameters, ai_parameter_separator))
                 keys_box.append(common::concat({piece, common::crlf}));
         }
 
         std::vector<std::string> displays;
-        if (common::find_text(line, mob_editor::ai_parameters_close) != -1)
+        if (common::find_text(line, ai_parameters_close) != -1)
             displays = parameter_displays(window, cut.groups, texts);
         else if (displays = after_blank_displays(cut.groups, line); displays.empty())
             displays = plain_displays(cut.groups, texts.entry);
@@ -167,4 +164,4 @@ void read_mob_ai_targets(ui::Window& window, AiLineTexts& texts)
     read_ai_section(window, texts, target_cut);
 }
 
-}  // namespace mm::reader
+}  // namespace mm::mob_editor

@@ -7,9 +7,9 @@
 #include "mob_editor/mob_reader_texts.h"
 #include "ui/window.h"
 
-namespace mm::reader {
+namespace mm::mob_editor {
 
 void read_mob_ai_goals(ui::Window& window, AiLineTexts& texts);
 void read_mob_ai_targets(ui::Window& window, AiLineTexts& texts);
 
-}  // namespace mm::reader
+}  // namespace mm::mob_editor

@@ -26,7 +26,7 @@ void install_mob_pages(const editor::EditorContext& context)
 
 void read_mob_file_values(ui::Window& window, const editor::FileLines& lines)
 {
-    reader::read_mob_values(window, lines);
+    read_mob_values(window, lines);
 }
 
 }  // namespace
@@ -47,7 +47,7 @@ const editor::EditorKind mob_kind {
     .load_message = "",
     .warning = "未检测到正确的本辅助生成的生物实体",
     .install = install_mob_pages,
-    .reset = reader::reset_mob_editor,
+    .reset = reset_mob_editor,
     .build_text = refresh_mob_preview,
     .read_values = read_mob_file_values,
     .read_dropped = reader::read_config_file,

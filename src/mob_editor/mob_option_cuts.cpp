@@ -11,12 +11,9 @@
 #include <span>
 #include <vector>
 
-namespace mm::reader {
+namespace mm::mob_editor {
 
 namespace {
-
-using mob_editor::EntityOption;
-using mob_editor::OptionInput;
 
 enum class Lookup { Yes,
                     No,
@@ -68,25 +65,25 @@ void add_entity_option_rows(std::vector<DisplayRow>& rows, std::string_view scop
         switch (option.input) {
         case OptionInput::YesNo:
             rows.push_back({Lookup::Yes, std::string(option.key), "true", option.owner,
-                            mob_editor::make_option_row(scope, option, 0, "")->display, ""});
+                            make_option_row(scope, option, 0, "")->display, ""});
             rows.push_back({Lookup::No, std::string(option.key), "false", option.owner,
-                            mob_editor::make_option_row(scope, option, 1, "")->display, ""});
+                            make_option_row(scope, option, 1, "")->display, ""});
             break;
         case OptionInput::Choice:
             for (std::size_t i = 0; i < option.choices.size(); ++i) {
                 rows.push_back({Lookup::Enumeration, std::string(option.key), std::string(option.choices[i].value),
-                                option.owner, mob_editor::make_option_row(scope, option, static_cast<int>(i), "")->display,
+                                option.owner, make_option_row(scope, option, static_cast<int>(i), "")->display,
                                 ""});
             }
             break;
         case OptionInput::Value:
             add_value_row(rows, option.key, option.owner,
-                          mob_editor::make_option_row(scope, option, 0, value_placeholder)->display);
+                          make_option_row(scope, option, 0, value_placeholder)->display);
             break;
         case OptionInput::Pose:
             for (std::size_t i = 0; i < option.choices.size(); ++i) {
                 add_value_row(rows, option.choices[i].value, option.owner,
-                              mob_editor::make_option_row(scope, option, static_cast<int>(i), value_placeholder)->display);
+                              make_option_row(scope, option, static_cast<int>(i), value_placeholder)->display);
             }
             break;
         }
@@ -98,16 +95,16 @@ const std::vector<DisplayRow>& display_rows()
 {
     static const std::vector<DisplayRow> rows = [] {
         std::vector<DisplayRow> out;
-        for (const mob_editor::GeneralOption& option : mob_editor::yes_no_options) {
+        for (const GeneralOption& option : yes_no_options) {
             out.push_back({Lookup::Yes, std::string(option.key), "true", "", general_display(option.label, yes_answer), ""});
             out.push_back({Lookup::No, std::string(option.key), "false", "", general_display(option.label, no_answer), ""});
         }
-        for (const mob_editor::GeneralOption& option : mob_editor::numeric_options) {
+        for (const GeneralOption& option : numeric_options) {
             add_value_row(out, option.key, "",
                           general_display(option.label, common::concat({numeric_answer, value_placeholder})));
         }
-        add_entity_option_rows(out, mob_editor::specific_entity_scope, mob_editor::specific_entity_options);
-        add_entity_option_rows(out, mob_editor::option_group_scope, mob_editor::group_options);
+        add_entity_option_rows(out, specific_entity_scope, specific_entity_options);
+        add_entity_option_rows(out, option_group_scope, group_options);
         return out;
     }();
     return rows;
@@ -140,9 +137,9 @@ bool is_enumerated_key(std::string_view key)
 // The Despawn answers other than yes and no show their own text whatever the key.
 std::optional<std::string> despawn_display(std::string_view value)
 {
-    for (const mob_editor::DespawnAnswer& answer : mob_editor::despawn_answers) {
+    for (const DespawnAnswer& answer : despawn_answers) {
         if (answer.value == value)
-            return general_display(mob_editor::yes_no_options[mob_editor::despawn_row].label, answer.answer);
+            return general_display(yes_no_options[despawn_row].label, answer.answer);
     }
     return std::nullopt;
 }
@@ -176,7 +173,7 @@ std::optional<std::string> table_display(std::string_view yaml_line)
 
 bool is_pose_header_line(std::string_view yaml_line)
 {
-    const std::string_view header = mob_editor::pose_header_line;
+    const std::string_view header = pose_header_line;
     const std::string_view after_key = header.substr(header.find(':'));
     return common::text_between_markers(yaml_line, "  ", after_key) == "Pose";
 }
@@ -186,4 +183,4 @@ std::string mob_option_display_line_of(std::string_view yaml_line)
     return table_display(yaml_line).value_or(common::trim_blanks(yaml_line));
 }
 
-}  // namespace mm::reader
+}  // namespace mm::mob_editor

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace mm::reader {
+namespace mm::mob_editor {
 
 // The Pose header line the builder writes before the first pose line; it belongs to no list.
 bool is_pose_header_line(std::string_view yaml_line);
@@ -15,4 +15,4 @@ bool is_pose_header_line(std::string_view yaml_line);
 // label; a line that fits no row shows itself, trimmed, so that every YAML line has its display line.
 std::string mob_option_display_line_of(std::string_view yaml_line);
 
-}  // namespace mm::reader
+}  // namespace mm::mob_editor

@@ -21,12 +21,12 @@
 #include <string>
 #include <vector>
 
-namespace mm::reader {
+namespace mm::mob_editor {
 
 namespace {
 
-namespace names = mob_editor::mob_names;
-namespace drop_names = mob_editor::drop_damage_names;
+namespace names = mob_names;
+namespace drop_names = drop_damage_names;
 
 constexpr std::string_view name_marker = ":  #[实体名]***";
 constexpr std::string_view type_key = "  Type: ";
@@ -56,9 +56,9 @@ constexpr std::array<std::string_view, 32> reset_boxes = {
     names::boss_bar_title_box,
     names::boss_bar_range_box,
     names::kill_message_box,
-    mob_editor::general_option_names::numeric_value_box,
-    mob_editor::specific_option_names::value_box,
-    mob_editor::specific_option_names::group_value_box,
+    general_option_names::numeric_value_box,
+    specific_option_names::value_box,
+    specific_option_names::group_value_box,
     drop_names::id_box,
     drop_names::name_box,
     drop_names::command_box,
@@ -125,7 +125,7 @@ struct SectionReader {
 // The first line that starts with `key`, or nothing.
 std::optional<std::string> line_starting_with(const ui::Window& window, std::string_view key)
 {
-    for (std::string& line : common::split_text(parse_buffer_text(window), common::crlf)) {
+    for (std::string& line : common::split_text(reader::parse_buffer_text(window), common::crlf)) {
         if (line.substr(0, key.size()) == key)
             return std::move(line);
     }
@@ -147,14 +147,14 @@ void select_kind(ui::Window& window, std::string_view combo, std::string_view na
 // The kind comes from the Type line's comment tag; the English key is not read.
 void read_type(ui::Window& window)
 {
-    const std::optional<std::string> name = cut_key_value(parse_buffer_text(window), type_key, type_start, tag_end);
+    const std::optional<std::string> name = reader::cut_key_value(reader::parse_buffer_text(window), type_key, type_start, tag_end);
     if (name)
         select_kind(window, names::kind_combo, *name);
 }
 
 void read_modules(ui::Window& window, MobReaderTexts& /*texts*/)
 {
-    const std::optional<std::vector<std::string>> lines = cut_common_section(window, "Modules", "威胁度/受伤间隔");
+    const std::optional<std::vector<std::string>> lines = reader::cut_common_section(window, "Modules", "威胁度/受伤间隔");
     for (const ModuleLine& module : module_lines) {
         for (const std::string& line : *lines) {
             if (line == module.line)
@@ -201,7 +201,7 @@ void read_disguise(ui::Window& window)
 }
 
 template <std::size_t N>
-void select_choice(ui::Window& window, std::string_view combo, const std::array<mob_editor::BossBarChoice, N>& choices,
+void select_choice(ui::Window& window, std::string_view combo, const std::array<BossBarChoice, N>& choices,
                    std::string_view body)
 {
     for (std::size_t i = 0; i < N; ++i) {
@@ -218,7 +218,7 @@ void read_boss_bar(ui::Window& window, MobReaderTexts& /*texts*/)
 {
     window.check_box(names::boss_bar_switch).set_checked(true);
     window.group_box(names::boss_bar_group).set_visible(true);
-    const std::string buffer = parse_buffer_text(window);
+    const std::string buffer = reader::parse_buffer_text(window);
     const std::string body = common::text_between_markers(
         buffer, common::concat({common::section_header("BossBar", "BOSS血条"), common::crlf}),
         common::section_end("BOSS血条"));
@@ -233,14 +233,14 @@ void read_boss_bar(ui::Window& window, MobReaderTexts& /*texts*/)
         window.edit_box(names::boss_bar_title_box).set_text(common::text_between_markers(body, "    Title: '", "'  #[血条标题]***"));
     if (common::find_text(body, "#[血条显示范围]***") != -1)
         window.edit_box(names::boss_bar_range_box).set_text(common::text_between_markers(body, "    Range: ", "  #[血条显示范围]***"));
-    select_choice(window, names::boss_bar_colour_combo, mob_editor::boss_bar_colours, body);
-    select_choice(window, names::boss_bar_style_combo, mob_editor::boss_bar_styles, body);
+    select_choice(window, names::boss_bar_colour_combo, boss_bar_colours, body);
+    select_choice(window, names::boss_bar_style_combo, boss_bar_styles, body);
 }
 
 void read_kill_messages(ui::Window& window, MobReaderTexts& /*texts*/)
 {
     constexpr std::string_view title = "自定义击杀玩家信息";
-    const std::optional<std::vector<std::string>> lines = cut_common_section(window, "KillMessages", title);
+    const std::optional<std::vector<std::string>> lines = reader::cut_common_section(window, "KillMessages", title);
     ui::ListBox& list = window.list_box(names::kill_message_list);
     for (const std::string& line : *lines)
         list.add_item(common::text_between_markers(line, "  - '", common::concat({"'", common::comment_tag(title)})));
@@ -248,10 +248,10 @@ void read_kill_messages(ui::Window& window, MobReaderTexts& /*texts*/)
 
 void read_options(ui::Window& window, MobReaderTexts& /*texts*/)
 {
-    const std::optional<std::vector<std::string>> lines = cut_common_section(window, "Options", "设置实体选项");
+    const std::optional<std::vector<std::string>> lines = reader::cut_common_section(window, "Options", "设置实体选项");
     for (const std::string& line : *lines) {
         if (!is_pose_header_line(line))
-            mob_editor::entity_options_section(window).add(mob_option_display_line_of(line), line);
+            entity_options_section(window).add(mob_option_display_line_of(line), line);
     }
 }
 
@@ -290,7 +290,7 @@ constexpr std::array<SectionReader, 10> section_readers = {{
 // A section is read only when its header line occurs.
 void read_section(ui::Window& window, const SectionReader& section, MobReaderTexts& texts)
 {
-    if (common::find_text(parse_buffer_text(window), common::section_header(section.key, section.title)) != -1)
+    if (common::find_text(reader::parse_buffer_text(window), common::section_header(section.key, section.title)) != -1)
         section.read(window, texts);
 }
 
@@ -315,20 +315,16 @@ void reset_mob_editor(ui::Window& window)
                                  names::boss_bar_darken_check, names::boss_bar_music_check})
         window.check_box(box).set_checked(false);
     show_player_disguise(window, true);
-    mob_editor::on_kill_messages_clear_clicked(window);
-    mob_editor::on_entity_options_clear_clicked(window);
-    mob_editor::on_ai_goals_clear_clicked(window);
-    mob_editor::on_damage_modifiers_clear_clicked(window);
-    mob_editor::on_ai_targets_clear_clicked(window);
-    mob_editor::on_mob_drops_clear_clicked(window);
+    for (const editor::ListSectionControls* list : mob_list_sections)
+        editor::section_of(window, *list).clear();
     sync_switch_captions(window);
 }
 
-void read_mob_values(ui::Window& window, const FileLines& lines, MobReaderTexts& texts)
+void read_mob_values(ui::Window& window, const editor::FileLines& lines, MobReaderTexts& texts)
 {
-    read_name_line(window, lines, names::name_box, name_marker);
+    reader::read_name_line(window, lines, names::name_box, name_marker);
     read_type(window);
-    read_key_values(window, mob_editor::base_keys);
+    reader::read_key_values(window, base_keys);
     read_section(window, modules_reader, texts);
     read_disguise(window);
     for (const SectionReader& section : section_readers)
@@ -336,10 +332,10 @@ void read_mob_values(ui::Window& window, const FileLines& lines, MobReaderTexts&
     sync_switch_captions(window);
 }
 
-void read_mob_values(ui::Window& window, const FileLines& lines)
+void read_mob_values(ui::Window& window, const editor::FileLines& lines)
 {
     MobReaderTexts texts;
     read_mob_values(window, lines, texts);
 }
 
-}  // namespace mm::reader
+}  // namespace mm::mob_editor

@@ -14,12 +14,11 @@
 #include <optional>
 #include <vector>
 
-namespace mm::reader {
+namespace mm::mob_editor {
 
 namespace {
 
-namespace names = mob_editor::mob_names;
-using mob_editor::ValueLine;
+namespace names = mob_names;
 
 constexpr std::string_view attribute_prefix = "  - \"";
 constexpr std::string_view attribute_suffix = "\"  #[AP属性]***";
@@ -56,40 +55,40 @@ std::string damage_display_line_of(std::string_view yaml_line)
 {
     const std::string cause = common::text_between_markers(yaml_line, "  - ", " ");
     const std::string factor = common::text_between_markers(yaml_line, common::concat({cause, " "}), "  #[");
-    for (const mob_editor::DamageCause& row : mob_editor::damage_causes) {
+    for (const DamageCause& row : damage_causes) {
         if (row.cause == cause)
-            return mob_editor::damage_display_line(row.label, factor);
+            return damage_display_line(row.label, factor);
     }
     return common::trim_blanks(yaml_line);
 }
 
 void read_mob_drops(ui::Window& window)
 {
-    const std::optional<std::vector<std::string>> lines = cut_common_section(window, "Drops", "掉落物");
+    const std::optional<std::vector<std::string>> lines = reader::cut_common_section(window, "Drops", "掉落物");
     if (!lines)
         return;
     for (const std::string& line : *lines)
-        read_drop_line(line, window.list_box(names::drops_yaml_list), window.list_view(names::drops_display_view),
-                       mob_editor::drop_kinds.size());
+        reader::read_drop_line(line, window.list_box(names::drops_yaml_list), window.list_view(names::drops_display_view),
+                               drop_kinds.size());
 }
 
 void read_mob_damage_modifiers(ui::Window& window)
 {
-    const std::optional<std::vector<std::string>> lines = cut_common_section(window, "DamageModifiers", "伤害调整");
+    const std::optional<std::vector<std::string>> lines = reader::cut_common_section(window, "DamageModifiers", "伤害调整");
     if (!lines)
         return;
-    add_cut_lines(mob_editor::damage_modifiers_section(window), *lines, damage_display_line_of);
+    reader::add_cut_lines(damage_modifiers_section(window), *lines, damage_display_line_of);
 }
 
 // The item runs up to its slot's key, so an item typed with blanks comes back whole; a line whose
 // slot key was edited away gives the item up to its first blank.
 void read_mob_equipment(ui::Window& window)
 {
-    const std::optional<std::vector<std::string>> lines = cut_common_section(window, "Equipment", "装备");
+    const std::optional<std::vector<std::string>> lines = reader::cut_common_section(window, "Equipment", "装备");
     if (!lines)
         return;
     for (const std::string& line : *lines) {
-        const ValueLine* row = row_tagged_in(mob_editor::equipment_slots, line);
+        const ValueLine* row = row_tagged_in(equipment_slots, line);
         if (!row)
             continue;
         std::string item = common::text_between_markers(line, row->prefix, row->suffix);
@@ -101,11 +100,11 @@ void read_mob_equipment(ui::Window& window)
 
 void read_mob_level_modifiers(ui::Window& window)
 {
-    const std::optional<std::vector<std::string>> lines = cut_common_section(window, "LevelModifiers", "等级调整");
+    const std::optional<std::vector<std::string>> lines = reader::cut_common_section(window, "LevelModifiers", "等级调整");
     if (!lines)
         return;
     for (const std::string& line : *lines) {
-        if (const ValueLine* row = row_tagged_in(mob_editor::level_modifiers, line))
+        if (const ValueLine* row = row_tagged_in(level_modifiers, line))
             window.edit_box(row->box).set_text(common::text_between_markers(line, ": ", "  #["));
     }
 }
@@ -114,7 +113,7 @@ void read_mob_level_modifiers(ui::Window& window)
 // that holds those texts itself keeps them. The box holds one piece per line, each ending in CR LF.
 void read_mob_attributes(ui::Window& window)
 {
-    const std::optional<std::vector<std::string>> lines = cut_common_section(window, "Attribute", "设置生物的AP属性");
+    const std::optional<std::vector<std::string>> lines = reader::cut_common_section(window, "Attribute", "设置生物的AP属性");
     if (!lines)
         return;
     std::string text;
@@ -131,4 +130,4 @@ void read_mob_attributes(ui::Window& window)
     window.edit_box(names::attribute_box).set_text(std::move(text));
 }
 
-}  // namespace mm::reader
+}  // namespace mm::mob_editor

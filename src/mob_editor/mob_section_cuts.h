@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace mm::reader {
+namespace mm::mob_editor {
 
 void read_mob_drops(ui::Window& window);
 void read_mob_damage_modifiers(ui::Window& window);
@@ -20,4 +20,4 @@ void read_mob_attributes(ui::Window& window);
 // itself, trimmed.
 std::string damage_display_line_of(std::string_view yaml_line);
 
-}  // namespace mm::reader
+}  // namespace mm::mob_editor

@@ -3,6 +3,10 @@
 // The fixed tables of the mob text: boss-bar colours and styles by combo index, the equipment
 // slots, the level modifiers, the copied list sections and the markers of pose lines.
 
+#include "editor/list_section.h"
+#include "mob_editor/ai_names.h"
+#include "mob_editor/drop_damage_names.h"
+#include "mob_editor/general_option_names.h"
 #include "mob_editor/mob_names.h"
 
 #include <array>
@@ -88,6 +92,23 @@ inline constexpr std::array<CopiedSection, 5> copied_sections = {{
     {"Drops", "掉落物", "", mob_names::drops_yaml_list},
     {"DamageModifiers", "伤害调整", mob_names::damage_display_list, mob_names::damage_yaml_list},
 }};
+
+// The list sections of the mob pages, in the order of the mob text.
+inline constexpr editor::ListSectionControls kill_messages_list {mob_names::kill_message_list, "", mob_names::kill_message_delete_button, mob_names::kill_message_clear_button};
+inline constexpr editor::ListSectionControls options_list {general_option_names::display_list, general_option_names::yaml_list, general_option_names::delete_button, general_option_names::clear_button};
+inline constexpr editor::ListSectionControls ai_goals_list {ai_names::goal_display_list, ai_names::goal_yaml_list, ai_names::goal_delete_button, ai_names::goal_clear_button};
+inline constexpr editor::ListSectionControls ai_targets_list {ai_names::target_display_list, ai_names::target_yaml_list, ai_names::target_delete_button, ai_names::target_clear_button};
+inline constexpr editor::ListSectionControls drops_list {drop_damage_names::drops_view, drop_damage_names::drops_yaml_list, drop_damage_names::drop_delete_button, drop_damage_names::drop_clear_button};
+inline constexpr editor::ListSectionControls damage_modifiers_list {drop_damage_names::damage_display_list, drop_damage_names::damage_yaml_list, drop_damage_names::damage_delete_button, drop_damage_names::damage_clear_button};
+
+inline constexpr std::array<const editor::ListSectionControls*, 6> mob_list_sections = {
+    &kill_messages_list,
+    &options_list,
+    &ai_goals_list,
+    &ai_targets_list,
+    &drops_list,
+    &damage_modifiers_list,
+};
 
 // An Options line holding any of these is a pose line; the first one is preceded by the Pose header.
 inline constexpr std::array<std::string_view, 6> pose_markers = {

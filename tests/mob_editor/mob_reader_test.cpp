@@ -212,6 +212,44 @@ TEST_F(MobReader, HeaderlessFileTwiceDoublesItsLines)
     EXPECT_EQ(std::count(program.desktop.messages.begin(), program.desktop.messages.end(), warning), 2);
 }
 
+// A generated file empties every list section before it is read: none keeps a line of the file
+// read before it.
+TEST_F(MobReader, GeneratedFileEmptiesEveryListFirst)
+{
+    drop_text_file(crlf_lines({
+        header,
+        "骷髅:  #[实体名]***",
+        "  KillMessages:  #[自定义击杀玩家信息]***",
+        "  - '再见'  #[自定义击杀玩家信息]***",
+        "#[自定义击杀玩家信息内容]***",
+        "  Options:  #[设置实体选项]***",
+        "    Silent: false  #[[通用]是否不发出原版音效]***",
+        "#[设置实体选项内容]***",
+        "  AIGoalSelectors:  #[AI自定义实体的行动]***",
+        "  - clear  #[[所有实体可用]清除原版实体AI行动]***",
+        "#[AI自定义实体的行动内容]***",
+        "  AITargetSelectors:  #[AI自定义实体的目标选择]***",
+        "  - clear  #[[所有实体可用]清除原版实体AI行动]***",
+        "#[AI自定义实体的目标选择内容]***",
+        "  Drops:  #[掉落物]***",
+        "  - exp 1-3 1  #[[掉落物]原版经验]***",
+        "#[掉落物内容]***",
+        "  DamageModifiers:  #[伤害调整]***",
+        "  - FALL 0  #[[伤害调整]摔落伤害]***",
+        "#[伤害调整内容]***",
+    }));
+    const mm::test::MobLists filled = mm::test::mob_lists_of(window);
+    for (const auto& [list, items] : filled.lists)
+        EXPECT_EQ(items.size(), 1U) << list;
+    EXPECT_EQ(filled.drop_rows.size(), 1U);
+
+    drop_text_file(crlf_lines({header, "骷髅:  #[实体名]***"}));
+    const mm::test::MobLists emptied = mm::test::mob_lists_of(window);
+    for (const auto& [list, items] : emptied.lists)
+        EXPECT_TRUE(items.empty()) << list;
+    EXPECT_TRUE(emptied.drop_rows.empty());
+}
+
 // A section without its end marker adds nothing, and the loss is reported.
 TEST_F(MobReader, SectionWithoutEndMarkerIsReported)
 {
@@ -244,10 +282,10 @@ TEST_F(MobReader, BossBarSwitchesFollowTheFile)
 // The AI readers keep the texts of the last line they read, and give them back when released.
 TEST_F(MobReader, AiTextsAreKeptOfTheLastLineRead)
 {
-    mm::reader::MobReaderTexts texts;
+    mm::mob_editor::MobReaderTexts texts;
     const std::string text = crlf_lines({header, "  AITargetSelectors:  #[AI自定义实体的目标选择]***", "  - SpecificFaction{f=undead}  #[[拥有阵营的实体可用]目标是指定阵营中的任何实体]***", "#[AI自定义实体的目标选择内容]***"});
     window.edit_box(mm::reader::reader_names::parse_buffer).set_text(text);
-    mm::reader::read_mob_values(window, mm::common::split_text(text, mm::common::crlf), texts);
+    mm::mob_editor::read_mob_values(window, mm::common::split_text(text, mm::common::crlf), texts);
     EXPECT_EQ(texts.target.key, "SpecificFaction");
     EXPECT_EQ(texts.target.parameters, "f=undead");
     EXPECT_EQ(texts.target.entry, "SpecificFaction{f=undead}");
