@@ -9,6 +9,12 @@
 
 namespace mm::mob_editor {
 
+// The scope of page 通用's entries and the middle parts of their display lines.
+inline constexpr std::string_view general_scope = "通用";
+inline constexpr std::string_view yes_answer = "是或否： 是";
+inline constexpr std::string_view no_answer = "是或否： 否";
+inline constexpr std::string_view numeric_answer_prefix = "数值：";
+
 struct GeneralOption {
     std::string_view label;  // the combo item, the display line's first part and the comment's text
     std::string_view key;  // the YAML key

@@ -1,4 +1,6 @@
-#include "mob_editor/mob_ai_cuts.h"
+// The AIGoalSelectors and AITargetSelectors sections of a mob file read back: every line into the
+// section's YAML list and its display line rebuilt from the AI pages' rows, found by the key the
+// line names. The goal page's parameter cache is the scratch space of both readers.
 
 #include "common/markers.h"
 #include "common/text.h"
@@ -6,7 +8,7 @@
 #include "mob_editor/ai_lines.h"
 #include "mob_editor/ai_names.h"
 #include "mob_editor/ai_selector_tables.h"
-#include "mob_editor/mob_ai_pages.h"
+#include "mob_editor/mob_format.h"
 #include "reader/reading_pipeline.h"
 
 #include <span>
@@ -18,19 +20,6 @@ namespace mm::mob_editor {
 namespace {
 
 namespace names = ai_names;
-
-// One AI section: where it stands in the text and the rows its lines come from.
-struct AiSectionCut {
-    std::string_view key;
-    std::string_view title;
-    std::span<const AiGroup> groups;
-    editor::ListSection (*section)(ui::Window& window);
-};
-
-constexpr AiSectionCut goal_cut {"AIGoalSelectors", "AI自定义实体的行动", ai_goal_groups,
-                                 ai_goal_section};
-constexpr AiSectionCut target_cut {"AITargetSelectors", "AI自定义实体的目标选择", ai_target_groups,
-                                   ai_target_section};
 
 struct FoundRow {
     const AiGroup* group = nullptr;
@@ -123,9 +112,9 @@ std::vector<std::string> plain_displays(std::span<const AiGroup> groups, std::st
     return {ai_plain_display(found.row->label, found.group->tag)};
 }
 
-void read_ai_section(ui::Window& window, AiLineTexts& texts, const AiSectionCut& cut)
+void read_ai_section(ui::Window& window, const MobSection& section, std::span<const AiGroup> groups, AiLineTexts& texts)
 {
-    const std::optional<std::vector<std::string>> lines = reader::cut_common_section(window, cut.key, cut.title);
+    const std::optional<std::vector<std::string>> lines = reader::cut_common_section(window, section.key, section.title);
     if (!lines)
         return;
     ui::EditBox& keys_box = window.edit_box(names::cache_keys_box);
@@ -142,26 +131,26 @@ void read_ai_section(ui::Window& window, AiLineTexts& texts, const AiSectionCut&
 
         std::vector<std::string> displays;
         if (common::find_text(line, ai_parameters_close) != -1)
-            displays = parameter_displays(window, cut.groups, texts);
-        else if (displays = after_blank_displays(cut.groups, line); displays.empty())
-            displays = plain_displays(cut.groups, texts.entry);
+            displays = parameter_displays(window, groups, texts);
+        else if (displays = after_blank_displays(groups, line); displays.empty())
+            displays = plain_displays(groups, texts.entry);
 
         // A hand-edited line that gives no display line, or several, shows itself: one per YAML line.
         std::string display = displays.size() == 1 ? displays.front() : common::trim_blanks(line);
-        cut.section(window).add(std::move(display), line);
+        editor::section_of(window, *section.list).add(std::move(display), line);
     }
 }
 
 }  // namespace
 
-void read_mob_ai_goals(ui::Window& window, AiLineTexts& texts)
+void read_ai_goals(ui::Window& window, const MobSection& section, MobReaderTexts& texts)
 {
-    read_ai_section(window, texts, goal_cut);
+    read_ai_section(window, section, ai_goal_groups, texts.goal);
 }
 
-void read_mob_ai_targets(ui::Window& window, AiLineTexts& texts)
+void read_ai_targets(ui::Window& window, const MobSection& section, MobReaderTexts& texts)
 {
-    read_ai_section(window, texts, target_cut);
+    read_ai_section(window, section, ai_target_groups, texts.target);
 }
 
 }  // namespace mm::mob_editor

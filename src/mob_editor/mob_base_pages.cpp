@@ -48,25 +48,25 @@ constexpr std::array<std::string_view, 4> rebuilding_combos = {
     names::boss_bar_style_combo,
 };
 
-constexpr std::array<std::string_view, 7> switch_boxes = {
-    names::threat_check,
-    names::immunity_check,
-    names::disguise_dynamic_name_check,
-    names::boss_bar_enabled_check,
-    names::boss_bar_fog_check,
-    names::boss_bar_darken_check,
-    names::boss_bar_music_check,
-};
-
 constexpr std::string_view switch_on = "开";
 constexpr std::string_view switch_off = "关";
 
+void show_switch_caption(ui::CheckBox& check)
+{
+    check.set_caption(std::string(check.checked() ? switch_on : switch_off));
+}
+
 }  // namespace
+
+void show_switch_captions(ui::Window& window)
+{
+    for (std::string_view box : names::switch_boxes)
+        show_switch_caption(window.check_box(box));
+}
 
 void on_switch_box_clicked(ui::Window& window, std::string_view box)
 {
-    ui::CheckBox& check = window.check_box(box);
-    check.set_caption(std::string(check.checked() ? switch_on : switch_off));
+    show_switch_caption(window.check_box(box));
     refresh_mob_preview(window);
 }
 
@@ -123,7 +123,7 @@ void install_mob_base_pages(const editor::EditorContext& context)
         ui::bind(window, box, ui::Event::Changed, refresh_mob_preview);
     for (std::string_view combo : rebuilding_combos)
         ui::bind(window, combo, ui::Event::Selected, refresh_mob_preview);
-    for (std::string_view box : switch_boxes)
+    for (std::string_view box : names::switch_boxes)
         window.on(box, ui::Event::Clicked, [&window, box] { on_switch_box_clicked(window, box); });
 
     ui::bind(window, names::boss_bar_switch, ui::Event::Clicked, on_boss_bar_switch_clicked);

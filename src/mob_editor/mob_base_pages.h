@@ -9,7 +9,9 @@
 
 namespace mm::mob_editor {
 
-// A switch box shows "开" when checked and "关" when not; then the mob preview is rebuilt.
+// A switch box shows "开" when checked and "关" when not: every one of them, as they are now.
+void show_switch_captions(ui::Window& window);
+// The clicked switch box's caption, then the mob preview rebuilt.
 void on_switch_box_clicked(ui::Window& window, std::string_view box);
 // Shows the boss-bar fields while the boss-bar switch is checked.
 void on_boss_bar_switch_clicked(ui::Window& window);

@@ -17,24 +17,15 @@ namespace names = general_option_names;
 
 namespace {
 
-constexpr std::string_view scope = "通用";
-constexpr std::string_view yes_answer = "是或否： 是";
-constexpr std::string_view no_answer = "是或否： 否";
-constexpr std::string_view numeric_answer_prefix = "数值：";
-
-// Display line "[" label "] [" answer "] [通用]"; YAML line "    " key ": " value, then the comment
-// tag "  #[[通用]" label "]***".
+// YAML line "    " key ": " value, then the comment tag "  #[[通用]" label "]***".
 void add_entry(ui::Window& window, const GeneralOption& option, std::string_view answer, std::string_view value)
 {
-    std::string display = "[";
-    display.append(option.label).append("] [").append(answer).append("] [").append(scope).append("]");
-
     std::string tag = "[";
-    tag.append(scope).append("]").append(option.label);
+    tag.append(general_scope).append("]").append(option.label);
     std::string yaml = "    ";
     yaml.append(option.key).append(": ").append(value).append(common::comment_tag(tag));
 
-    entity_options_section(window).add(std::move(display), std::move(yaml));
+    entity_options_section(window).add(general_option_display(option.label, answer), std::move(yaml));
 }
 
 // The row chosen in a combo box, or nullptr when its index is outside the table.
@@ -60,6 +51,13 @@ void attach_tip(ui::Window& window, std::string_view combo_name, std::span<const
 }
 
 }  // namespace
+
+std::string general_option_display(std::string_view label, std::string_view answer)
+{
+    std::string display = "[";
+    display.append(label).append("] [").append(answer).append("] [").append(general_scope).append("]");
+    return display;
+}
 
 editor::ListSection entity_options_section(ui::Window& window)
 {

@@ -7,10 +7,16 @@
 #include "editor/list_section.h"
 #include "ui/window.h"
 
+#include <string>
+#include <string_view>
+
 namespace mm::mob_editor {
 
 // The Options section: display list 生物实体实体选项展示列表框, YAML list 生物实体实体选项列表框.
 editor::ListSection entity_options_section(ui::Window& window);
+
+// "[" label "] [" answer "] [通用]": the display line of an entry of page 通用.
+std::string general_option_display(std::string_view label, std::string_view answer);
 
 // Adds the yes entry of the chosen row when "是" is checked; for Despawn the entry of the chosen
 // answer, whichever radio box is checked.

@@ -3,11 +3,11 @@
 #include "mob_editor/mob_ai_pages.h"
 #include "mob_editor/mob_base_pages.h"
 #include "mob_editor/mob_drops_damage_pages.h"
+#include "mob_editor/mob_format.h"
 #include "mob_editor/mob_general_options.h"
 #include "mob_editor/mob_names.h"
 #include "mob_editor/mob_reader.h"
 #include "mob_editor/mob_specific_options.h"
-#include "mob_editor/mob_tables.h"
 #include "mob_editor/mob_text.h"
 #include "reader/reading_pipeline.h"
 

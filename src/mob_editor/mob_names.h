@@ -3,6 +3,7 @@
 // Control names of the mob pages 基础, 装备, 等级调整 and AP属性, of the list sections the mob text
 // copies, and of the mob preview, as the window layout spells them.
 
+#include <array>
 #include <string_view>
 
 namespace mm::mob_editor::mob_names {
@@ -43,6 +44,17 @@ inline constexpr std::string_view boss_bar_title_box = "生物实体基础BOSS�
 inline constexpr std::string_view boss_bar_range_box = "生物实体基础BOSS血条血条显示范围编辑框";
 inline constexpr std::string_view boss_bar_colour_combo = "生物实体基础BOSS血条血条颜色组合框";
 inline constexpr std::string_view boss_bar_style_combo = "生物实体基础BOSS血条血条样式组合框";
+
+// The check boxes whose caption tells their state.
+inline constexpr std::array<std::string_view, 7> switch_boxes = {
+    threat_check,
+    immunity_check,
+    disguise_dynamic_name_check,
+    boss_bar_enabled_check,
+    boss_bar_fog_check,
+    boss_bar_darken_check,
+    boss_bar_music_check,
+};
 
 // Page 基础: kill messages, a display list without a YAML list.
 inline constexpr std::string_view kill_message_box = "生物实体基础自定义击杀玩家信息编辑框";

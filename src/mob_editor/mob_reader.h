@@ -3,8 +3,8 @@
 // The mob reader: a generated mob text cut back into the mob pages, section by section in the
 // order of the mob text.
 
+#include "editor/editor_kind.h"
 #include "mob_editor/mob_reader_texts.h"
-#include "reader/reading_pipeline.h"
 #include "ui/window.h"
 
 namespace mm::mob_editor {

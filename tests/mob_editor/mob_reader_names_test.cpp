@@ -3,8 +3,8 @@
 #include "mob_editor/ai_names.h"
 #include "mob_editor/drop_damage_names.h"
 #include "mob_editor/general_option_names.h"
+#include "mob_editor/mob_format.h"
 #include "mob_editor/mob_names.h"
-#include "mob_editor/mob_tables.h"
 #include "mob_editor/specific_option_names.h"
 #include "support/window_fixture.h"
 

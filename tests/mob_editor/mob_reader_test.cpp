@@ -3,9 +3,9 @@
 
 #include "common/text.h"
 #include "mob_editor/ai_names.h"
+#include "mob_editor/mob_format.h"
 #include "mob_editor/mob_reader.h"
 #include "mob_editor/mob_reader_support.h"
-#include "mob_editor/mob_tables.h"
 #include "support/case_name.h"
 #include "support/text_diff.h"
 

@@ -2,8 +2,8 @@
 
 #include "common/settings.h"
 #include "mob_editor/mob_base_pages.h"
+#include "mob_editor/mob_format.h"
 #include "mob_editor/mob_names.h"
-#include "mob_editor/mob_tables.h"
 #include "support/text_diff.h"
 #include "support/window_fixture.h"
 
