@@ -10,10 +10,19 @@
 
 namespace mm::editor {
 
+// A field line of a kind's text: prefix, the box's text, suffix; written only when the box is not
+// empty.
+struct FieldRow {
+    std::string_view box;
+    std::string_view prefix;
+    std::string_view suffix;
+};
+
 // prefix + value + suffix and CR LF; nothing for an empty value.
 void append_field_line(std::string& out, std::string_view prefix, std::string_view value, std::string_view suffix);
 
-// One field line per row (a table of rows with box, prefix and suffix), in table order.
+// One field line per row (a table of FieldRow, or of rows with the same box, prefix and suffix), in
+// table order.
 template <class Rows>
 void append_field_lines(std::string& out, const ui::Window& window, const Rows& rows)
 {

@@ -99,21 +99,6 @@ void on_kill_message_add_clicked(ui::Window& window)
     refresh_mob_preview(window);
 }
 
-void on_kill_message_delete_clicked(ui::Window& window)
-{
-    ui::ListBox& messages = window.list_box(names::kill_message_list);
-    int selected = messages.selected();
-    if (selected >= 0 && selected < messages.count())
-        messages.remove_item(selected);
-    refresh_mob_preview(window);
-}
-
-void on_kill_messages_clear_clicked(ui::Window& window)
-{
-    window.list_box(names::kill_message_list).clear();
-    refresh_mob_preview(window);
-}
-
 void install_mob_base_pages(const editor::EditorContext& context)
 {
     ui::Window& window = context.window;
@@ -130,8 +115,6 @@ void install_mob_base_pages(const editor::EditorContext& context)
     ui::bind(window, names::disguise_player_radio, ui::Event::Clicked, on_disguise_player_chosen);
     ui::bind(window, names::disguise_kind_radio, ui::Event::Clicked, on_disguise_kind_chosen);
     ui::bind(window, names::kill_message_add_button, ui::Event::Clicked, on_kill_message_add_clicked);
-    ui::bind(window, names::kill_message_delete_button, ui::Event::Clicked, on_kill_message_delete_clicked);
-    ui::bind(window, names::kill_message_clear_button, ui::Event::Clicked, on_kill_messages_clear_clicked);
     window.on(names::disguise_guide_button, ui::Event::Clicked, [&desktop] { desktop.open_url(settings::disguise_guide_url); });
     window.on(names::disguise_download_button, ui::Event::Clicked, [&desktop] { desktop.open_url(settings::disguise_download_url); });
 }

@@ -18,12 +18,9 @@ void on_boss_bar_switch_clicked(ui::Window& window);
 void on_disguise_player_chosen(ui::Window& window);
 void on_disguise_kind_chosen(ui::Window& window);
 
-// Appends the typed kill message; an empty box does nothing at all, not even a rebuild.
+// Appends the typed kill message; an empty box does nothing at all, not even a rebuild. Deleting
+// and clearing are the kind's list section.
 void on_kill_message_add_clicked(ui::Window& window);
-// Deletes the selected kill message (none selected: nothing), then rebuilds.
-void on_kill_message_delete_clicked(ui::Window& window);
-// Empties the kill-message list, then rebuilds; the mob reader's reset calls it too.
-void on_kill_messages_clear_clicked(ui::Window& window);
 
 void install_mob_base_pages(const editor::EditorContext& context);
 

@@ -3,6 +3,7 @@
 #include "mob_editor/damage_causes.h"
 #include "mob_editor/drop_damage_names.h"
 #include "mob_editor/drop_kinds.h"
+#include "mob_editor/mob_format.h"
 #include "mob_editor/mob_text.h"
 #include "ui/bind.h"
 
@@ -37,16 +38,6 @@ void attach_tip(ui::Window& window, std::string_view box, std::string_view tip)
 
 }  // namespace
 
-editor::ListSection mob_drops_section(ui::Window& window)
-{
-    return editor::ListSection(window.list_view(names::drops_view), &window.list_box(names::drops_yaml_list));
-}
-
-editor::ListSection damage_modifiers_section(ui::Window& window)
-{
-    return editor::ListSection(window.list_box(names::damage_display_list), &window.list_box(names::damage_yaml_list));
-}
-
 void on_mob_drop_kind_selected(ui::Window& window)
 {
     const DropKind* kind = drop_kind_at(window.combo_box(names::drop_kind_combo).selected());
@@ -61,19 +52,7 @@ void on_mob_drop_add_clicked(ui::Window& window)
     const DropKind* kind = drop_kind_at(window.combo_box(names::drop_kind_combo).selected());
     DropInputs inputs = typed_drop_inputs(window);
     if (kind && drop_inputs_filled(*kind, inputs))
-        mob_drops_section(window).add_row(drop_row_cells(*kind, inputs), drop_line(*kind, inputs));
-    refresh_mob_preview(window);
-}
-
-void on_mob_drop_delete_clicked(ui::Window& window)
-{
-    mob_drops_section(window).remove_selected();
-    refresh_mob_preview(window);
-}
-
-void on_mob_drops_clear_clicked(ui::Window& window)
-{
-    mob_drops_section(window).clear();
+        editor::section_of(window, drops_list).add_row(drop_row_cells(*kind, inputs), drop_line(*kind, inputs));
     refresh_mob_preview(window);
 }
 
@@ -101,23 +80,9 @@ void on_damage_modifier_add_clicked(ui::Window& window, ui::DesktopServices& des
         std::string label = combo.item(row);
         std::optional<std::string> factor = desktop.ask_text(damage_factor_prompt(label), "1");
         if (factor) {
-            damage_modifiers_section(window).add(damage_display_line(label, *factor),
-                                                 damage_yaml_line(damage_causes[static_cast<std::size_t>(row)].cause,
-                                                                  label, *factor));
+            editor::section_of(window, damage_modifiers_list).add(damage_display_line(label, *factor), damage_yaml_line(damage_causes[static_cast<std::size_t>(row)].cause, label, *factor));
         }
     }
-    refresh_mob_preview(window);
-}
-
-void on_damage_modifier_delete_clicked(ui::Window& window)
-{
-    damage_modifiers_section(window).remove_selected();
-    refresh_mob_preview(window);
-}
-
-void on_damage_modifiers_clear_clicked(ui::Window& window)
-{
-    damage_modifiers_section(window).clear();
     refresh_mob_preview(window);
 }
 
@@ -127,15 +92,11 @@ void install_mob_drops_damage_pages(const editor::EditorContext& context)
     ui::DesktopServices& desktop = context.desktop;
     ui::bind(window, names::drop_kind_combo, ui::Event::Selected, on_mob_drop_kind_selected);
     ui::bind(window, names::drop_add_button, ui::Event::Clicked, on_mob_drop_add_clicked);
-    ui::bind(window, names::drop_delete_button, ui::Event::Clicked, on_mob_drop_delete_clicked);
-    ui::bind(window, names::drop_clear_button, ui::Event::Clicked, on_mob_drops_clear_clicked);
     ui::bind(window, names::chance_box, ui::Event::Changed, on_mob_drop_chance_changed);
     ui::bind(window, names::amount_box, ui::Event::Hovered, on_mob_drop_amount_hovered);
     ui::bind(window, names::chance_box, ui::Event::Hovered, on_mob_drop_chance_hovered);
 
     ui::bind(window, desktop, names::damage_add_button, ui::Event::Clicked, on_damage_modifier_add_clicked);
-    ui::bind(window, names::damage_delete_button, ui::Event::Clicked, on_damage_modifier_delete_clicked);
-    ui::bind(window, names::damage_clear_button, ui::Event::Clicked, on_damage_modifiers_clear_clicked);
 }
 
 }  // namespace mm::mob_editor

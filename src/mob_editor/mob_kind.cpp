@@ -22,6 +22,8 @@ void install_mob_pages(const editor::EditorContext& context)
     install_mob_specific_options(context);
     install_mob_ai_pages(context);
     install_mob_drops_damage_pages(context);
+    for (const editor::ListSectionControls* list : mob_list_sections)
+        editor::install_list_section(context.window, *list, refresh_mob_preview);
 }
 
 void read_mob_file_values(ui::Window& window, const editor::FileLines& lines)

@@ -20,14 +20,14 @@ namespace mm::mob_editor {
 namespace {
 
 // The comment tag of a value line, from its "#[" on: it names the line's box.
-std::string_view tag_of(const ValueLine& row)
+std::string_view tag_of(const editor::FieldRow& row)
 {
     return row.suffix.substr(row.suffix.find(tag_open));
 }
 
-const ValueLine* row_tagged_in(std::span<const ValueLine> rows, std::string_view line)
+const editor::FieldRow* row_tagged_in(std::span<const editor::FieldRow> rows, std::string_view line)
 {
-    for (const ValueLine& row : rows) {
+    for (const editor::FieldRow& row : rows) {
         if (common::find_text(line, tag_of(row)) != -1)
             return &row;
     }
@@ -85,7 +85,7 @@ void read_equipment(ui::Window& window, const MobSection& section, MobReaderText
     if (!lines)
         return;
     for (const std::string& line : *lines) {
-        const ValueLine* row = row_tagged_in(section.fields, line);
+        const editor::FieldRow* row = row_tagged_in(section.fields, line);
         if (!row)
             continue;
         std::string item = common::text_between_markers(line, row->prefix, row->suffix);
@@ -101,7 +101,7 @@ void read_level_modifiers(ui::Window& window, const MobSection& section, MobRead
     if (!lines)
         return;
     for (const std::string& line : *lines) {
-        if (const ValueLine* row = row_tagged_in(section.fields, line))
+        if (const editor::FieldRow* row = row_tagged_in(section.fields, line))
             window.edit_box(row->box).set_text(common::text_between_markers(line, ": ", "  #["));
     }
 }

@@ -87,8 +87,7 @@ void on_main_tab_changed(ui::Window& window)
 void init_entity_option_lists(ui::Window& window)
 {
     // The option combo boxes of the first entity kind and of the first option group.
-    mob_editor::on_specific_entity_kind_selected(window);
-    mob_editor::on_group_option_kind_selected(window);
+    mob_editor::fill_option_combos(window);
 }
 
 void fill_entity_kind_combos(ui::Window& window)

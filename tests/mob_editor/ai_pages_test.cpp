@@ -335,16 +335,16 @@ TEST_F(AiPages, HandlersRebuildTheMobTextAndHelpOpensThePage)
     EXPECT_EQ(fixture.desktop.opened_urls, (std::vector<std::string> {url, url}));
 }
 
-// The reader's reset empties the sections through the public clear functions.
-TEST_F(AiPages, ClearFunctionsEmptyBothListsOfTheirSectionOnly)
+// Each clear button empties both lists of its own section only.
+TEST_F(AiPages, ClearButtonsEmptyBothListsOfTheirSectionOnly)
 {
     click(names::goal_all_entities_add);
     click(names::target_all_entities_add);
-    mob::on_ai_goals_clear_clicked(window);
+    click(names::goal_clear_button);
     EXPECT_TRUE(goals().empty());
     EXPECT_TRUE(goal_yaml().empty());
     EXPECT_EQ(targets().size(), 1u);
-    mob::on_ai_targets_clear_clicked(window);
+    click(names::target_clear_button);
     EXPECT_TRUE(targets().empty());
     EXPECT_TRUE(window.list_box(names::target_yaml_list).items().empty());
     EXPECT_EQ(window.edit_box(preview_box).text().find("AI"), std::string::npos);

@@ -280,8 +280,8 @@ TEST_F(DropDamagePages, DeleteKeepsRowsAndLinesInStep)
     EXPECT_EQ(drop_rows()[1][0], "给予插件 SkillAPI 的经验");
 }
 
-// The reader's reset calls the two clears: both lists of each section empty, the inputs stay.
-TEST_F(DropDamagePages, ClearFunctionsEmptyBothListsOfTheirSection)
+// Each clear button empties both lists of its section; the inputs stay.
+TEST_F(DropDamagePages, ClearButtonsEmptyBothListsOfTheirSection)
 {
     add_drop(5, "1", "1");
     window.edit_box(names::name_box).user_type("gem");
@@ -291,13 +291,13 @@ TEST_F(DropDamagePages, ClearFunctionsEmptyBothListsOfTheirSection)
     ASSERT_EQ(drop_lines().size(), 1u);
     ASSERT_EQ(damage_yaml().size(), 1u);
 
-    mob::on_mob_drops_clear_clicked(window);
+    window.button(names::drop_clear_button).user_click();
     EXPECT_TRUE(drop_rows().empty());
     EXPECT_TRUE(drop_lines().empty());
     EXPECT_EQ(damage_yaml().size(), 1u);
     EXPECT_EQ(window.edit_box(names::name_box).text(), "gem");
 
-    mob::on_damage_modifiers_clear_clicked(window);
+    window.button(names::damage_clear_button).user_click();
     EXPECT_TRUE(damage_display().empty());
     EXPECT_TRUE(damage_yaml().empty());
 }

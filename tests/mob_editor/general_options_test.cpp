@@ -3,6 +3,7 @@
 #include "common/settings.h"
 #include "mob_editor/general_option_names.h"
 #include "mob_editor/general_option_tables.h"
+#include "mob_editor/mob_format.h"
 #include "support/window_fixture.h"
 
 #include <gtest/gtest.h>
@@ -78,20 +79,15 @@ TEST_F(GeneralOptions, TablesHaveTheirRowsAndMatchTheComboItems)
         std::string_view combo;
         std::vector<std::string> labels;
         std::size_t rows;
-        std::size_t tips;
     };
     const std::vector<Case> cases = {
-        {"YesNo", names::yes_no_combo, column_of(mob::yes_no_options, &mob::GeneralOption::label), 22,
-         mob::yes_no_option_tips.size()},
-        {"Despawn", names::despawn_combo, column_of(mob::despawn_answers, &mob::DespawnAnswer::choice), 4,
-         mob::despawn_answer_tips.size()},
-        {"Numeric", names::numeric_combo, column_of(mob::numeric_options, &mob::GeneralOption::label), 7,
-         mob::numeric_option_tips.size()},
+        {"YesNo", names::yes_no_combo, column_of(mob::yes_no_options, &mob::GeneralOption::label), 22},
+        {"Despawn", names::despawn_combo, column_of(mob::despawn_answers, &mob::DespawnAnswer::choice), 4},
+        {"Numeric", names::numeric_combo, column_of(mob::numeric_options, &mob::GeneralOption::label), 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.labels.size(), c.rows);
-        EXPECT_EQ(c.tips, c.rows);
         EXPECT_EQ(window.combo_box(c.combo).items(), c.labels);
     }
     EXPECT_EQ(mob::yes_no_options[mob::despawn_row].key, "Despawn");
@@ -212,7 +208,7 @@ TEST_F(GeneralOptions, NumericValueIsWrittenAsTypedAndStaysInItsBox)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        mob::on_entity_options_clear_clicked(window);
+        window.button(mob::options_list.clear_button).user_click();
         window.combo_box(names::numeric_combo).user_choose(c.row);
         window.edit_box(names::numeric_value_box).user_type(c.value);
         window.button(names::numeric_add_button).user_click();

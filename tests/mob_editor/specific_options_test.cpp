@@ -2,6 +2,7 @@
 
 #include "item_editor/dye_colour.h"
 #include "mob_editor/general_option_names.h"
+#include "mob_editor/mob_format.h"
 #include "mob_editor/mob_general_options.h"
 #include "mob_editor/mob_names.h"
 #include "mob_editor/specific_entity_kinds.h"
@@ -315,7 +316,7 @@ TEST_F(SpecificOptions, AddWritesTheRowOfEachLineShape)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        mob::on_entity_options_clear_clicked(window);
+        window.button(mob::options_list.clear_button).user_click();
         add(c.kind, c.option, c.choice, c.value);
         EXPECT_EQ(display(), (std::vector<std::string> {c.display}));
         EXPECT_EQ(yaml(), (std::vector<std::string> {c.yaml}));
