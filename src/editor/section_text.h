@@ -13,7 +13,7 @@ namespace mm::editor {
 // A field line of a kind's text: prefix, the box's text, suffix; written only when the box is not
 // empty.
 struct FieldRow {
-    std::string_view box;
+    ui::EditBoxName box;
     std::string_view prefix;
     std::string_view suffix;
 };

@@ -131,7 +131,7 @@ void install_mob_ai_pages(const editor::EditorContext& context)
         ui::bind_row(window, desktop, group.add_button, ui::Event::Clicked, group, on_ai_goal_add_clicked);
     for (const AiGroup& group : ai_target_groups)
         ui::bind_row(window, desktop, group.add_button, ui::Event::Clicked, group, on_ai_target_add_clicked);
-    for (std::string_view help : {names::goal_help_button, names::target_help_button})
+    for (ui::ButtonName help : {names::goal_help_button, names::target_help_button})
         ui::bind(window, desktop, help, ui::Event::Clicked, on_ai_help_clicked);
 }
 

@@ -15,7 +15,7 @@ namespace names = mob_names;
 namespace {
 
 // Boxes whose every change rebuilds the mob text.
-constexpr std::array<std::string_view, 23> rebuilding_edit_boxes = {
+constexpr std::array<ui::EditBoxName, 23> rebuilding_edit_boxes = {
     names::name_box,
     names::display_name_box,
     names::health_box,
@@ -41,7 +41,7 @@ constexpr std::array<std::string_view, 23> rebuilding_edit_boxes = {
     names::attribute_box,
 };
 
-constexpr std::array<std::string_view, 4> rebuilding_combos = {
+constexpr std::array<ui::ComboBoxName, 4> rebuilding_combos = {
     names::kind_combo,
     names::disguise_kind_combo,
     names::boss_bar_colour_combo,
@@ -60,11 +60,11 @@ void show_switch_caption(ui::CheckBox& check)
 
 void show_switch_captions(ui::Window& window)
 {
-    for (std::string_view box : names::switch_boxes)
+    for (ui::CheckBoxName box : names::switch_boxes)
         show_switch_caption(window.check_box(box));
 }
 
-void on_switch_box_clicked(ui::Window& window, std::string_view box)
+void on_switch_box_clicked(ui::Window& window, const ui::CheckBoxName& box)
 {
     show_switch_caption(window.check_box(box));
     refresh_mob_preview(window);
@@ -104,12 +104,12 @@ void install_mob_base_pages(const editor::EditorContext& context)
     ui::Window& window = context.window;
     ui::DesktopServices& desktop = context.desktop;
 
-    for (std::string_view box : rebuilding_edit_boxes)
+    for (ui::EditBoxName box : rebuilding_edit_boxes)
         ui::bind(window, box, ui::Event::Changed, refresh_mob_preview);
-    for (std::string_view combo : rebuilding_combos)
+    for (ui::ComboBoxName combo : rebuilding_combos)
         ui::bind(window, combo, ui::Event::Selected, refresh_mob_preview);
-    for (std::string_view box : names::switch_boxes)
-        window.on(box, ui::Event::Clicked, [&window, box] { on_switch_box_clicked(window, box); });
+    for (const ui::CheckBoxName& box : names::switch_boxes)
+        ui::bind_row(window, box, ui::Event::Clicked, box, on_switch_box_clicked);
 
     ui::bind(window, names::boss_bar_switch, ui::Event::Clicked, on_boss_bar_switch_clicked);
     ui::bind(window, names::disguise_player_radio, ui::Event::Clicked, on_disguise_player_chosen);

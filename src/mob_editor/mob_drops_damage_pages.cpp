@@ -31,7 +31,7 @@ DropInputs typed_drop_inputs(const ui::Window& window)
     };
 }
 
-void attach_tip(ui::Window& window, std::string_view box, std::string_view tip)
+void attach_tip(ui::Window& window, ui::EditBoxName box, std::string_view tip)
 {
     window.balloon_tip(names::balloon_tip).attach(window.control(box), std::string(tip), -1);
 }

@@ -51,7 +51,7 @@ inline constexpr std::array<editor::FieldRow, 6> base_keys = {{
 // A Modules line, written and read back while its box is checked.
 struct ModuleLine {
     std::string_view line;
-    std::string_view check;
+    ui::CheckBoxName check;
 };
 
 inline constexpr std::array<ModuleLine, 2> module_lines = {{
@@ -74,7 +74,7 @@ inline constexpr std::string_view dynamic_name_tag = "+令实体显示它的显�
 struct BossBarSwitch {
     std::string_view key;
     std::string_view comment;
-    std::string_view check;
+    ui::CheckBoxName check;
 };
 
 // Enabled is written before the title; the others after the style. The PlayMusic comment is one
@@ -162,12 +162,12 @@ inline constexpr std::string_view attribute_suffix = "\"  #[AP属性]***";
 
 // The list sections of the mob pages, in the order of the mob text. The kill messages have no
 // YAML list: the writer quotes each message.
-inline constexpr editor::ListSectionControls kill_messages_list {mob_names::kill_message_list, "", mob_names::kill_message_delete_button, mob_names::kill_message_clear_button};
-inline constexpr editor::ListSectionControls options_list {general_option_names::display_list, general_option_names::yaml_list, general_option_names::delete_button, general_option_names::clear_button};
-inline constexpr editor::ListSectionControls ai_goals_list {ai_names::goal_display_list, ai_names::goal_yaml_list, ai_names::goal_delete_button, ai_names::goal_clear_button};
-inline constexpr editor::ListSectionControls ai_targets_list {ai_names::target_display_list, ai_names::target_yaml_list, ai_names::target_delete_button, ai_names::target_clear_button};
-inline constexpr editor::ListSectionControls drops_list {drop_damage_names::drops_view, drop_damage_names::drops_yaml_list, drop_damage_names::drop_delete_button, drop_damage_names::drop_clear_button};
-inline constexpr editor::ListSectionControls damage_modifiers_list {drop_damage_names::damage_display_list, drop_damage_names::damage_yaml_list, drop_damage_names::damage_delete_button, drop_damage_names::damage_clear_button};
+inline constexpr editor::ListSectionControls kill_messages_list = editor::list_section_controls(mob_names::kill_message_list, "", mob_names::kill_message_delete_button, mob_names::kill_message_clear_button);
+inline constexpr editor::ListSectionControls options_list = editor::list_section_controls(general_option_names::display_list, general_option_names::yaml_list, general_option_names::delete_button, general_option_names::clear_button);
+inline constexpr editor::ListSectionControls ai_goals_list = editor::list_section_controls(ai_names::goal_display_list, ai_names::goal_yaml_list, ai_names::goal_delete_button, ai_names::goal_clear_button);
+inline constexpr editor::ListSectionControls ai_targets_list = editor::list_section_controls(ai_names::target_display_list, ai_names::target_yaml_list, ai_names::target_delete_button, ai_names::target_clear_button);
+inline constexpr editor::ListSectionControls drops_list = editor::list_section_controls(drop_damage_names::drops_view, drop_damage_names::drops_yaml_list, drop_damage_names::drop_delete_button, drop_damage_names::drop_clear_button);
+inline constexpr editor::ListSectionControls damage_modifiers_list = editor::list_section_controls(drop_damage_names::damage_display_list, drop_damage_names::damage_yaml_list, drop_damage_names::damage_delete_button, drop_damage_names::damage_clear_button);
 
 inline constexpr std::array<const editor::ListSectionControls*, 6> mob_list_sections = {
     &kill_messages_list,

@@ -40,7 +40,7 @@ const Row* chosen(const std::array<Row, N>& table, int index)
 
 // Attaches the tip of the combo's current index; an index without a tip keeps the earlier one.
 template <typename Row, std::size_t N>
-void attach_tip(ui::Window& window, std::string_view combo_name, const std::array<Row, N>& rows)
+void attach_tip(ui::Window& window, ui::ComboBoxName combo_name, const std::array<Row, N>& rows)
 {
     const ui::ComboBox& combo = window.combo_box(combo_name);
     int index = combo.selected();

@@ -24,7 +24,7 @@ namespace names = mob_names;
 namespace drop_names = drop_damage_names;
 
 // The reset empties these boxes, in this order.
-constexpr std::array<std::string_view, 32> reset_boxes = {
+constexpr std::array<ui::EditBoxName, 32> reset_boxes = {
     names::name_box,
     names::display_name_box,
     names::health_box,
@@ -84,7 +84,7 @@ std::string_view tag_of(std::string_view line_end)
 }
 
 // Selects the kind named `name` in the Chinese kind list; a name not in the list selects nothing.
-void select_kind(ui::Window& window, std::string_view combo, std::string_view name)
+void select_kind(ui::Window& window, ui::ComboBoxName combo, std::string_view name)
 {
     const std::vector<std::string> kinds = common::split_text(window.edit_box(names::kind_names_box).text(), common::crlf);
     for (std::size_t i = 0; i < kinds.size(); ++i) {
@@ -113,7 +113,7 @@ void show_player_disguise(ui::Window& window, bool player)
 }
 
 template <std::size_t N>
-void select_choice(ui::Window& window, std::string_view combo, const std::array<BossBarChoice, N>& choices,
+void select_choice(ui::Window& window, ui::ComboBoxName combo, const std::array<BossBarChoice, N>& choices,
                    std::string_view body)
 {
     for (std::size_t i = 0; i < N; ++i) {
@@ -203,12 +203,12 @@ void read_kill_messages(ui::Window& window, const MobSection& section, MobReader
 
 void reset_mob_editor(ui::Window& window)
 {
-    for (std::string_view box : reset_boxes)
+    for (ui::EditBoxName box : reset_boxes)
         window.edit_box(box).set_text("");
-    for (std::string_view box : {names::threat_check, names::immunity_check, names::disguise_dynamic_name_check})
+    for (ui::CheckBoxName box : {names::threat_check, names::immunity_check, names::disguise_dynamic_name_check})
         window.check_box(box).set_checked(false);
     window.group_box(names::boss_bar_group).set_visible(false);
-    for (std::string_view box : {names::boss_bar_switch, names::boss_bar_enabled_check, names::boss_bar_fog_check,
+    for (ui::CheckBoxName box : {names::boss_bar_switch, names::boss_bar_enabled_check, names::boss_bar_fog_check,
                                  names::boss_bar_darken_check, names::boss_bar_music_check})
         window.check_box(box).set_checked(false);
     show_player_disguise(window, true);
@@ -219,7 +219,7 @@ void reset_mob_editor(ui::Window& window)
 
 void read_mob_values(ui::Window& window, const editor::FileLines& lines, MobReaderTexts& texts)
 {
-    reader::read_name_line(window, lines, names::name_box, name_line_end);
+    reader::read_name_line(window, lines, names::name_box.text(), name_line_end);
     read_type(window);
     reader::read_key_values(window, base_keys);
     for (const MobSection& section : mob_sections) {

@@ -24,11 +24,11 @@ namespace {
 // The two pages work alike: one combo chooses the kind (group), one its option, and the option is
 // answered in the choice combo, the value box or both.
 struct OptionPage {
-    std::string_view owner_combo;
-    std::string_view option_combo;
-    std::string_view choice_combo;
-    std::string_view value_box;
-    std::string_view add_button;
+    ui::ComboBoxName owner_combo;
+    ui::ComboBoxName option_combo;
+    ui::ComboBoxName choice_combo;
+    ui::EditBoxName value_box;
+    ui::ButtonName add_button;
     std::span<const OptionOwner> (*owners)();
     std::span<const OptionTip> tips;
     std::string_view scope;

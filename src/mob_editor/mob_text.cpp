@@ -20,12 +20,12 @@ namespace names = mob_names;
 
 namespace {
 
-const std::string& text_of(const ui::Window& window, std::string_view box)
+const std::string& text_of(const ui::Window& window, ui::EditBoxName box)
 {
     return window.edit_box(box).text();
 }
 
-bool checked(const ui::Window& window, std::string_view box)
+bool checked(const ui::Window& window, ui::CheckBoxName box)
 {
     return window.check_box(box).checked();
 }

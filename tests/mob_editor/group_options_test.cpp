@@ -211,12 +211,12 @@ TEST_F(GroupOptions, HoverShowsTheTipOfTheChosenPair)
         window.combo_box(names::group_combo).user_choose(c.group);
         window.combo_box(names::group_option_combo).user_choose(c.option);
         window.control(names::group_option_combo).user_hover();
-        EXPECT_EQ(window.balloon_tip(names::balloon_tip).tip_for(names::group_option_combo), std::optional<std::string>(c.tip));
+        EXPECT_EQ(window.balloon_tip(names::balloon_tip).tip_for(names::group_option_combo.text()), std::optional<std::string>(c.tip));
     }
     // Without a chosen option the tip is removed.
     window.combo_box(names::group_option_combo).set_selected(-1);
     window.control(names::group_option_combo).user_hover();
-    EXPECT_FALSE(window.balloon_tip(names::balloon_tip).tip_for(names::group_option_combo).has_value());
+    EXPECT_FALSE(window.balloon_tip(names::balloon_tip).tip_for(names::group_option_combo.text()).has_value());
 }
 
 }  // namespace

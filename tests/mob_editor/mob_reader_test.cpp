@@ -3,6 +3,7 @@
 
 #include "common/text.h"
 #include "mob_editor/ai_names.h"
+#include "mob_editor/general_option_names.h"
 #include "mob_editor/mob_format.h"
 #include "mob_editor/mob_reader.h"
 #include "mob_editor/mob_reader_support.h"
@@ -48,7 +49,7 @@ struct SectionLineCase {
     const char* name;
     std::string_view key;
     std::string_view title;
-    std::string_view display_list;
+    mm::ui::ListBoxName display_list;
     std::string line;
     std::string display;
 };
@@ -64,10 +65,10 @@ TEST_P(SectionLine, GetsItsDisplayLine)
     EXPECT_NE(mob_preview().find("\r\n" + c.line + "\r\n"), std::string::npos) << mob_preview();
 }
 
-constexpr std::string_view goals = mob_names::ai_goal_display_list;
-constexpr std::string_view targets = mob_names::ai_target_display_list;
-constexpr std::string_view options = mob_names::options_display_list;
-constexpr std::string_view damage = mob_names::damage_display_list;
+constexpr mm::ui::ListBoxName goals = mm::mob_editor::ai_names::goal_display_list;
+constexpr mm::ui::ListBoxName targets = mm::mob_editor::ai_names::target_display_list;
+constexpr mm::ui::ListBoxName options = mm::mob_editor::general_option_names::display_list;
+constexpr mm::ui::ListBoxName damage = mob_names::damage_display_list;
 
 const SectionLineCase section_line_cases[] = {
     {"GoalClear", "AIGoalSelectors", "AI自定义实体的行动", goals, "  - clear  #[[所有实体可用]清除原版实体AI行动]***", "[清除原版实体AI行动] [所有实体可用]"},
@@ -122,9 +123,9 @@ TEST_F(MobReader, PoseHeaderAddsNothing)
 {
     drop_section("Options", "设置实体选项",
                  {"  Pose:  #[盔甲架姿势]***", "    Head: 0,50,0  #[[特定实体]盔甲架姿势[头部]]***"});
-    EXPECT_EQ(items(mob_names::options_yaml_list),
+    EXPECT_EQ(items(mm::mob_editor::general_option_names::yaml_list),
               std::vector<std::string> {"    Head: 0,50,0  #[[特定实体]盔甲架姿势[头部]]***"});
-    EXPECT_EQ(items(mob_names::options_display_list),
+    EXPECT_EQ(items(mm::mob_editor::general_option_names::display_list),
               std::vector<std::string> {"[盔甲架姿势[头部]] [数值: 0,50,0] [特定实体]"});
 }
 
