@@ -4,6 +4,7 @@
 // written and what is cut out stay the same text.
 
 #include "droptable_editor/droptable_names.h"
+#include "editor/list_section.h"
 
 #include <array>
 #include <string_view>
@@ -32,21 +33,30 @@ inline constexpr std::array<DroptableBaseField, 6> droptable_base_fields = {{
 // clang-format on
 
 // A condition list: its section key and title; each condition's line is "  - " + condition +
-// comment_tag(title).
+// comment_tag(title). The list holds the conditions as typed and has no YAML list beside it.
 struct ConditionSection {
-    std::string_view list;
     std::string_view key;
     std::string_view title;
+    editor::ListSectionControls lists;
 };
 
 // clang-format off
-inline constexpr ConditionSection caster_conditions_section = {droptable_names::caster_condition_list, "Conditions", "作用于施法者本身的条件"};
-inline constexpr ConditionSection trigger_conditions_section = {droptable_names::trigger_condition_list, "TriggerConditions", "作用于击杀实体的实体的条件"};
+inline constexpr ConditionSection caster_conditions_section = {"Conditions", "作用于施法者本身的条件", {droptable_names::caster_condition_list, "", droptable_names::caster_condition_delete_button, droptable_names::caster_condition_clear_button}};
+inline constexpr ConditionSection trigger_conditions_section = {"TriggerConditions", "作用于击杀实体的实体的条件", {droptable_names::trigger_condition_list, "", droptable_names::trigger_condition_delete_button, droptable_names::trigger_condition_clear_button}};
 // clang-format on
 
 inline constexpr std::string_view condition_line_prefix = "  - ";
 
 inline constexpr std::string_view drops_key = "Drops";
 inline constexpr std::string_view drops_title = "掉落物";
+// The drops: a list view of cells and the hidden list of drop lines.
+inline constexpr editor::ListSectionControls drops_lists = {droptable_names::drop_view, droptable_names::drop_yaml_list, droptable_names::drop_delete_button, droptable_names::drop_clear_button};
+
+// Every list section of the drop-table pages, in the order the reset empties them.
+inline constexpr std::array<editor::ListSectionControls, 3> droptable_list_sections = {
+    caster_conditions_section.lists,
+    trigger_conditions_section.lists,
+    drops_lists,
+};
 
 }  // namespace mm::droptable_editor

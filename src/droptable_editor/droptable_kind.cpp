@@ -25,9 +25,9 @@ const editor::EditorKind droptable_kind {
     .load_message = "掉落表文件载入成功,开始分析文件",
     .warning = "未检测到正确的本辅助生成的掉落表",
     .install = install_droptable_pages,
-    .reset = reader::reset_droptable_editor,
+    .reset = reset_droptable_editor,
     .build_text = refresh_droptable_preview,
-    .read_values = reader::read_droptable_values,
+    .read_values = read_droptable_values,
     .read_dropped = reader::read_config_file,
 };
 

@@ -4,41 +4,43 @@
 #include "common/text.h"
 #include "droptable_editor/droptable_format.h"
 #include "droptable_editor/droptable_names.h"
-#include "droptable_editor/droptable_pages.h"
+#include "droptable_editor/droptable_text.h"
 #include "editor/list_section.h"
 #include "mob_editor/drop_kinds.h"
+#include "reader/reading_pipeline.h"
 
 #include <array>
 #include <optional>
 
-namespace mm::reader {
+namespace mm::droptable_editor {
 
 namespace {
 
-namespace names = droptable_editor::droptable_names;
+namespace names = droptable_names;
 using mob_editor::DropInput;
 using mob_editor::DropKind;
 using mob_editor::SelectorField;
+using reader::cut_common_section;
 
 constexpr std::string_view drop_line_lead = "  - ";
 constexpr std::string_view drop_tag_start = "  #[";
 
 // The internal name's line ends with the name field's suffix.
-constexpr std::string_view name_marker = droptable_editor::droptable_base_fields[0].suffix;
+constexpr std::string_view name_marker = droptable_base_fields[0].suffix;
 
 constexpr bool every_count_prefix_has_a_key()
 {
-    for (std::size_t i = 1; i < droptable_editor::droptable_base_fields.size(); ++i) {
-        if (droptable_editor::droptable_base_fields[i].prefix.find(": ") == std::string_view::npos)
+    for (std::size_t i = 1; i < droptable_base_fields.size(); ++i) {
+        if (droptable_base_fields[i].prefix.find(": ") == std::string_view::npos)
             return false;
     }
     return true;
 }
 static_assert(every_count_prefix_has_a_key());
 
-constexpr std::array<const droptable_editor::ConditionSection*, 2> condition_sections = {
-    &droptable_editor::caster_conditions_section,
-    &droptable_editor::trigger_conditions_section,
+constexpr std::array<const ConditionSection*, 2> condition_sections = {
+    &caster_conditions_section,
+    &trigger_conditions_section,
 };
 
 // A value of a drop line and the literal text that ends it.
@@ -160,7 +162,7 @@ mob_editor::DropInputs values_of(std::string_view line, const DropKind& kind)
 // never makes one, and written back it would be a broken list entry.
 std::optional<std::string> condition_of(std::string_view line, std::string_view title)
 {
-    const std::string_view prefix = droptable_editor::condition_line_prefix;
+    const std::string_view prefix = condition_line_prefix;
     if (line.substr(0, prefix.size()) != prefix)
         return std::nullopt;
     const std::string_view rest = line.substr(prefix.size());
@@ -173,11 +175,11 @@ std::optional<std::string> condition_of(std::string_view line, std::string_view 
 
 void read_conditions(ui::Window& window)
 {
-    for (const droptable_editor::ConditionSection* section : condition_sections) {
+    for (const ConditionSection* section : condition_sections) {
         const std::optional<std::vector<std::string>> lines = cut_common_section(window, section->key, section->title);
         if (!lines)
             continue;
-        ui::ListBox& list = window.list_box(section->list);
+        ui::ListBox& list = window.list_box(section->lists.display);
         for (const std::string& line : *lines) {
             if (std::optional<std::string> condition = condition_of(line, section->title))
                 list.add_item(std::move(*condition));
@@ -187,7 +189,7 @@ void read_conditions(ui::Window& window)
 
 void read_drops(ui::Window& window)
 {
-    const std::optional<std::vector<std::string>> lines = cut_common_section(window, droptable_editor::drops_key, droptable_editor::drops_title);
+    const std::optional<std::vector<std::string>> lines = cut_common_section(window, drops_key, drops_title);
     if (!lines)
         return;
     for (const std::string& line : *lines)
@@ -228,17 +230,17 @@ void reset_droptable_editor(ui::Window& window)
 {
     for (std::string_view box : droptable_reset_boxes)
         window.edit_box(box).set_text("");
-    droptable_editor::on_droptable_caster_conditions_clear_clicked(window);
-    droptable_editor::on_droptable_trigger_conditions_clear_clicked(window);
-    droptable_editor::on_droptable_drops_clear_clicked(window);
+    for (const editor::ListSectionControls& lists : droptable_list_sections)
+        editor::section_of(window, lists).clear();
+    refresh_droptable_preview(window);
 }
 
-void read_droptable_values(ui::Window& window, const FileLines& lines)
+void read_droptable_values(ui::Window& window, const editor::FileLines& lines)
 {
-    read_name_line(window, lines, names::name_box, name_marker);
-    read_key_values(window, droptable_editor::droptable_base_fields);
+    reader::read_name_line(window, lines, names::name_box, name_marker);
+    reader::read_key_values(window, droptable_base_fields);
     read_conditions(window);
     read_drops(window);
 }
 
-}  // namespace mm::reader
+}  // namespace mm::droptable_editor

@@ -4,7 +4,7 @@
 // reading of one drop line into a drop list view row, which the drop sections of both editors share.
 
 #include "droptable_editor/droptable_names.h"
-#include "reader/reading_pipeline.h"
+#include "editor/editor_kind.h"
 #include "ui/controls.h"
 #include "ui/window.h"
 
@@ -14,31 +14,32 @@
 #include <string_view>
 #include <vector>
 
-namespace mm::reader {
+namespace mm::droptable_editor {
 
 // The edit boxes the reset empties, in this order.
 inline constexpr std::array<std::string_view, 13> droptable_reset_boxes = {
-    droptable_editor::droptable_names::name_box,
-    droptable_editor::droptable_names::total_items_box,
-    droptable_editor::droptable_names::max_items_box,
-    droptable_editor::droptable_names::min_items_box,
-    droptable_editor::droptable_names::bonus_level_items_box,
-    droptable_editor::droptable_names::bonus_luck_items_box,
-    droptable_editor::droptable_names::caster_condition_box,
-    droptable_editor::droptable_names::trigger_condition_box,
-    droptable_editor::droptable_names::drop_id_box,
-    droptable_editor::droptable_names::drop_name_box,
-    droptable_editor::droptable_names::drop_command_box,
-    droptable_editor::droptable_names::drop_amount_box,
-    droptable_editor::droptable_names::drop_chance_box,
+    droptable_names::name_box,
+    droptable_names::total_items_box,
+    droptable_names::max_items_box,
+    droptable_names::min_items_box,
+    droptable_names::bonus_level_items_box,
+    droptable_names::bonus_luck_items_box,
+    droptable_names::caster_condition_box,
+    droptable_names::trigger_condition_box,
+    droptable_names::drop_id_box,
+    droptable_names::drop_name_box,
+    droptable_names::drop_command_box,
+    droptable_names::drop_amount_box,
+    droptable_names::drop_chance_box,
 };
 
 // Empties the drop-table pages' edit boxes, then clears the caster conditions, the trigger
-// conditions and the drops, in this order. The drop-type combo and the shown inputs stay.
+// conditions and the drops, in this order, and rebuilds the drop-table preview. The drop-type combo
+// and the shown inputs stay.
 void reset_droptable_editor(ui::Window& window);
 
 // The name, the five counts, both condition lists and the drops cut out of the parse buffer.
-void read_droptable_values(ui::Window& window, const FileLines& lines);
+void read_droptable_values(ui::Window& window, const editor::FileLines& lines);
 
 // The index of the drop kind a drop line belongs to among the first `kind_count` rows, or -1. A
 // kind with a selector prefix is known by the selector that follows the line's "  - "; a kind
@@ -53,4 +54,4 @@ std::vector<std::string> drop_row_of_line(std::string_view line, std::size_t kin
 // Appends the line as read to the YAML list and its row to the list view.
 void read_drop_line(std::string_view line, ui::ListBox& yaml_list, ui::ListView& view, std::size_t kind_count);
 
-}  // namespace mm::reader
+}  // namespace mm::droptable_editor

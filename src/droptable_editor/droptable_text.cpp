@@ -29,7 +29,7 @@ void write_droptable_base_lines(const ui::Window& window, std::string& out)
 // The list holds the conditions as typed; their lines are formed here.
 void write_condition_section(const ui::Window& window, std::string& out, const ConditionSection& section)
 {
-    const ui::ListBox& list = window.list_box(section.list);
+    const ui::ListBox& list = window.list_box(section.lists.display);
     if (list.count() == 0)
         return;
     common::append_line(out, common::section_header(section.key, section.title));

@@ -25,9 +25,9 @@ const editor::EditorKind item_kind {
     .load_message = "物品配置文件载入成功,开始分析文件",
     .warning = "未检测到正确的本辅助生成的物品配置",
     .install = install_item_pages,
-    .reset = reader::reset_item_editor,
+    .reset = reset_item_editor,
     .build_text = refresh_item_preview,
-    .read_values = reader::read_item_values,
+    .read_values = read_item_values,
     .read_dropped = reader::read_config_file,
 };
 

@@ -54,9 +54,9 @@ void write_item_attributes_section(const ui::Window& window, std::string& out)
     }
 }
 
-void write_list_section(const ui::Window& window, std::string& out, const ListSectionText& section)
+void write_list_section(const ui::Window& window, std::string& out, const ItemListSection& section)
 {
-    editor::append_list_section(out, window, section.key, section.title, section.display_list, section.yaml_list);
+    editor::append_list_section(out, window, section.key, section.title, section.lists.display, section.lists.yaml);
 }
 
 void write_item_options_section(const ui::Window& window, std::string& out)

@@ -69,8 +69,8 @@ void read_mob_drops(ui::Window& window)
     if (!lines)
         return;
     for (const std::string& line : *lines)
-        read_drop_line(line, window.list_box(names::drops_yaml_list), window.list_view(names::drops_display_view),
-                       mob_editor::drop_kinds.size());
+        droptable_editor::read_drop_line(line, window.list_box(names::drops_yaml_list), window.list_view(names::drops_display_view),
+                                         mob_editor::drop_kinds.size());
 }
 
 void read_mob_damage_modifiers(ui::Window& window)

@@ -69,8 +69,8 @@ TEST_F(DroptableLayoutTest, EveryNameExistsWithItsKind)
         names.emplace_back(field.box, ControlKind::EditBox);
     for (std::string_view box : n::help_boxes)
         names.emplace_back(box, ControlKind::EditBox);
-    names.emplace_back(caster_conditions_section.list, ControlKind::ListBox);
-    names.emplace_back(trigger_conditions_section.list, ControlKind::ListBox);
+    names.emplace_back(caster_conditions_section.lists.display, ControlKind::ListBox);
+    names.emplace_back(trigger_conditions_section.lists.display, ControlKind::ListBox);
     for (const auto& [name, kind] : names) {
         const ui::Control* control = editor.find(name);
         ASSERT_NE(control, nullptr) << name;

@@ -42,7 +42,7 @@ struct DroptablePagesState {
 DroptablePagesState state_of(const mm::ui::Window& window)
 {
     DroptablePagesState state;
-    for (std::string_view box : mm::reader::droptable_reset_boxes)
+    for (std::string_view box : mm::droptable_editor::droptable_reset_boxes)
         state.boxes[std::string(box)] = window.edit_box(box).text();
     state.caster_conditions = window.list_box(names::caster_condition_list).items();
     state.trigger_conditions = window.list_box(names::trigger_condition_list).items();
@@ -274,7 +274,7 @@ class DropLineRows : public ::testing::TestWithParam<DropLineCase> { };
 
 TEST_P(DropLineRows, GiveTheCellsOfTheirKind)
 {
-    EXPECT_EQ(mm::reader::drop_row_of_line(GetParam().line, GetParam().kind_count), GetParam().cells);
+    EXPECT_EQ(mm::droptable_editor::drop_row_of_line(GetParam().line, GetParam().kind_count), GetParam().cells);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -479,12 +479,12 @@ TEST(DroptableReaderNames, EveryControlTheReaderUsesExistsWithItsKind)
         ASSERT_NE(control, nullptr) << name;
         EXPECT_EQ(control->kind(), kind) << name;
     };
-    for (std::string_view box : mm::reader::droptable_reset_boxes)
+    for (std::string_view box : mm::droptable_editor::droptable_reset_boxes)
         expect_kind(box, ControlKind::EditBox);
     for (const auto& field : mm::droptable_editor::droptable_base_fields)
         expect_kind(field.box, ControlKind::EditBox);
-    expect_kind(mm::droptable_editor::caster_conditions_section.list, ControlKind::ListBox);
-    expect_kind(mm::droptable_editor::trigger_conditions_section.list, ControlKind::ListBox);
+    expect_kind(mm::droptable_editor::caster_conditions_section.lists.display, ControlKind::ListBox);
+    expect_kind(mm::droptable_editor::trigger_conditions_section.lists.display, ControlKind::ListBox);
     expect_kind(names::drop_yaml_list, ControlKind::ListBox);
     expect_kind(names::drop_view, ControlKind::ListView);
     expect_kind(names::preview_box, ControlKind::EditBox);

@@ -492,7 +492,7 @@ TEST_F(ItemReader, ResetEmptiesEveryFieldAndListButKeepsChoices)
     fill_every_row(0);
     choose(names::enchant_combo, 5);
     choose(names::attribute_slot_combo, 4);
-    mm::reader::reset_item_editor(window);
+    mm::item_editor::reset_item_editor(window);
     const ItemPagesState state = state_of(window);
     for (const auto& [list, listed] : state.lists)
         EXPECT_TRUE(listed.empty()) << list;
