@@ -1,18 +1,13 @@
 #pragma once
 
-// The drop-table reader: a generated drop-table text cut back into the drop-table pages, and the
-// reading of one drop line into a drop list view row, which the drop sections of both editors share.
+// The drop-table reader: a generated drop-table text cut back into the drop-table pages.
 
 #include "droptable_editor/droptable_names.h"
 #include "editor/editor_kind.h"
-#include "ui/controls.h"
 #include "ui/window.h"
 
 #include <array>
-#include <cstddef>
-#include <string>
 #include <string_view>
-#include <vector>
 
 namespace mm::droptable_editor {
 
@@ -40,18 +35,5 @@ void reset_droptable_editor(ui::Window& window);
 
 // The name, the five counts, both condition lists and the drops cut out of the parse buffer.
 void read_droptable_values(ui::Window& window, const editor::FileLines& lines);
-
-// The index of the drop kind a drop line belongs to among the first `kind_count` rows, or -1. A
-// kind with a selector prefix is known by the selector that follows the line's "  - "; a kind
-// without one by its comment tag. When several fit, the last row wins.
-int drop_kind_of_line(std::string_view line, std::size_t kind_count);
-
-// The six list-view cells of one drop line: those the kind's add gives for the values the line
-// carries, each value cut from where the one before it ended; a line of no kind shows itself,
-// trimmed, in the first cell.
-std::vector<std::string> drop_row_of_line(std::string_view line, std::size_t kind_count);
-
-// Appends the line as read to the YAML list and its row to the list view.
-void read_drop_line(std::string_view line, ui::ListBox& yaml_list, ui::ListView& view, std::size_t kind_count);
 
 }  // namespace mm::droptable_editor

@@ -1,8 +1,8 @@
 #include "item_editor/item_pages.h"
 
 #include "common/settings.h"
+#include "editor/dye_colour.h"
 #include "editor/list_section.h"
-#include "item_editor/dye_colour.h"
 #include "item_editor/item_lines.h"
 #include "item_editor/item_names.h"
 #include "item_editor/item_tables.h"
@@ -140,9 +140,9 @@ void on_item_option_delete_clicked(Window& window)
 // A clipboard that cannot be opened is passed over without a message.
 void copy_dye_colour_name(const editor::EditorContext& context)
 {
-    const int row = selected_row(context.window, item_names::dye_colour_combo, dye_colours.size());
+    const int row = selected_row(context.window, item_names::dye_colour_combo, editor::dye_colours.size());
     if (row >= 0)
-        static_cast<void>(context.desktop.set_clipboard_text(dye_colours[static_cast<std::size_t>(row)].name));
+        static_cast<void>(context.desktop.set_clipboard_text(editor::dye_colours[static_cast<std::size_t>(row)].name));
 }
 
 void on_dye_colour_copy_clicked(const editor::EditorContext& context)

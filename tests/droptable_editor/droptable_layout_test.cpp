@@ -2,7 +2,7 @@
 
 #include "droptable_editor/droptable_format.h"
 #include "droptable_editor/droptable_names.h"
-#include "mob_editor/drop_kinds.h"
+#include "editor/drop_kinds.h"
 #include "support/window_fixture.h"
 
 #include <gtest/gtest.h>
@@ -145,8 +145,8 @@ TEST_F(DroptableLayoutTest, ButtonsBearTheirCaptions)
 TEST_F(DroptableLayoutTest, DropTypeComboOffersTheFirstTwelveKinds)
 {
     std::vector<std::string> items;
-    for (std::size_t i = 0; i < mob_editor::droptable_drop_kind_count; ++i)
-        items.emplace_back(mob_editor::drop_kinds[i].combo_item);
+    for (std::size_t i = 0; i < editor::droptable_drop_kind_count; ++i)
+        items.emplace_back(editor::drop_kinds[i].combo_item);
     const ui::ComboBox& combo = editor.combo_box(n::drop_kind_combo);
     EXPECT_EQ(combo.items(), items);
     EXPECT_EQ(combo.count(), 12);

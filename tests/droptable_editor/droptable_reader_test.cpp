@@ -3,7 +3,7 @@
 #include "droptable_editor/droptable_format.h"
 #include "droptable_editor/droptable_kind.h"
 #include "droptable_editor/droptable_names.h"
-#include "mob_editor/drop_kinds.h"
+#include "editor/drop_kinds.h"
 #include "reader/reader_test_support.h"
 #include "support/case_name.h"
 #include "support/text_diff.h"
@@ -64,7 +64,7 @@ public:
     const std::vector<std::string>& messages() const { return program.desktop.messages; }
 
     // One drop of a kind through the page's own combo, inputs and add button.
-    void add_drop(int kind, const mm::mob_editor::DropInputs& inputs)
+    void add_drop(int kind, const mm::editor::DropInputs& inputs)
     {
         window.combo_box(names::drop_kind_combo).user_choose(kind);
         type(names::drop_command_box, inputs.command);
@@ -94,7 +94,7 @@ public:
         add_condition(names::caster_condition_box, names::caster_condition_add_button, "biome{b=ICE_SPIKES}");
         add_condition(names::caster_condition_box, names::caster_condition_add_button, "night true");
         add_condition(names::trigger_condition_box, names::trigger_condition_add_button, "luck{l=>0} true");
-        const std::vector<mm::mob_editor::DropInputs> drops = {
+        const std::vector<mm::editor::DropInputs> drops = {
             {"", "", "", "10", "1"},
             {"", "", "sword1", "1", "0.5"},
             {"", "", "", "2-4", "0.25"},
@@ -119,7 +119,7 @@ TEST_F(DroptableReader, EveryFieldConditionAndDropKindRoundTripsThroughASavedFil
 {
     fill_every_field();
     const DroptablePagesState filled = state_of(window);
-    ASSERT_EQ(filled.drop_rows.size(), mm::mob_editor::droptable_drop_kind_count);
+    ASSERT_EQ(filled.drop_rows.size(), mm::editor::droptable_drop_kind_count);
     const std::string saved = preview();
 
     click("预览配置掉落表生成配置按钮");
@@ -262,7 +262,7 @@ struct DropLineCase {
     const char* name;
     std::string line;
     Cells cells;
-    std::size_t kind_count = mm::mob_editor::droptable_drop_kind_count;
+    std::size_t kind_count = mm::editor::droptable_drop_kind_count;
 };
 
 void PrintTo(const DropLineCase& drop_case, std::ostream* out)
@@ -274,7 +274,7 @@ class DropLineRows : public ::testing::TestWithParam<DropLineCase> { };
 
 TEST_P(DropLineRows, GiveTheCellsOfTheirKind)
 {
-    EXPECT_EQ(mm::droptable_editor::drop_row_of_line(GetParam().line, GetParam().kind_count), GetParam().cells);
+    EXPECT_EQ(mm::editor::drop_row_of_line(GetParam().line, GetParam().kind_count), GetParam().cells);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,6 +1,6 @@
 // The item pages' names and tables against the real editor layout.
 
-#include "item_editor/dye_colour.h"
+#include "editor/dye_colour.h"
 #include "item_editor/item_names.h"
 #include "item_editor/item_tables.h"
 #include "support/window_fixture.h"
@@ -14,6 +14,9 @@
 
 namespace mm::item_editor {
 namespace {
+
+using editor::dye_colours;
+using editor::DyeColour;
 
 using ui::ControlKind;
 

@@ -1,6 +1,6 @@
 // The item tables against the rows of the item pages' documentation, and the lines they make.
 
-#include "item_editor/dye_colour.h"
+#include "editor/dye_colour.h"
 #include "item_editor/item_lines.h"
 #include "item_editor/item_tables.h"
 
@@ -11,6 +11,8 @@
 
 namespace mm::item_editor {
 namespace {
+
+using editor::dye_colours;
 
 TEST(ItemTablesTest, RowCounts)
 {
