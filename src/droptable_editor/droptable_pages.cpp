@@ -9,10 +9,7 @@
 #include "editor/list_section.h"
 #include "ui/bind.h"
 
-#include <array>
 #include <string>
-#include <string_view>
-#include <utility>
 
 namespace mm::droptable_editor {
 
@@ -37,108 +34,36 @@ constexpr editor::DropEntryControls drop_entry = {
     .kind_count = editor::droptable_drop_kind_count,
 };
 
-editor::ListSection condition_list(Window& window, std::string_view list)
-{
-    return editor::ListSection(window.list_box(list), nullptr);
-}
-
-editor::ListSection drops_section(Window& window)
-{
-    return editor::ListSection(window.list_view(names::drop_view), &window.list_box(names::drop_yaml_list));
-}
-
-// 作用于施法者本身的条件 / 作用于击杀实体的实体的条件
-
 // An empty input adds nothing and does not rebuild the preview; the input keeps its text.
-void add_condition(Window& window, std::string_view input_box, std::string_view list)
+void add_condition(Window& window, const ConditionSection& section)
 {
-    const std::string& condition = window.edit_box(input_box).text();
+    const std::string& condition = window.edit_box(section.input_box).text();
     if (condition.empty())
         return;
-    condition_list(window, list).add(condition, {});
+    editor::section_of(window, section.lists).add(condition, {});
     refresh_droptable_preview(window);
 }
 
-void delete_condition(Window& window, std::string_view list)
+void on_droptable_conditions_help_clicked(ui::DesktopServices& desktop)
 {
-    condition_list(window, list).remove_selected();
-    refresh_droptable_preview(window);
-}
-
-void on_droptable_caster_condition_add_clicked(Window& window)
-{
-    add_condition(window, names::caster_condition_box, names::caster_condition_list);
-}
-
-void on_droptable_caster_condition_delete_clicked(Window& window)
-{
-    delete_condition(window, names::caster_condition_list);
-}
-
-void on_droptable_trigger_condition_add_clicked(Window& window)
-{
-    add_condition(window, names::trigger_condition_box, names::trigger_condition_list);
-}
-
-void on_droptable_trigger_condition_delete_clicked(Window& window)
-{
-    delete_condition(window, names::trigger_condition_list);
-}
-
-void on_droptable_conditions_help_clicked(const editor::EditorContext& context)
-{
-    context.desktop.open_url(settings::conditions_url);
-}
-
-// 除掉落表外的掉落类型数量几率
-
-void on_droptable_drop_delete_clicked(Window& window)
-{
-    drops_section(window).remove_selected();
-    refresh_droptable_preview(window);
+    desktop.open_url(settings::conditions_url);
 }
 
 }  // namespace
 
-void on_droptable_caster_conditions_clear_clicked(Window& window)
-{
-    condition_list(window, names::caster_condition_list).clear();
-    refresh_droptable_preview(window);
-}
-
-void on_droptable_trigger_conditions_clear_clicked(Window& window)
-{
-    condition_list(window, names::trigger_condition_list).clear();
-    refresh_droptable_preview(window);
-}
-
-void on_droptable_drops_clear_clicked(Window& window)
-{
-    drops_section(window).clear();
-    refresh_droptable_preview(window);
-}
-
 void install_droptable_pages(const editor::EditorContext& context)
 {
     Window& window = context.window;
-    for (const DroptableBaseField& field : droptable_base_fields)
+    for (const editor::FieldLine& field : droptable_base_fields)
         ui::bind(window, field.box, Event::Changed, refresh_droptable_preview);
 
-    ui::bind(window, names::caster_condition_add_button, Event::Clicked, on_droptable_caster_condition_add_clicked);
-    ui::bind(window, names::caster_condition_delete_button, Event::Clicked, on_droptable_caster_condition_delete_clicked);
-    ui::bind(window, names::caster_condition_clear_button, Event::Clicked, on_droptable_caster_conditions_clear_clicked);
-    // The context is copied: it holds references only, and the installer's argument may not outlive
-    // the window.
-    window.on(names::conditions_help_button, Event::Clicked,
-              [shared = context] { on_droptable_conditions_help_clicked(shared); });
-
-    ui::bind(window, names::trigger_condition_add_button, Event::Clicked, on_droptable_trigger_condition_add_clicked);
-    ui::bind(window, names::trigger_condition_delete_button, Event::Clicked, on_droptable_trigger_condition_delete_clicked);
-    ui::bind(window, names::trigger_condition_clear_button, Event::Clicked, on_droptable_trigger_conditions_clear_clicked);
+    for (const ConditionSection* section : condition_sections)
+        ui::bind_row(window, ui::ButtonName(section->add_button), Event::Clicked, *section, add_condition);
+    ui::bind(window, context.desktop, names::conditions_help_button, Event::Clicked, on_droptable_conditions_help_clicked);
 
     editor::install_drop_entry(window, drop_entry, refresh_droptable_preview);
-    ui::bind(window, names::drop_delete_button, Event::Clicked, on_droptable_drop_delete_clicked);
-    ui::bind(window, names::drop_clear_button, Event::Clicked, on_droptable_drops_clear_clicked);
+    // The delete and clear buttons of both condition lists and of the drops.
+    editor::install_list_sections(window, droptable_list_sections, refresh_droptable_preview);
 }
 
 }  // namespace mm::droptable_editor

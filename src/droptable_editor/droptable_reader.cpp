@@ -33,11 +33,6 @@ constexpr bool every_count_prefix_has_a_key()
 }
 static_assert(every_count_prefix_has_a_key());
 
-constexpr std::array<const ConditionSection*, 2> condition_sections = {
-    &caster_conditions_section,
-    &trigger_conditions_section,
-};
-
 // A condition is the line's text after "  - ", up to its comment tag or, when the tag was lost, to
 // the end of the line. A line that is no list entry, or an empty condition, adds nothing: the add
 // never makes one, and written back it would be a broken list entry.

@@ -6,6 +6,7 @@
 
 #include "ui/controls.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,5 +60,12 @@ ListSection section_of(ui::Window& window, const ListSectionControls& controls);
 // Registers the section's delete and clear buttons: each removes the selected line, or everything,
 // from both lists and then rebuilds the kind's text with `rebuild`.
 void install_list_section(ui::Window& window, const ListSectionControls& controls, void (*rebuild)(ui::Window&));
+
+// Registers the buttons of every section of a kind. Sections that name the same button (lists
+// shown on pages of their own under one pair of buttons) share it: its delete removes the selected
+// line of each of them that has one, its clear empties them all, in table order, and the kind's
+// text is rebuilt once after them. A section alone on its buttons acts as install_list_section.
+void install_list_sections(ui::Window& window, std::span<const ListSectionControls> sections,
+                           void (*rebuild)(ui::Window&));
 
 }  // namespace mm::editor

@@ -36,6 +36,13 @@ inline constexpr ItemListSection options_section = {"Options", "设置物品选�
 inline constexpr ItemListSection enchantments_section = {"Enchantments", "设置物品附魔[/物品/附魔]", {item_names::enchant_display_list, item_names::enchant_yaml_list, item_names::enchant_delete_button, item_names::enchant_clear_button}};
 inline constexpr ItemListSection potion_effects_section = {"PotionEffects", "设置药水瓶与药水箭所携带的状态效果", {item_names::potion_display_list, item_names::potion_yaml_list, item_names::potion_delete_button, item_names::potion_clear_button}};
 
+// The sections of the common shape in writing order.
+inline constexpr std::array<const ItemListSection*, 3> copied_sections = {
+    &options_section,
+    &enchantments_section,
+    &potion_effects_section,
+};
+
 // Every list of the item pages as a list section, in the order the reset empties them: the seven
 // attribute slots (one delete and one clear button act on all of them), then the options, the
 // enchantments and the potion effects.
@@ -44,7 +51,7 @@ inline constexpr std::array<editor::ListSectionControls, attribute_slots.size() 
     std::size_t at = 0;
     for (const AttributeSlot& slot : attribute_slots)
         rows[at++] = {slot.display_list, slot.yaml_list, item_names::attribute_delete_button, item_names::attribute_clear_button};
-    for (const ItemListSection* section : {&options_section, &enchantments_section, &potion_effects_section})
+    for (const ItemListSection* section : copied_sections)
         rows[at++] = section->lists;
     return rows;
 }();

@@ -29,7 +29,7 @@ constexpr std::string_view name_marker = item_base_fields[0].suffix;
 
 constexpr bool every_prefix_has_a_key()
 {
-    for (const ItemBaseField& field : item_base_fields) {
+    for (const editor::FieldLine& field : item_base_fields) {
         if (!field.prefix.empty() && field.prefix.find(": ") == std::string_view::npos)
             return false;
     }

@@ -21,7 +21,7 @@ constexpr std::array<CommandPage, 5> pages {{
     {names::debug_combo, names::debug_button, false, debug_command_rows},
 }};
 
-// The spawner page's input controls, in the column order of spawner_inputs_shown.
+// The spawner page's input controls, in SpawnerInput order.
 constexpr std::array<std::string_view, spawner_input_count> spawner_input_controls {
     names::spawner_name_box,
     names::condition_name_box,
@@ -140,39 +140,13 @@ void build_page_command(ui::Window& window, ui::DesktopServices& desktop, const 
     copy_command_preview_to_clipboard(window, desktop);
 }
 
-void on_general_command_build_clicked(ui::Window& window, ui::DesktopServices& desktop)
-{
-    build_page_command(window, desktop, pages[0]);
-}
-
-void on_item_command_build_clicked(ui::Window& window, ui::DesktopServices& desktop)
-{
-    build_page_command(window, desktop, pages[1]);
-}
-
-void on_mob_command_build_clicked(ui::Window& window, ui::DesktopServices& desktop)
-{
-    build_page_command(window, desktop, pages[2]);
-}
-
-void on_egg_command_build_clicked(ui::Window& window, ui::DesktopServices& desktop)
-{
-    build_page_command(window, desktop, pages[3]);
-}
-
-void on_debug_command_build_clicked(ui::Window& window, ui::DesktopServices& desktop)
-{
-    build_page_command(window, desktop, pages[4]);
-}
-
 void on_spawner_command_selected(ui::Window& window)
 {
-    const int index = window.combo_box(names::spawner_command_combo).selected();
-    if (index < 0 || static_cast<std::size_t>(index) >= spawner_inputs_shown.size())
+    const SpawnerCommand* command = chosen<SpawnerCommand>(window, names::spawner_command_combo, spawner_commands);
+    if (!command)
         return;
-    const auto& shown = spawner_inputs_shown[static_cast<std::size_t>(index)];
     for (std::size_t i = 0; i < spawner_input_count; ++i)
-        window.control(spawner_input_controls[i]).set_visible(shown[i]);
+        window.control(spawner_input_controls[i]).set_visible(command->shown[i]);
 }
 
 void on_spawner_command_build_clicked(ui::Window& window, ui::DesktopServices& desktop)

@@ -30,12 +30,6 @@ void copy_command_preview_to_clipboard(ui::Window& window, ui::DesktopServices& 
 // Builds the page's chosen row (Cancel in an input box builds nothing), then copies the preview.
 void build_page_command(ui::Window& window, ui::DesktopServices& desktop, const CommandPage& page);
 
-void on_general_command_build_clicked(ui::Window& window, ui::DesktopServices& desktop);
-void on_item_command_build_clicked(ui::Window& window, ui::DesktopServices& desktop);
-void on_mob_command_build_clicked(ui::Window& window, ui::DesktopServices& desktop);
-void on_egg_command_build_clicked(ui::Window& window, ui::DesktopServices& desktop);
-void on_debug_command_build_clicked(ui::Window& window, ui::DesktopServices& desktop);
-
 // Page 定点生成命令.
 void on_spawner_command_selected(ui::Window& window);
 void on_spawner_command_build_clicked(ui::Window& window, ui::DesktopServices& desktop);

@@ -30,13 +30,4 @@ std::optional<std::string> placeholder_text(const PlaceholderRow& row, ui::Deskt
 // that cannot be opened is passed over without a message.
 void copy_placeholder(ui::Window& window, ui::DesktopServices& desktop, const PlaceholderPicker& picker);
 
-void on_special_char_copy_clicked(ui::Window& window, ui::DesktopServices& desktop);
-void on_color_code_copy_clicked(ui::Window& window, ui::DesktopServices& desktop);
-void on_caster_placeholder_copy_clicked(ui::Window& window, ui::DesktopServices& desktop);
-void on_skill_placeholder_copy_clicked(ui::Window& window, ui::DesktopServices& desktop);
-void on_target_placeholder_copy_clicked(ui::Window& window, ui::DesktopServices& desktop);
-void on_trigger_placeholder_copy_clicked(ui::Window& window, ui::DesktopServices& desktop);
-void on_score_random_placeholder_copy_clicked(ui::Window& window, ui::DesktopServices& desktop);
-void on_papi_placeholder_copy_clicked(ui::Window& window, ui::DesktopServices& desktop);
-
 }  // namespace mm::tools

@@ -3,6 +3,7 @@
 #include "droptable_editor/droptable_format.h"
 #include "droptable_editor/droptable_names.h"
 #include "editor/drop_kinds.h"
+#include "support/name_check.h"
 #include "support/window_fixture.h"
 
 #include <gtest/gtest.h>
@@ -65,8 +66,8 @@ TEST_F(DroptableLayoutTest, EveryNameExistsWithItsKind)
         {n::drop_delete_button, ControlKind::Button},
         {n::drop_clear_button, ControlKind::Button},
     };
-    for (const DroptableBaseField& field : droptable_base_fields)
-        names.emplace_back(field.box, ControlKind::EditBox);
+    for (const editor::FieldLine& field : droptable_base_fields)
+        names.emplace_back(field.box.text(), ControlKind::EditBox);
     for (std::string_view box : n::help_boxes)
         names.emplace_back(box, ControlKind::EditBox);
     names.emplace_back(caster_conditions_section.lists.display, ControlKind::ListBox);
@@ -174,7 +175,7 @@ TEST_F(DroptableLayoutTest, StartStateIsRowZeroWithEmptyLists)
     EXPECT_EQ(editor.list_view(n::drop_view).row_count(), 0);
     EXPECT_EQ(editor.list_box(n::caster_condition_list).count(), 0);
     EXPECT_EQ(editor.list_box(n::trigger_condition_list).count(), 0);
-    for (const DroptableBaseField& field : droptable_base_fields)
+    for (const editor::FieldLine& field : droptable_base_fields)
         EXPECT_TRUE(editor.edit_box(field.box).text().empty()) << field.box;
     EXPECT_FALSE(editor.button(n::preview_button).visible());
     EXPECT_TRUE(editor.edit_box(n::preview_box).text().empty());

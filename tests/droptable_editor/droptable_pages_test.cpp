@@ -6,6 +6,7 @@
 #include "droptable_editor/droptable_pages.h"
 #include "droptable_fixture.h"
 #include "support/case_name.h"
+#include "support/name_check.h"
 #include "support/text_diff.h"
 
 #include <gtest/gtest.h>
@@ -42,9 +43,9 @@ protected:
 
 TEST_F(DroptablePagesTest, EveryBaseBoxRebuildsOnChange)
 {
-    for (const DroptableBaseField& field : droptable_base_fields) {
+    for (const editor::FieldLine& field : droptable_base_fields) {
         mark_preview();
-        type(field.box, "");
+        type(field.box.text(), "");
         EXPECT_TRUE(rebuilt()) << field.box;
     }
     type(n::name_box, "宝箱");
@@ -70,7 +71,6 @@ struct ConditionPage {
     std::string_view clear;
     std::string_view key;
     std::string_view title;
-    void (*clear_function)(ui::Window&);
 };
 
 class ConditionPages : public DroptablePagesTest, public testing::WithParamInterface<ConditionPage> {
@@ -135,9 +135,9 @@ TEST_P(ConditionPages, ClearEmptiesTheListAndDropsTheSection)
     click(page.clear);
     EXPECT_TRUE(items(page.list).empty());
     EXPECT_TEXT_EQ(std::string(droptable_header), preview());
-    // The public clear rebuilds too, also on an empty list.
+    // Clear rebuilds also on an empty list.
     mark_preview();
-    page.clear_function(editor);
+    click(page.clear);
     EXPECT_TEXT_EQ(std::string(droptable_header), preview());
 }
 
@@ -145,12 +145,10 @@ INSTANTIATE_TEST_SUITE_P(
     DroptablePagesTest, ConditionPages,
     testing::Values(ConditionPage {"Caster", n::caster_condition_box, n::caster_condition_list,
                                    n::caster_condition_add_button, n::caster_condition_delete_button,
-                                   n::caster_condition_clear_button, "Conditions", "作用于施法者本身的条件",
-                                   on_droptable_caster_conditions_clear_clicked},
+                                   n::caster_condition_clear_button, "Conditions", "作用于施法者本身的条件"},
                     ConditionPage {"Trigger", n::trigger_condition_box, n::trigger_condition_list,
                                    n::trigger_condition_add_button, n::trigger_condition_delete_button,
-                                   n::trigger_condition_clear_button, "TriggerConditions", "作用于击杀实体的实体的条件",
-                                   on_droptable_trigger_conditions_clear_clicked}),
+                                   n::trigger_condition_clear_button, "TriggerConditions", "作用于击杀实体的实体的条件"}),
     test::CaseName());
 
 TEST_F(DroptablePagesTest, ConditionListsStayApart)
@@ -297,7 +295,7 @@ TEST_F(DroptablePagesTest, ClearEmptiesBothDropListsAndRebuilds)
     EXPECT_TRUE(items(n::drop_yaml_list).empty());
     EXPECT_TEXT_EQ(std::string(droptable_header), preview());
     mark_preview();
-    on_droptable_drops_clear_clicked(editor);
+    click(n::drop_clear_button);
     EXPECT_TEXT_EQ(std::string(droptable_header), preview());
 }
 

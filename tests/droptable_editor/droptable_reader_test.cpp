@@ -6,6 +6,7 @@
 #include "editor/drop_kinds.h"
 #include "reader/reader_test_support.h"
 #include "support/case_name.h"
+#include "support/name_check.h"
 #include "support/text_diff.h"
 
 #include <gtest/gtest.h>
@@ -147,7 +148,7 @@ TEST_F(DroptableReader, EveryFieldConditionAndDropKindRoundTripsThroughASavedFil
     EXPECT_EQ(read_back.drop_rows, filled.drop_rows);
     // The input boxes were emptied by the reset; the base boxes hold the file's values.
     for (const auto& field : mm::droptable_editor::droptable_base_fields)
-        EXPECT_EQ(read_back.boxes.at(std::string(field.box)), filled.boxes.at(std::string(field.box))) << field.box;
+        EXPECT_EQ(read_back.boxes.at(std::string(field.box.text())), filled.boxes.at(std::string(field.box.text()))) << field.box;
     EXPECT_EQ(messages(), std::vector<std::string> {std::string(load_message)});
 }
 
@@ -482,7 +483,7 @@ TEST(DroptableReaderNames, EveryControlTheReaderUsesExistsWithItsKind)
     for (std::string_view box : mm::droptable_editor::droptable_reset_boxes)
         expect_kind(box, ControlKind::EditBox);
     for (const auto& field : mm::droptable_editor::droptable_base_fields)
-        expect_kind(field.box, ControlKind::EditBox);
+        expect_kind(field.box.text(), ControlKind::EditBox);
     expect_kind(mm::droptable_editor::caster_conditions_section.lists.display, ControlKind::ListBox);
     expect_kind(mm::droptable_editor::trigger_conditions_section.lists.display, ControlKind::ListBox);
     expect_kind(names::drop_yaml_list, ControlKind::ListBox);

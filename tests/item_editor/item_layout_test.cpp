@@ -1,8 +1,10 @@
 // The item pages' names and tables against the real editor layout.
 
+#include "common/text.h"
 #include "editor/dye_colour.h"
 #include "item_editor/item_names.h"
 #include "item_editor/item_tables.h"
+#include "support/name_check.h"
 #include "support/window_fixture.h"
 
 #include <gtest/gtest.h>
@@ -83,8 +85,8 @@ TEST_F(ItemLayoutTest, EveryNameExistsWithItsKind)
         {n::potion_yaml_list, ControlKind::ListBox},
         {n::potion_help_box, ControlKind::EditBox},
     };
-    for (const ItemBaseField& field : item_base_fields)
-        names.emplace_back(field.box, ControlKind::EditBox);
+    for (const editor::FieldLine& field : item_base_fields)
+        names.emplace_back(field.box.text(), ControlKind::EditBox);
     for (std::string_view label : n::tip_labels)
         names.emplace_back(label, ControlKind::Label);
     for (const AttributeSlot& slot : attribute_slots) {
@@ -155,11 +157,11 @@ TEST_F(ItemLayoutTest, RadioPairsStartOnShowAndYes)
 
 TEST_F(ItemLayoutTest, BaseFieldsSitInGroupsCaptionedByTheirField)
 {
-    for (const ItemBaseField& field : item_base_fields) {
+    for (const editor::FieldLine& field : item_base_fields) {
         const ui::Control* group = editor.control(field.box).parent();
         ASSERT_NE(group, nullptr) << field.box;
         EXPECT_EQ(group->kind(), ControlKind::GroupBox) << field.box;
-        EXPECT_EQ(group->caption(), field.caption) << field.box;
+        EXPECT_EQ(group->caption(), common::text_between_markers(field.suffix, "#[", "]***")) << field.box;
     }
     EXPECT_EQ(editor.control(item_names::name_box).parent()->appearance().text_color, "#FF0000");
     EXPECT_EQ(editor.control(item_names::id_box).parent()->appearance().text_color, "#FF0000");

@@ -4,6 +4,7 @@
 #include "item_editor/item_names.h"
 #include "item_editor/item_pages.h"
 #include "item_editor/item_tables.h"
+#include "support/name_check.h"
 #include "support/text_diff.h"
 #include "support/window_fixture.h"
 
@@ -41,8 +42,8 @@ TEST_F(ItemPagesTest, EveryBaseBoxAndRadioRebuildsOnce)
     int rebuilds = 0;
     editor.on(n::preview_box, ui::Event::Changed, [&rebuilds] { ++rebuilds; });
     std::vector<std::string_view> boxes;
-    for (const ItemBaseField& field : item_base_fields)
-        boxes.push_back(field.box);
+    for (const editor::FieldLine& field : item_base_fields)
+        boxes.push_back(field.box.text());
     boxes.push_back(n::lore_box);
     for (std::string_view box : boxes) {
         rebuilds = 0;
@@ -248,20 +249,20 @@ TEST_F(ItemPagesTest, ClearOperationsEmptyBothListsAndRebuild)
         const char* name;
         std::string_view display;
         std::string_view yaml;
-        void (*clear)(ui::Window&);
+        std::string_view clear;
     };
     const Case cases[] = {
-        {"Options", n::option_display_list, n::option_yaml_list, on_item_options_clear_clicked},
-        {"Enchantments", n::enchant_display_list, n::enchant_yaml_list, on_item_enchants_clear_clicked},
-        {"PotionEffects", n::potion_display_list, n::potion_yaml_list, on_item_potion_effects_clear_clicked},
-        {"Attributes", attribute_slots[5].display_list, attribute_slots[5].yaml_list, on_item_attributes_clear_clicked},
+        {"Options", n::option_display_list, n::option_yaml_list, n::option_clear_button},
+        {"Enchantments", n::enchant_display_list, n::enchant_yaml_list, n::enchant_clear_button},
+        {"PotionEffects", n::potion_display_list, n::potion_yaml_list, n::potion_clear_button},
+        {"Attributes", attribute_slots[5].display_list, attribute_slots[5].yaml_list, n::attribute_clear_button},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         editor.list_box(c.display).add_item("d");
         editor.list_box(c.yaml).add_item("  y");
         editor.edit_box(n::preview_box).set_text("");
-        c.clear(editor);
+        click(c.clear);
         EXPECT_TRUE(items(c.display).empty());
         EXPECT_TRUE(items(c.yaml).empty());
         EXPECT_TEXT_EQ(std::string(header), preview());

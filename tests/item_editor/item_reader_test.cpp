@@ -5,6 +5,7 @@
 #include "item_editor/item_text.h"
 #include "reader/reader_test_support.h"
 #include "support/case_name.h"
+#include "support/name_check.h"
 #include "support/text_diff.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +52,7 @@ ItemPagesState state_of(const mm::ui::Window& window)
 {
     ItemPagesState state;
     for (const auto& field : mm::item_editor::item_base_fields)
-        state.boxes[std::string(field.box)] = window.edit_box(field.box).text();
+        state.boxes[std::string(field.box.text())] = window.edit_box(field.box).text();
     state.boxes[std::string(names::lore_box)] = window.edit_box(names::lore_box).text();
     for (std::string_view list : item_lists())
         state.lists[std::string(list)] = window.list_box(list).items();
@@ -81,8 +82,8 @@ protected:
         type(names::name_box, "神剑");
         int n = 0;
         for (const auto& field : mm::item_editor::item_base_fields) {
-            if (field.box != names::name_box)
-                type(field.box, "值" + std::to_string(++n));
+            if (field.box.text() != names::name_box)
+                type(field.box.text(), "值" + std::to_string(++n));
         }
         type(names::lore_box, "第一行 &a彩色\r\n\r\n第三行\r\n");
         for (std::size_t s = 0; s < attribute_slots.size(); ++s) {

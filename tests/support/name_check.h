@@ -7,7 +7,19 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <ostream>
 #include <string>
+
+namespace mm::ui {
+
+// Names in test messages.
+template <class C>
+std::ostream& operator<<(std::ostream& out, Name<C> name)
+{
+    return out << name.text();
+}
+
+}  // namespace mm::ui
 
 namespace mm::test {
 

@@ -122,7 +122,6 @@ TEST_F(ToolLayoutTest, TablesHaveTheirRowsAndMatchTheComboItems)
         EXPECT_EQ(editor.combo_box(c.combo).items(), c.labels);
         EXPECT_EQ(editor.combo_box(c.combo).selected(), 0);
     }
-    EXPECT_EQ(spawner_inputs_shown.size(), spawner_commands.size());
 }
 
 TEST_F(ToolLayoutTest, TableRowsKeepTheirTexts)
