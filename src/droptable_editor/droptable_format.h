@@ -18,12 +18,12 @@ inline constexpr std::string_view droptable_header_line = "#**Mythicmobs掉落�
 // keys in the order they are written.
 // clang-format off
 inline constexpr std::array<editor::FieldLine, 6> droptable_base_fields = {{
-    {ui::EditBoxName(droptable_names::name_box), "", ":  #[掉落表内部名]***"},
-    {ui::EditBoxName(droptable_names::total_items_box), "  TotalItems: ", "  #[随机掉落物数量]***"},
-    {ui::EditBoxName(droptable_names::max_items_box), "  MaxItems: ", "  #[掉落物的最大数量]***"},
-    {ui::EditBoxName(droptable_names::min_items_box), "  MinItems: ", "  #[掉落物的最小数量]***"},
-    {ui::EditBoxName(droptable_names::bonus_level_items_box), "  BonusLevelItems: ", "  #[每行掉落数量被乘以的掉落数量等级调整值]***"},
-    {ui::EditBoxName(droptable_names::bonus_luck_items_box), "  BonusLuckItems: ", "  #[每行掉落数量被乘以的击杀者幸运调整值]***"},
+    {droptable_names::name_box, "", ":  #[掉落表内部名]***"},
+    {droptable_names::total_items_box, "  TotalItems: ", "  #[随机掉落物数量]***"},
+    {droptable_names::max_items_box, "  MaxItems: ", "  #[掉落物的最大数量]***"},
+    {droptable_names::min_items_box, "  MinItems: ", "  #[掉落物的最小数量]***"},
+    {droptable_names::bonus_level_items_box, "  BonusLevelItems: ", "  #[每行掉落数量被乘以的掉落数量等级调整值]***"},
+    {droptable_names::bonus_luck_items_box, "  BonusLuckItems: ", "  #[每行掉落数量被乘以的击杀者幸运调整值]***"},
 }};
 // clang-format on
 
@@ -34,13 +34,13 @@ struct ConditionSection {
     std::string_view key;
     std::string_view title;
     editor::ListSectionControls lists;
-    std::string_view input_box;
-    std::string_view add_button;
+    ui::EditBoxName input_box;
+    ui::ButtonName add_button;
 };
 
 // clang-format off
-inline constexpr ConditionSection caster_conditions_section = {"Conditions", "作用于施法者本身的条件", {droptable_names::caster_condition_list, "", droptable_names::caster_condition_delete_button, droptable_names::caster_condition_clear_button}, droptable_names::caster_condition_box, droptable_names::caster_condition_add_button};
-inline constexpr ConditionSection trigger_conditions_section = {"TriggerConditions", "作用于击杀实体的实体的条件", {droptable_names::trigger_condition_list, "", droptable_names::trigger_condition_delete_button, droptable_names::trigger_condition_clear_button}, droptable_names::trigger_condition_box, droptable_names::trigger_condition_add_button};
+inline constexpr ConditionSection caster_conditions_section = {"Conditions", "作用于施法者本身的条件", editor::list_section_controls(droptable_names::caster_condition_list, "", droptable_names::caster_condition_delete_button, droptable_names::caster_condition_clear_button), droptable_names::caster_condition_box, droptable_names::caster_condition_add_button};
+inline constexpr ConditionSection trigger_conditions_section = {"TriggerConditions", "作用于击杀实体的实体的条件", editor::list_section_controls(droptable_names::trigger_condition_list, "", droptable_names::trigger_condition_delete_button, droptable_names::trigger_condition_clear_button), droptable_names::trigger_condition_box, droptable_names::trigger_condition_add_button};
 // clang-format on
 
 // Both condition lists in writing order.
@@ -54,7 +54,7 @@ inline constexpr std::string_view condition_line_prefix = "  - ";
 inline constexpr std::string_view drops_key = "Drops";
 inline constexpr std::string_view drops_title = "掉落物";
 // The drops: a list view of cells and the hidden list of drop lines.
-inline constexpr editor::ListSectionControls drops_lists = {droptable_names::drop_view, droptable_names::drop_yaml_list, droptable_names::drop_delete_button, droptable_names::drop_clear_button};
+inline constexpr editor::ListSectionControls drops_lists = editor::list_section_controls(droptable_names::drop_view, droptable_names::drop_yaml_list, droptable_names::drop_delete_button, droptable_names::drop_clear_button);
 
 // Every list section of the drop-table pages, in the order the reset empties them.
 inline constexpr std::array<editor::ListSectionControls, 3> droptable_list_sections = {

@@ -21,15 +21,15 @@ namespace names = droptable_names;
 
 // The drop entry of page 除掉落表外的掉落类型数量几率; it offers the drop kinds a drop table can hold.
 constexpr editor::DropEntryControls drop_entry = {
-    .kind_combo = ui::ComboBoxName(names::drop_kind_combo),
-    .command_box = ui::EditBoxName(names::drop_command_box),
-    .id_box = ui::EditBoxName(names::drop_id_box),
-    .name_box = ui::EditBoxName(names::drop_name_box),
-    .amount_box = ui::EditBoxName(names::drop_amount_box),
-    .chance_box = ui::EditBoxName(names::drop_chance_box),
-    .chance_label = ui::LabelName(names::drop_chance_label),
-    .add_button = ui::ButtonName(names::drop_add_button),
-    .balloon_tip = ui::BalloonTipName(names::balloon_tip),
+    .kind_combo = names::drop_kind_combo,
+    .command_box = names::drop_command_box,
+    .id_box = names::drop_id_box,
+    .name_box = names::drop_name_box,
+    .amount_box = names::drop_amount_box,
+    .chance_box = names::drop_chance_box,
+    .chance_label = names::drop_chance_label,
+    .add_button = names::drop_add_button,
+    .balloon_tip = names::balloon_tip,
     .drops = drops_lists,
     .kind_count = editor::droptable_drop_kind_count,
 };
@@ -58,7 +58,7 @@ void install_droptable_pages(const editor::EditorContext& context)
         ui::bind(window, field.box, Event::Changed, refresh_droptable_preview);
 
     for (const ConditionSection* section : condition_sections)
-        ui::bind_row(window, ui::ButtonName(section->add_button), Event::Clicked, *section, add_condition);
+        ui::bind_row(window, section->add_button, Event::Clicked, *section, add_condition);
     ui::bind(window, context.desktop, names::conditions_help_button, Event::Clicked, on_droptable_conditions_help_clicked);
 
     editor::install_drop_entry(window, drop_entry, refresh_droptable_preview);

@@ -77,7 +77,7 @@ void read_drops(ui::Window& window)
 
 void reset_droptable_editor(ui::Window& window)
 {
-    for (std::string_view box : droptable_reset_boxes)
+    for (const ui::EditBoxName box : droptable_reset_boxes)
         window.edit_box(box).set_text("");
     for (const editor::ListSectionControls& lists : droptable_list_sections)
         editor::section_of(window, lists).clear();
@@ -86,7 +86,7 @@ void reset_droptable_editor(ui::Window& window)
 
 void read_droptable_values(ui::Window& window, const editor::FileLines& lines)
 {
-    reader::read_name_line(window, lines, names::name_box, name_marker);
+    reader::read_name_line(window, lines, names::name_box.text(), name_marker);
     reader::read_key_values(window, droptable_base_fields);
     read_conditions(window);
     read_drops(window);

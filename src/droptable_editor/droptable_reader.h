@@ -7,12 +7,11 @@
 #include "ui/window.h"
 
 #include <array>
-#include <string_view>
 
 namespace mm::droptable_editor {
 
 // The edit boxes the reset empties, in this order.
-inline constexpr std::array<std::string_view, 13> droptable_reset_boxes = {
+inline constexpr std::array<ui::EditBoxName, 13> droptable_reset_boxes = {
     droptable_names::name_box,
     droptable_names::total_items_box,
     droptable_names::max_items_box,

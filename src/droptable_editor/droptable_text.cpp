@@ -41,8 +41,7 @@ void write_condition_section(const ui::Window& window, std::string& out, const C
 // The hidden list alone decides: the list view is not consulted.
 void write_droptable_drops_section(const ui::Window& window, std::string& out)
 {
-    editor::append_list_section(out, window, drops_key, drops_title, droptable_names::drop_yaml_list,
-                                droptable_names::drop_yaml_list);
+    editor::append_list_section(out, window, drops_key, drops_title, drops_lists.yaml, drops_lists.yaml);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // user sees (a list box, or a list view for drops) and the hidden YAML list with the finished line
 // at the same index. Some display lists stand alone, without a YAML list.
 
+#include "ui/control_name.h"
 #include "ui/controls.h"
 
 #include <span>
@@ -53,6 +54,19 @@ struct ListSectionControls {
     std::string_view delete_button;
     std::string_view clear_button;
 };
+
+// A section's row from typed names, so that each name's kind is checked where the row is written.
+// The display list is a list box or a list view; an empty name is a part the section does not have.
+constexpr ListSectionControls list_section_controls(ui::ListBoxName display, ui::ListBoxName yaml,
+                                                    ui::ButtonName delete_button, ui::ButtonName clear_button)
+{
+    return {display.text(), yaml.text(), delete_button.text(), clear_button.text()};
+}
+constexpr ListSectionControls list_section_controls(ui::ListViewName display, ui::ListBoxName yaml,
+                                                    ui::ButtonName delete_button, ui::ButtonName clear_button)
+{
+    return {display.text(), yaml.text(), delete_button.text(), clear_button.text()};
+}
 
 // The section over the window's controls; the display list's kind is the layout's.
 ListSection section_of(ui::Window& window, const ListSectionControls& controls);

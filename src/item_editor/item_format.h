@@ -32,9 +32,9 @@ struct ItemListSection {
     editor::ListSectionControls lists;
 };
 
-inline constexpr ItemListSection options_section = {"Options", "设置物品选项[等同于原版的NBT]", {item_names::option_display_list, item_names::option_yaml_list, item_names::option_delete_button, item_names::option_clear_button}};
-inline constexpr ItemListSection enchantments_section = {"Enchantments", "设置物品附魔[/物品/附魔]", {item_names::enchant_display_list, item_names::enchant_yaml_list, item_names::enchant_delete_button, item_names::enchant_clear_button}};
-inline constexpr ItemListSection potion_effects_section = {"PotionEffects", "设置药水瓶与药水箭所携带的状态效果", {item_names::potion_display_list, item_names::potion_yaml_list, item_names::potion_delete_button, item_names::potion_clear_button}};
+inline constexpr ItemListSection options_section = {"Options", "设置物品选项[等同于原版的NBT]", editor::list_section_controls(item_names::option_display_list, item_names::option_yaml_list, item_names::option_delete_button, item_names::option_clear_button)};
+inline constexpr ItemListSection enchantments_section = {"Enchantments", "设置物品附魔[/物品/附魔]", editor::list_section_controls(item_names::enchant_display_list, item_names::enchant_yaml_list, item_names::enchant_delete_button, item_names::enchant_clear_button)};
+inline constexpr ItemListSection potion_effects_section = {"PotionEffects", "设置药水瓶与药水箭所携带的状态效果", editor::list_section_controls(item_names::potion_display_list, item_names::potion_yaml_list, item_names::potion_delete_button, item_names::potion_clear_button)};
 
 // The sections of the common shape in writing order.
 inline constexpr std::array<const ItemListSection*, 3> copied_sections = {
@@ -50,7 +50,7 @@ inline constexpr std::array<editor::ListSectionControls, attribute_slots.size() 
     std::array<editor::ListSectionControls, attribute_slots.size() + 3> rows {};
     std::size_t at = 0;
     for (const AttributeSlot& slot : attribute_slots)
-        rows[at++] = {slot.display_list, slot.yaml_list, item_names::attribute_delete_button, item_names::attribute_clear_button};
+        rows[at++] = editor::list_section_controls(slot.display_list, slot.yaml_list, item_names::attribute_delete_button, item_names::attribute_clear_button);
     for (const ItemListSection* section : copied_sections)
         rows[at++] = section->lists;
     return rows;

@@ -24,13 +24,13 @@ using ui::Event;
 using ui::Window;
 
 // The combo's selected row of a table of `rows` rows, or -1.
-int selected_row(const Window& window, std::string_view combo, std::size_t rows)
+int selected_row(const Window& window, ui::ComboBoxName combo, std::size_t rows)
 {
     const int index = window.combo_box(combo).selected();
     return index >= 0 && static_cast<std::size_t>(index) < rows ? index : -1;
 }
 
-void attach_tip(Window& window, std::string_view control, std::string text)
+void attach_tip(Window& window, ui::AnyName control, std::string text)
 {
     window.balloon_tip(item_names::balloon_tip).attach(window.control(control), std::move(text), -1);
 }
@@ -50,7 +50,7 @@ void add_item_attribute_for_slot(Window& window, int slot)
         return;
     const AttributeSlot& row = attribute_slots[static_cast<std::size_t>(slot)];
     const ItemAttribute& attr = item_attributes[static_cast<std::size_t>(attribute)];
-    editor::section_of(window, {row.display_list, row.yaml_list})
+    editor::section_of(window, editor::list_section_controls(row.display_list, row.yaml_list, "", ""))
         .add(attribute_display_line(row, attr, value), attribute_yaml_line(attr, value));
 }
 
@@ -80,7 +80,7 @@ void on_item_attribute_name_hovered(Window& window)
 
 // The radio pair of the yes-or-no options, in the order their lines are tried.
 struct YesNoRadio {
-    std::string_view radio;
+    ui::RadioBoxName radio;
     bool yes;
 };
 
@@ -129,7 +129,7 @@ void on_player_head_site_clicked(ui::DesktopServices& desktop)
 
 // An option combo and the table whose rows it offers; hovering it shows the chosen row's help.
 struct OptionCombo {
-    std::string_view combo;
+    ui::ComboBoxName combo;
     std::span<const ItemOption> rows;
 };
 
@@ -210,7 +210,7 @@ void install_item_pages(const editor::EditorContext& context)
     ui::bind(window, desktop, item_names::dye_colour_copy_button, Event::Clicked, on_dye_colour_copy_clicked);
     ui::bind(window, desktop, item_names::player_head_site_button, Event::Clicked, on_player_head_site_clicked);
     for (const OptionCombo& options : option_combos)
-        ui::bind_row(window, ui::ComboBoxName(options.combo), Event::Hovered, options, attach_option_help);
+        ui::bind_row(window, options.combo, Event::Hovered, options, attach_option_help);
 
     ui::bind(window, item_names::enchant_add_button, Event::Clicked, on_item_enchant_add_clicked);
 

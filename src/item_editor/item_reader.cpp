@@ -50,7 +50,7 @@ constexpr std::array<ListSectionCut, 3> list_section_cuts = {{
 }};
 
 // The reset empties these boxes, in this order.
-constexpr std::array<std::string_view, 15> reset_boxes = {
+constexpr std::array<ui::EditBoxName, 15> reset_boxes = {
     names::name_box,
     names::id_box,
     names::display_box,
@@ -171,7 +171,7 @@ std::string potion_effect_display_line_of(std::string_view yaml_line)
 
 void reset_item_editor(ui::Window& window)
 {
-    for (std::string_view box : reset_boxes)
+    for (const ui::EditBoxName box : reset_boxes)
         window.edit_box(box).set_text("");
     for (const editor::ListSectionControls& lists : item_list_sections)
         editor::section_of(window, lists).clear();
@@ -184,7 +184,7 @@ void reset_item_editor(ui::Window& window)
 
 void read_item_values(ui::Window& window, const editor::FileLines& lines)
 {
-    reader::read_name_line(window, lines, names::name_box, name_marker);
+    reader::read_name_line(window, lines, names::name_box.text(), name_marker);
     reader::read_key_values(window, item_base_fields);
     read_lore(window);
     read_attributes(window);

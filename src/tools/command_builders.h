@@ -4,6 +4,7 @@
 // of input boxes, write them into the command preview box and copy them to the clipboard.
 
 #include "tools/command_tables.h"
+#include "ui/control_name.h"
 #include "ui/desktop_services.h"
 #include "ui/window.h"
 
@@ -14,8 +15,8 @@ namespace mm::tools {
 
 // One page of commands chosen in a combo box and built by a button.
 struct CommandPage {
-    std::string_view combo;
-    std::string_view button;
+    ui::ComboBoxName combo;
+    ui::ButtonName button;
     bool uses_scratch;  // the page's builder empties the scratch box first
     std::span<const CommandRow> rows;
 };

@@ -3,6 +3,7 @@
 // The placeholder pickers of page 特殊字符: a combo box of snippets and a copy button each.
 
 #include "tools/placeholder_tables.h"
+#include "ui/control_name.h"
 #include "ui/desktop_services.h"
 #include "ui/window.h"
 
@@ -14,9 +15,9 @@
 namespace mm::tools {
 
 struct PlaceholderPicker {
-    std::string_view group;
-    std::string_view combo;
-    std::string_view button;
+    ui::GroupBoxName group;
+    ui::ComboBoxName combo;
+    ui::ButtonName button;
     std::span<const PlaceholderRow> rows;
 };
 

@@ -16,13 +16,13 @@ void install_tool_pages(const editor::EditorContext& context)
 
     ui::bind(window, desktop, names::command_copy_button, ui::Event::Clicked, copy_command_preview_to_clipboard);
     for (const CommandPage& page : command_pages())
-        ui::bind_row(window, desktop, ui::ButtonName(page.button), ui::Event::Clicked, page, build_page_command);
+        ui::bind_row(window, desktop, page.button, ui::Event::Clicked, page, build_page_command);
     ui::bind(window, desktop, names::spawner_build_button, ui::Event::Clicked, on_spawner_command_build_clicked);
     ui::bind(window, names::spawner_command_combo, ui::Event::Selected, on_spawner_command_selected);
     ui::bind(window, desktop, names::spawner_help_button, ui::Event::Clicked, on_spawner_help_clicked);
 
     for (const PlaceholderPicker& picker : placeholder_pickers())
-        ui::bind_row(window, desktop, ui::ButtonName(picker.button), ui::Event::Clicked, picker, copy_placeholder);
+        ui::bind_row(window, desktop, picker.button, ui::Event::Clicked, picker, copy_placeholder);
 }
 
 const editor::EditorKind command_kind {

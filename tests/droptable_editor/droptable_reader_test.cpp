@@ -43,8 +43,8 @@ struct DroptablePagesState {
 DroptablePagesState state_of(const mm::ui::Window& window)
 {
     DroptablePagesState state;
-    for (std::string_view box : mm::droptable_editor::droptable_reset_boxes)
-        state.boxes[std::string(box)] = window.edit_box(box).text();
+    for (const mm::ui::EditBoxName box : mm::droptable_editor::droptable_reset_boxes)
+        state.boxes[std::string(box.text())] = window.edit_box(box).text();
     state.caster_conditions = window.list_box(names::caster_condition_list).items();
     state.trigger_conditions = window.list_box(names::trigger_condition_list).items();
     state.drop_lines = window.list_box(names::drop_yaml_list).items();
@@ -59,8 +59,8 @@ public:
         mm::reader::read_config_file(context, mm::droptable_editor::droptable_kind, path.string());
     }
 
-    void type(std::string_view box, std::string text) { window.edit_box(box).user_type(std::move(text)); }
-    void click(std::string_view button) { window.button(button).user_click(); }
+    void type(mm::ui::EditBoxName box, std::string text) { window.edit_box(box).user_type(std::move(text)); }
+    void click(mm::ui::ButtonName button) { window.button(button).user_click(); }
     const std::string& preview() const { return window.edit_box(names::preview_box).text(); }
     const std::vector<std::string>& messages() const { return program.desktop.messages; }
 
@@ -76,7 +76,7 @@ public:
         click(names::drop_add_button);
     }
 
-    void add_condition(std::string_view box, std::string_view button, std::string text)
+    void add_condition(mm::ui::EditBoxName box, mm::ui::ButtonName button, std::string text)
     {
         type(box, std::move(text));
         click(button);
@@ -161,8 +161,8 @@ TEST_F(DroptableReader, ThreeLineFileLeavesEverythingElseEmptyAndBringsThePagesT
     drop_droptable_file(write_file("dt1.yml", file));
 
     for (const auto& [box, text] : state_of(window).boxes) {
-        const bool read = box == names::name_box || box == names::min_items_box;
-        EXPECT_EQ(text, read ? (box == names::name_box ? "dt1" : "2") : "") << box;
+        const bool read = box == names::name_box.text() || box == names::min_items_box.text();
+        EXPECT_EQ(text, read ? (box == names::name_box.text() ? "dt1" : "2") : "") << box;
     }
     EXPECT_TRUE(window.list_box(names::caster_condition_list).items().empty());
     EXPECT_TRUE(window.list_box(names::trigger_condition_list).items().empty());
@@ -184,7 +184,7 @@ TEST_F(DroptableReader, ThreeLineFileLeavesEverythingElseEmptyAndBringsThePagesT
 struct CountCase {
     const char* name;
     std::vector<std::string> lines;  // after the header line
-    std::string_view box;
+    mm::ui::EditBoxName box;
     std::string expected;
 };
 
@@ -474,22 +474,10 @@ TEST(DroptableReaderNames, EveryControlTheReaderUsesExistsWithItsKind)
 {
     mm::test::ProgramFixture program;
     const mm::ui::Window& window = program.open_editor();
-    using mm::ui::ControlKind;
-    auto expect_kind = [&window](std::string_view name, ControlKind kind) {
-        const mm::ui::Control* control = window.find(name);
-        ASSERT_NE(control, nullptr) << name;
-        EXPECT_EQ(control->kind(), kind) << name;
-    };
-    for (std::string_view box : mm::droptable_editor::droptable_reset_boxes)
-        expect_kind(box, ControlKind::EditBox);
+    mm::test::expect_names_exist(window, mm::droptable_editor::droptable_reset_boxes);
     for (const auto& field : mm::droptable_editor::droptable_base_fields)
-        expect_kind(field.box.text(), ControlKind::EditBox);
-    expect_kind(mm::droptable_editor::caster_conditions_section.lists.display, ControlKind::ListBox);
-    expect_kind(mm::droptable_editor::trigger_conditions_section.lists.display, ControlKind::ListBox);
-    expect_kind(names::drop_yaml_list, ControlKind::ListBox);
-    expect_kind(names::drop_view, ControlKind::ListView);
-    expect_kind(names::preview_box, ControlKind::EditBox);
-    expect_kind(names::droptable_pages, ControlKind::PageControl);
+        mm::test::expect_names_exist(window, {field.box});
+    mm::test::expect_names_exist(window, {names::caster_condition_list, names::trigger_condition_list, names::drop_yaml_list, names::drop_view, names::preview_box, names::droptable_pages});
     // The reader fills the list view's six cells per row.
     EXPECT_EQ(window.list_view(names::drop_view).columns().size(), 6u);
 }

@@ -24,13 +24,13 @@ constexpr std::string_view header = "#**Mythicmobs物品配置生成**禁止删�
 class ItemPagesTest : public testing::Test {
 protected:
     const std::string& preview() const { return editor.edit_box(n::preview_box).text(); }
-    const Items& items(std::string_view list) const { return editor.list_box(list).items(); }
-    void click(std::string_view button) { editor.button(button).user_click(); }
-    void type(std::string_view box, std::string text) { editor.edit_box(box).user_type(std::move(text)); }
-    void choose(std::string_view combo, int index) { editor.combo_box(combo).user_choose(index); }
-    std::optional<std::string> tip(std::string_view control) const
+    const Items& items(ui::ListBoxName list) const { return editor.list_box(list).items(); }
+    void click(ui::ButtonName button) { editor.button(button).user_click(); }
+    void type(ui::EditBoxName box, std::string text) { editor.edit_box(box).user_type(std::move(text)); }
+    void choose(ui::ComboBoxName combo, int index) { editor.combo_box(combo).user_choose(index); }
+    std::optional<std::string> tip(ui::AnyName control) const
     {
-        return editor.balloon_tip(n::balloon_tip).tip_for(control);
+        return editor.balloon_tip(n::balloon_tip).tip_for(control.text);
     }
 
     test::ProgramFixture program;
@@ -41,11 +41,11 @@ TEST_F(ItemPagesTest, EveryBaseBoxAndRadioRebuildsOnce)
 {
     int rebuilds = 0;
     editor.on(n::preview_box, ui::Event::Changed, [&rebuilds] { ++rebuilds; });
-    std::vector<std::string_view> boxes;
+    std::vector<ui::EditBoxName> boxes;
     for (const editor::FieldLine& field : item_base_fields)
-        boxes.push_back(field.box.text());
+        boxes.push_back(field.box);
     boxes.push_back(n::lore_box);
-    for (std::string_view box : boxes) {
+    for (const ui::EditBoxName box : boxes) {
         rebuilds = 0;
         type(box, "v");
         EXPECT_EQ(rebuilds, 1) << box;
@@ -247,9 +247,9 @@ TEST_F(ItemPagesTest, ClearOperationsEmptyBothListsAndRebuild)
 {
     struct Case {
         const char* name;
-        std::string_view display;
-        std::string_view yaml;
-        std::string_view clear;
+        ui::ListBoxName display;
+        ui::ListBoxName yaml;
+        ui::ButtonName clear;
     };
     const Case cases[] = {
         {"Options", n::option_display_list, n::option_yaml_list, n::option_clear_button},
@@ -273,7 +273,7 @@ TEST_F(ItemPagesTest, HoverTipsFollowTheComboRow)
 {
     struct Case {
         const char* name;
-        std::string_view combo;
+        ui::ComboBoxName combo;
         int row;
         std::string tip;
     };

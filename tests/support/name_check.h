@@ -19,6 +19,11 @@ std::ostream& operator<<(std::ostream& out, Name<C> name)
     return out << name.text();
 }
 
+inline std::ostream& operator<<(std::ostream& out, AnyName name)
+{
+    return out << name.text;
+}
+
 }  // namespace mm::ui
 
 namespace mm::test {
