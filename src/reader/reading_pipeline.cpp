@@ -118,12 +118,12 @@ void read_config_file(const editor::EditorContext& context, const editor::Editor
 
     // Load: a file that cannot be read or is not UTF-8 is named with its reason, and nothing is read.
     const std::string path = first_dropped_path(paths);
-    const common::FileText file = common::read_text_file(std::filesystem::path(path));
-    if (file.failure != common::ReadFailure::None) {
-        context.desktop.show_message(cannot_read_message(path, file.reason));
+    const common::Result<std::string> file = common::read_text_file(std::filesystem::path(path));
+    if (!file) {
+        context.desktop.show_message(cannot_read_message(path, file.reason()));
         return;
     }
-    const std::string text = with_crlf_line_ends(common::text_before_nul(file.text));
+    const std::string text = with_crlf_line_ends(common::text_before_nul(file.value()));
     window.edit_box(reader_names::parse_buffer).set_text(text);
 
     // Header test on any line.

@@ -17,9 +17,9 @@
 namespace mm::reader {
 
 namespace reader_names {
-inline constexpr std::string_view parse_buffer = "预览配置检测编辑框";
-inline constexpr std::string_view preview_pages = "预览配置高级选择夹";
-inline constexpr std::string_view main_pages = "整体高级选择夹";
+inline constexpr ui::EditBoxName parse_buffer {"预览配置检测编辑框"};
+inline constexpr ui::PageControlName preview_pages {"预览配置高级选择夹"};
+inline constexpr ui::PageControlName main_pages {"整体高级选择夹"};
 }  // namespace reader_names
 
 using editor::FileLines;

@@ -1,7 +1,6 @@
 #include "shell/editor_frame.h"
 
-#include "mob_editor/entity_kinds.h"
-#include "mob_editor/mob_specific_options.h"
+#include "mob_editor/mob_kind.h"
 #include "resources/resources.h"
 #include "shell/editor_kinds.h"
 #include "shell/file_saving.h"
@@ -62,11 +61,13 @@ void on_editor_window_created(const editor::EditorContext& context)
     write_item_id_list(directory);
     window.drop_target(names::drop_target).register_window();
     window.page_control(names::main_pages).set_current(0);
-    window.page_control(names::mob_pages).set_current(0);
+    window.page_control(mob_editor::mob_kind.sub_pages).set_current(0);
     window.page_control(names::preview_pages).set_current(0);
     attach_start_tips(window);
-    init_entity_option_lists(window);
-    fill_entity_kind_combos(window);
+    for (const editor::EditorKind* kind : editor_kinds) {
+        if (kind->created)
+            kind->created(window);
+    }
 }
 
 void on_main_tab_changed(ui::Window& window)
@@ -82,25 +83,6 @@ void on_main_tab_changed(ui::Window& window)
             window.page_control(kind->sub_pages).set_current(0);
         return;
     }
-}
-
-void init_entity_option_lists(ui::Window& window)
-{
-    // The option combo boxes of the first entity kind and of the first option group.
-    mob_editor::on_specific_entity_kind_selected(window);
-    mob_editor::on_group_option_kind_selected(window);
-}
-
-void fill_entity_kind_combos(ui::Window& window)
-{
-    ui::ComboBox& kinds = window.combo_box(names::kind_combo);
-    ui::ComboBox& disguise_kinds = window.combo_box(names::disguise_kind_combo);
-    for (const std::string& name : mob_editor::entity_kind_names(window)) {
-        kinds.add_item(name);
-        disguise_kinds.add_item(name);
-    }
-    kinds.set_selected(0);
-    disguise_kinds.set_selected(0);
 }
 
 void attach_start_tips(ui::Window& window)

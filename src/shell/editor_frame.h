@@ -18,12 +18,6 @@ void on_editor_window_created(const editor::EditorContext& context);
 // The preview page and the first sub-page follow the chosen main page.
 void on_main_tab_changed(ui::Window& window);
 
-// Fills the option combo boxes of the first entity kind and the first option group.
-void init_entity_option_lists(ui::Window& window);
-
-// Fills both kind combo boxes with the Chinese kind names and selects the first.
-void fill_entity_kind_combos(ui::Window& window);
-
 // Attaches the start tips whose controls exist, in table order.
 void attach_start_tips(ui::Window& window);
 

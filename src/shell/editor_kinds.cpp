@@ -15,8 +15,8 @@ namespace {
 // An unreadable file or one that is not UTF-8 gives an empty box.
 void show_skill_file(const editor::EditorContext& context, const editor::EditorKind& kind, std::string_view paths)
 {
-    const common::FileText file = common::read_text_file(text_path(paths));
-    context.window.edit_box(kind.preview_box).set_text(common::text_before_nul(file.text));
+    const common::Result<std::string> file = common::read_text_file(text_path(paths));
+    context.window.edit_box(kind.preview_box).set_text(file ? common::text_before_nul(file.value()) : std::string());
 }
 
 }  // namespace

@@ -7,32 +7,21 @@
 
 namespace mm::shell {
 
-namespace {
-
-bool is_edit_box(const ui::Window& window, std::string_view name)
-{
-    const ui::Control* control = window.find(name);
-    return control && control->kind() == ui::ControlKind::EditBox;
-}
-
-}  // namespace
-
 bool save_kind_is_built(const ui::Window& window, const editor::EditorKind& kind)
 {
-    const ui::Control* button = window.find(kind.save_button);
-    if (!button || button->kind() != ui::ControlKind::Button)
+    if (!window.has(kind.save_button))
         return false;
-    for (std::string_view box : kind.required_boxes) {
-        if (!box.empty() && !is_edit_box(window, box))
+    for (ui::EditBoxName box : kind.required_boxes) {
+        if (!box.empty() && !window.has(box))
             return false;
     }
-    return is_edit_box(window, kind.name_box) && is_edit_box(window, kind.preview_box);
+    return window.has(kind.name_box) && window.has(kind.preview_box);
 }
 
 void save_generated_file(const editor::EditorContext& context, const editor::EditorKind& kind)
 {
     ui::Window& window = context.window;
-    for (std::string_view box : kind.required_boxes) {
+    for (ui::EditBoxName box : kind.required_boxes) {
         if (!box.empty() && window.edit_box(box).text().empty()) {
             context.desktop.show_message(kind.required_message);
             return;
@@ -43,14 +32,14 @@ void save_generated_file(const editor::EditorContext& context, const editor::Edi
         return;
 
     const std::string& name = window.edit_box(kind.name_box).text();
-    if (auto problem = file_name_problem(name, saved_extension.size())) {
-        context.desktop.show_message(std::string(bad_name_message) + *problem);
+    if (common::Result<> checked = check_file_name(name, saved_extension.size()); !checked) {
+        context.desktop.show_message(std::string(bad_name_message) + checked.reason());
         return;
     }
     const std::filesystem::path path = context.desktop.program_directory() / text_path(kind.folder) / text_path(name + std::string(saved_extension));
     // Program text is UTF-8 already: its bytes are the file's content, line ends as they are.
-    if (WriteResult result = write_file_atomically(path, text); !result) {
-        context.desktop.show_message(std::string(write_failed_message) + path_text(path) + "（" + result.reason + "）");
+    if (common::Result<> written = write_file_atomically(path, text); !written) {
+        context.desktop.show_message(std::string(write_failed_message) + path_text(path) + "（" + written.reason() + "）");
         return;
     }
     context.desktop.show_message(saved_message);

@@ -10,8 +10,8 @@
 namespace mm::shell {
 
 namespace save_names {
-inline constexpr std::string_view open_folder_button = "打开按钮";
-inline constexpr std::string_view drop_target = "拖放对象1";
+inline constexpr ui::ButtonName open_folder_button {"打开按钮"};
+inline constexpr ui::DropTargetName drop_target {"拖放对象1"};
 }  // namespace save_names
 
 inline constexpr std::string_view saved_message = "配置以生成";

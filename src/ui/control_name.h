@@ -9,6 +9,7 @@
 #include "ui/controls.h"
 
 #include <cstddef>
+#include <ostream>
 #include <string_view>
 
 namespace mm::ui {
@@ -97,6 +98,13 @@ public:
 private:
     std::string_view m_text;
 };
+
+// Names print as their text (test and error messages).
+template <class C>
+std::ostream& operator<<(std::ostream& out, const Name<C>& name)
+{
+    return out << name.text();
+}
 
 using EditBoxName = Name<EditBox>;
 using LabelName = Name<Label>;

@@ -46,6 +46,12 @@ public:
     const std::vector<std::unique_ptr<Control>>& controls() const { return m_controls; }
     Control* find(std::string_view name) const;
     bool has(std::string_view name) const { return find(name) != nullptr; }
+    // Whether the control is there with the name's kind.
+    bool has(AnyName name) const
+    {
+        const Control* c = find(name.text);
+        return c && c->kind() == name.kind;
+    }
 
     // Typed lookups; a missing control or another kind throws LayoutError naming the control.
     // A typed name (ui/control_name.h) can only be looked up as its own kind; plain text names

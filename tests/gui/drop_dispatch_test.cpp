@@ -35,7 +35,7 @@ TEST_F(DropDispatchOnScreen, SkillFileDroppedOnTheWindowIsAnnouncedAndShown)
 {
     qt_front::WindowView& view = open_editor_view();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
-    auto* skill_radio = view.widget_as<QRadioButton>(shell::skill_kind.read_radio);
+    auto* skill_radio = view.widget_as<QRadioButton>(shell::skill_kind.read_radio.text());
     ASSERT_NE(skill_radio, nullptr);
     skill_radio->click();
     ASSERT_TRUE(program.editor_window()->radio_box(shell::skill_kind.read_radio).checked());
@@ -46,7 +46,7 @@ TEST_F(DropDispatchOnScreen, SkillFileDroppedOnTheWindowIsAnnouncedAndShown)
 
     EXPECT_EQ(desktop.messages, std::vector<std::string> {"清除相对应的配置内容,并读取相对应的配置文件"});
     EXPECT_TEXT_EQ(text, program.editor_window()->edit_box(shell::skill_kind.preview_box).text());
-    auto* preview = view.widget_as<QPlainTextEdit>(shell::skill_kind.preview_box);
+    auto* preview = view.widget_as<QPlainTextEdit>(shell::skill_kind.preview_box.text());
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->toPlainText(), qt_front::to_widget_lines(text));
 

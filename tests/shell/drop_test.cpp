@@ -71,7 +71,7 @@ protected:
 
 struct ChoiceCase {
     const char* name;
-    std::string_view radio;
+    mm::ui::RadioBoxName radio;
 };
 
 class EveryChoice : public DropTest, public ::testing::WithParamInterface<ChoiceCase> { };
@@ -109,7 +109,7 @@ TEST_P(SkillFiles, AreShownAndNothingElseChanges)
     ChangeLog log(editor);
     drop(mm::shell::path_text(path));
     EXPECT_EQ(skill_text(), GetParam().shown);
-    EXPECT_EQ(log.changed, std::vector<std::string> {std::string(mm::shell::skill_kind.preview_box)});
+    EXPECT_EQ(log.changed, std::vector<std::string> {std::string(mm::shell::skill_kind.preview_box.text())});
     EXPECT_EQ(f.desktop.messages, std::vector<std::string> {std::string(notice)});
 }
 

@@ -8,13 +8,11 @@
 
 #include <set>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace {
 
 using mm::editor::EditorKind;
-using mm::ui::ControlKind;
 
 class EditorKinds : public ::testing::Test {
 protected:
@@ -25,22 +23,20 @@ protected:
 TEST_F(EditorKinds, EveryControlARowNamesExistsWithItsKind)
 {
     for (const EditorKind* kind : mm::shell::editor_kinds) {
-        const std::vector<std::pair<std::string_view, ControlKind>> named = {
-            {kind->name_box, ControlKind::EditBox},
-            {kind->preview_box, ControlKind::EditBox},
-            {kind->preview_button, ControlKind::Button},
-            {kind->save_button, ControlKind::Button},
-            {kind->read_radio, ControlKind::RadioBox},
-            {kind->required_boxes[0], ControlKind::EditBox},
-            {kind->required_boxes[1], ControlKind::EditBox},
-            {kind->sub_pages, ControlKind::PageControl},
+        const std::vector<mm::ui::AnyName> named = {
+            kind->name_box,
+            kind->preview_box,
+            kind->preview_button,
+            kind->save_button,
+            kind->read_radio,
+            kind->required_boxes[0],
+            kind->required_boxes[1],
+            kind->sub_pages,
         };
-        for (const auto& [name, control_kind] : named) {
-            if (name.empty())
-                continue;
-            const mm::ui::Control* control = editor.find(name);
-            ASSERT_NE(control, nullptr) << kind->key << ": " << name;
-            EXPECT_EQ(control->kind(), control_kind) << kind->key << ": " << name;
+        for (const mm::ui::AnyName name : named) {
+            if (!name.text.empty()) {
+                EXPECT_TRUE(editor.has(name)) << kind->key << ": " << name.text;
+            }
         }
     }
 }
@@ -51,14 +47,16 @@ TEST_F(EditorKinds, KeysFoldersRadiosAndPagesAreEachTheirOwn)
     std::set<int> pages;
     for (const EditorKind* kind : mm::shell::editor_kinds) {
         EXPECT_TRUE(keys.insert(kind->key).second) << kind->key;
-        if (!kind->folder.empty())
+        if (!kind->folder.empty()) {
             EXPECT_TRUE(folders.insert(kind->folder).second) << kind->key;
+        }
         if (!kind->read_radio.empty()) {
-            EXPECT_TRUE(radios.insert(kind->read_radio).second) << kind->key;
+            EXPECT_TRUE(radios.insert(kind->read_radio.text()).second) << kind->key;
             EXPECT_NE(kind->read_dropped, nullptr) << kind->key;
         }
-        if (kind->main_page >= 0)
+        if (kind->main_page >= 0) {
             EXPECT_TRUE(pages.insert(kind->main_page).second) << kind->key;
+        }
         // A kind that reads its own files has what the reading needs.
         if (!kind->header_line.empty()) {
             EXPECT_NE(kind->reset, nullptr) << kind->key;
@@ -80,8 +78,9 @@ TEST_F(EditorKinds, EachKindsMainPageShowsItsPreviewAndFirstSubPage)
         editor.page_control("整体高级选择夹").user_choose(kind->main_page == 0 ? 1 : 0);
         editor.page_control("整体高级选择夹").user_choose(kind->main_page);
         EXPECT_EQ(editor.page_control("预览配置高级选择夹").current(), kind->main_page) << kind->key;
-        if (!kind->sub_pages.empty())
+        if (!kind->sub_pages.empty()) {
             EXPECT_EQ(editor.page_control(kind->sub_pages).current(), 0) << kind->key;
+        }
     }
 }
 

@@ -33,12 +33,12 @@ std::string layout_with_every_kind()
     std::vector<std::string_view> buttons;
     for (const SaveKind* row : mm::test::save_kinds()) {
         const SaveKind& kind = *row;
-        buttons.push_back(kind.save_button);
-        boxes.insert(kind.name_box);
-        boxes.insert(kind.preview_box);
-        for (std::string_view box : kind.required_boxes) {
+        buttons.push_back(kind.save_button.text());
+        boxes.insert(kind.name_box.text());
+        boxes.insert(kind.preview_box.text());
+        for (mm::ui::EditBoxName box : kind.required_boxes) {
             if (!box.empty())
-                boxes.insert(box);
+                boxes.insert(box.text());
         }
     }
     namespace names = mm::shell::save_names;
@@ -54,13 +54,13 @@ std::string layout_with_every_kind()
         add(box, "edit", R"(, "multiline": true)");
     for (std::string_view button : buttons)
         add(button, "button");
-    add(mm::shell::skill_kind.preview_box, "edit");
+    add(mm::shell::skill_kind.preview_box.text(), "edit");
     for (const mm::editor::EditorKind* kind : mm::shell::editor_kinds) {
         if (!kind->read_radio.empty())
-            add(kind->read_radio, "radio", kind->key == "mob" ? R"(, "checked": true)" : "");
+            add(kind->read_radio.text(), "radio", kind->key == "mob" ? R"(, "checked": true)" : "");
     }
-    add(names::open_folder_button, "button");
-    add(names::drop_target, "drop");
+    add(names::open_folder_button.text(), "button");
+    add(names::drop_target.text(), "drop");
     return R"({"window": {"name": "样例窗口", "title": "样例", "geometry": [0, 0, 400, 600]}, "controls": [)" + controls + "]}";
 }
 
@@ -83,7 +83,7 @@ protected:
     // Fills every required box of the kind, the name box with the name.
     void fill(const SaveKind& kind, const std::string& name)
     {
-        for (std::string_view box : kind.required_boxes) {
+        for (mm::ui::EditBoxName box : kind.required_boxes) {
             if (!box.empty())
                 window->edit_box(box).user_type("DIAMOND_SWORD");
         }
@@ -124,7 +124,7 @@ TEST_P(EveryKind, EachEmptyRequiredBoxStopsTheSave)
     const SaveKind& kind = save_kind(GetParam().kind);
     window->edit_box(kind.preview_box).set_text(GetParam().header + "\r\n");
     std::size_t clicks = 0;
-    for (std::string_view empty_box : kind.required_boxes) {
+    for (mm::ui::EditBoxName empty_box : kind.required_boxes) {
         if (empty_box.empty())
             continue;
         fill(kind, "Boss1");

@@ -11,6 +11,7 @@
 #include "shell/file_saving.h"
 #include "shell/save_test_support.h"
 #include "support/case_name.h"
+#include "support/name_check.h"
 #include "support/text_diff.h"
 #include "support/window_fixture.h"
 
@@ -91,20 +92,12 @@ protected:
 TEST_F(SaveTest, NamesExistWithTheirKinds)
 {
     using mm::ui::ControlKind;
-    const std::vector<std::pair<std::string_view, ControlKind>> expected = {
-        {mm::shell::save_names::open_folder_button, ControlKind::Button},
-        {mm::shell::save_names::drop_target, ControlKind::DropTarget},
-    };
-    for (const auto& [name, kind] : expected) {
-        const mm::ui::Control* control = editor.find(name);
-        ASSERT_NE(control, nullptr) << name;
-        EXPECT_EQ(control->kind(), kind) << name;
-    }
+    mm::test::expect_names_exist(editor, {mm::shell::save_names::open_folder_button, mm::shell::save_names::drop_target});
     // Every generate button and preview box is in the frame, whether or not its pages are built.
     for (const SaveKind* row : mm::test::save_kinds()) {
         const SaveKind& kind = *row;
-        EXPECT_EQ(editor.control(kind.save_button).kind(), ControlKind::Button) << kind.save_button;
-        EXPECT_EQ(editor.control(kind.preview_box).kind(), ControlKind::EditBox) << kind.preview_box;
+        EXPECT_EQ(editor.control(kind.save_button).kind(), ControlKind::Button) << kind.save_button.text();
+        EXPECT_EQ(editor.control(kind.preview_box).kind(), ControlKind::EditBox) << kind.preview_box.text();
     }
 }
 
@@ -242,7 +235,7 @@ TEST_P(UnsafeNames, AreRefusedAndNothingIsWritten)
     const auto before = tree(root.path());
     click(item);
     ASSERT_EQ(f.desktop.messages.size(), 1u);
-    const std::string expected = "名称不能用作文件名：" + mm::shell::file_name_problem(GetParam().input, 4).value_or("?");
+    const std::string expected = "名称不能用作文件名：" + mm::shell::check_file_name(GetParam().input, 4).reason();
     EXPECT_EQ(f.desktop.messages[0], expected);
     EXPECT_EQ(tree(root.path()), before);
 }
@@ -333,7 +326,7 @@ TEST_F(SaveTest, FolderUnderTheFileNameIsKept)
 
 struct FolderCase {
     const char* name;
-    std::string_view radio;
+    mm::ui::RadioBoxName radio;
     const char* folder;
 };
 
@@ -356,8 +349,8 @@ INSTANTIATE_TEST_SUITE_P(Save, OpenFolder,
 
 TEST_F(SaveTest, OpenFolderWithNoChoiceDoesNothing)
 {
-    for (std::string_view radio : {mm::mob_editor::mob_kind.read_radio, mm::item_editor::item_kind.read_radio,
-                                   mm::droptable_editor::droptable_kind.read_radio, mm::shell::skill_kind.read_radio})
+    for (mm::ui::RadioBoxName radio : {mm::mob_editor::mob_kind.read_radio, mm::item_editor::item_kind.read_radio,
+                                       mm::droptable_editor::droptable_kind.read_radio, mm::shell::skill_kind.read_radio})
         editor.radio_box(radio).set_checked(false);
     editor.button(mm::shell::save_names::open_folder_button).user_click();
     EXPECT_TRUE(f.desktop.opened_folders.empty());

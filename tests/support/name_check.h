@@ -12,13 +12,7 @@
 
 namespace mm::ui {
 
-// Names in test messages.
-template <class C>
-std::ostream& operator<<(std::ostream& out, Name<C> name)
-{
-    return out << name.text();
-}
-
+// Any name in test messages, as typed names print.
 inline std::ostream& operator<<(std::ostream& out, AnyName name)
 {
     return out << name.text;
