@@ -11,14 +11,6 @@
 
 namespace mm::mob_editor {
 
-// Shows exactly the input boxes of the chosen drop kind; other indexes change nothing.
-void on_mob_drop_kind_selected(ui::Window& window);
-// Adds one row and one drop line when every input of the chosen kind is filled.
-void on_mob_drop_add_clicked(ui::Window& window);
-void on_mob_drop_chance_changed(ui::Window& window);
-void on_mob_drop_amount_hovered(ui::Window& window);
-void on_mob_drop_chance_hovered(ui::Window& window);
-
 // Asks for the factor of the chosen cause (initial text "1"); Cancel adds nothing.
 void on_damage_modifier_add_clicked(ui::Window& window, ui::DesktopServices& desktop);
 

@@ -39,7 +39,7 @@ inline constexpr std::string_view type_key = "  Type: ";
 inline constexpr std::string_view type_tag = "种类=";
 
 // After the Type line, in this order.
-inline constexpr std::array<editor::FieldRow, 6> base_keys = {{
+inline constexpr std::array<editor::FieldLine, 6> base_keys = {{
     {mob_names::display_name_box, "  Display: '", "'  #[实体显示名]***"},
     {mob_names::health_box, "  Health: ", "  #[实体血量]***"},
     {mob_names::damage_box, "  Damage: ", "  #[实体近战伤害]***"},
@@ -92,7 +92,7 @@ inline std::string boss_bar_switch_line(const BossBarSwitch& row, bool on)
 }
 
 // The title and the range, after the Enabled line.
-inline constexpr std::array<editor::FieldRow, 2> boss_bar_fields = {{
+inline constexpr std::array<editor::FieldLine, 2> boss_bar_fields = {{
     {mob_names::boss_bar_title_box, "    Title: '", "'  #[血条标题]***"},
     {mob_names::boss_bar_range_box, "    Range: ", "  #[血条显示范围]***"},
 }};
@@ -138,7 +138,7 @@ inline constexpr std::array<std::string_view, 6> pose_markers = {
 inline constexpr std::string_view pose_header_line = "  Pose:  #[盔甲架姿势]***";
 
 // Head, chest, legs, feet, main hand, off hand.
-inline constexpr std::array<editor::FieldRow, 6> equipment_slots = {{
+inline constexpr std::array<editor::FieldLine, 6> equipment_slots = {{
     {mob_names::head_box, "  - ", " HEAD  #[[装备]头部装备]***"},
     {mob_names::chest_box, "  - ", " CHEST  #[[装备]身体装备]***"},
     {mob_names::legs_box, "  - ", " LEGS  #[[装备]腿部装备]***"},
@@ -147,7 +147,7 @@ inline constexpr std::array<editor::FieldRow, 6> equipment_slots = {{
     {mob_names::off_hand_box, "  - ", " OFFHAND  #[[装备]副手装备]***"},
 }};
 
-inline constexpr std::array<editor::FieldRow, 6> level_modifiers = {{
+inline constexpr std::array<editor::FieldLine, 6> level_modifiers = {{
     {mob_names::level_health_box, "    Health: ", "  #[[等级调整]实体血量]***"},
     {mob_names::level_damage_box, "    Damage: ", "  #[[等级调整]实体近战伤害]***"},
     {mob_names::level_knockback_box, "    KnockbackResistance: ", "  #[[等级调整]实体抗击退]***"},
@@ -191,7 +191,7 @@ struct MobSection {
     SectionWriter write;
     SectionReader read;
     const editor::ListSectionControls* list = nullptr;  // the lists its lines are copied from and read into
-    std::span<const editor::FieldRow> fields = {};  // its field lines
+    std::span<const editor::FieldLine> fields = {};  // its field lines
 };
 
 // The writers, in mob_text.cpp.

@@ -184,7 +184,7 @@ void read_boss_bar(ui::Window& window, const MobSection& section, MobReaderTexts
         else if (common::find_text(body, boss_bar_switch_line(item, false)) != -1)
             window.check_box(item.check).set_checked(false);
     }
-    for (const editor::FieldRow& field : boss_bar_fields) {
+    for (const editor::FieldLine& field : boss_bar_fields) {
         if (common::find_text(body, tag_of(field.suffix)) != -1)
             window.edit_box(field.box).set_text(common::text_between_markers(body, field.prefix, field.suffix));
     }

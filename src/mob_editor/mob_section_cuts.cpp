@@ -3,9 +3,9 @@
 
 #include "common/markers.h"
 #include "common/text.h"
-#include "droptable_editor/droptable_reader.h"
+#include "editor/drop_entry.h"
+#include "editor/drop_kinds.h"
 #include "mob_editor/damage_causes.h"
-#include "mob_editor/drop_kinds.h"
 #include "mob_editor/mob_format.h"
 #include "reader/reading_pipeline.h"
 
@@ -20,14 +20,14 @@ namespace mm::mob_editor {
 namespace {
 
 // The comment tag of a value line, from its "#[" on: it names the line's box.
-std::string_view tag_of(const editor::FieldRow& row)
+std::string_view tag_of(const editor::FieldLine& row)
 {
     return row.suffix.substr(row.suffix.find(tag_open));
 }
 
-const editor::FieldRow* row_tagged_in(std::span<const editor::FieldRow> rows, std::string_view line)
+const editor::FieldLine* row_tagged_in(std::span<const editor::FieldLine> rows, std::string_view line)
 {
-    for (const editor::FieldRow& row : rows) {
+    for (const editor::FieldLine& row : rows) {
         if (common::find_text(line, tag_of(row)) != -1)
             return &row;
     }
@@ -65,8 +65,8 @@ void read_drops(ui::Window& window, const MobSection& section, MobReaderTexts& /
     if (!lines)
         return;
     for (const std::string& line : *lines)
-        reader::read_drop_line(line, window.list_box(section.list->yaml), window.list_view(section.list->display),
-                               drop_kinds.size());
+        editor::read_drop_line(line, window.list_box(section.list->yaml), window.list_view(section.list->display),
+                               editor::drop_kinds.size());
 }
 
 void read_damage_modifiers(ui::Window& window, const MobSection& section, MobReaderTexts& /*texts*/)
@@ -85,7 +85,7 @@ void read_equipment(ui::Window& window, const MobSection& section, MobReaderText
     if (!lines)
         return;
     for (const std::string& line : *lines) {
-        const editor::FieldRow* row = row_tagged_in(section.fields, line);
+        const editor::FieldLine* row = row_tagged_in(section.fields, line);
         if (!row)
             continue;
         std::string item = common::text_between_markers(line, row->prefix, row->suffix);
@@ -101,7 +101,7 @@ void read_level_modifiers(ui::Window& window, const MobSection& section, MobRead
     if (!lines)
         return;
     for (const std::string& line : *lines) {
-        if (const editor::FieldRow* row = row_tagged_in(section.fields, line))
+        if (const editor::FieldLine* row = row_tagged_in(section.fields, line))
             window.edit_box(row->box).set_text(common::text_between_markers(line, ": ", "  #["));
     }
 }

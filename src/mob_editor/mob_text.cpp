@@ -143,7 +143,7 @@ void write_drops(std::string& out, const ui::Window& window, const MobSection& s
 
 void write_fields(std::string& out, const ui::Window& window, const MobSection& section)
 {
-    if (std::all_of(section.fields.begin(), section.fields.end(), [&](const editor::FieldRow& row) { return text_of(window, row.box).empty(); }))
+    if (std::all_of(section.fields.begin(), section.fields.end(), [&](const editor::FieldLine& row) { return text_of(window, row.box).empty(); }))
         return;
     common::append_line(out, common::section_header(section.key, section.title));
     editor::append_field_lines(out, window, section.fields);

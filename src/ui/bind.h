@@ -35,31 +35,19 @@ inline void bind(Window& window, DesktopServices& desktop, AnyName control, Even
     bind(window, desktop, control.text, event, handler);
 }
 
-// Registers a handler that gets one row of a constant table, so that the rows of a table bind in a
-// loop with one handler: for (const Row& row : rows) bind_row(window, row.button, ..., row, add).
-// The row must outlive the window's handlers.
-template <class Row>
-void bind_row(Window& window, std::string_view control, Event event, const Row& row,
-              void (*handler)(Window&, const Row&))
-{
-    window.on(control, event, [&window, &row, handler] { handler(window, row); });
-}
-template <class Row>
-void bind_row(Window& window, DesktopServices& desktop, std::string_view control, Event event, const Row& row,
-              void (*handler)(Window&, DesktopServices&, const Row&))
-{
-    window.on(control, event, [&window, &desktop, &row, handler] { handler(window, desktop, row); });
-}
+// Registers `handler` for one row of a table, which it is given with the window (and the desktop
+// services), so that the rows of a table bind in a loop with no function per row. The row is
+// copied into the handler.
 template <class Row>
 void bind_row(Window& window, AnyName control, Event event, const Row& row, void (*handler)(Window&, const Row&))
 {
-    bind_row(window, control.text, event, row, handler);
+    window.on(control, event, [&window, row, handler] { handler(window, row); });
 }
 template <class Row>
 void bind_row(Window& window, DesktopServices& desktop, AnyName control, Event event, const Row& row,
               void (*handler)(Window&, DesktopServices&, const Row&))
 {
-    bind_row(window, desktop, control.text, event, row, handler);
+    window.on(control, event, [&window, &desktop, row, handler] { handler(window, desktop, row); });
 }
 
 }  // namespace mm::ui
