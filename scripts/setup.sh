@@ -9,6 +9,7 @@ packages=(
   libcurl4-openssl-dev libpcre2-dev ca-certificates
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-noto-cjk clang-format
+  libyaml-cpp-dev
 )
 
 missing=()
