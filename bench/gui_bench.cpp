@@ -5,6 +5,7 @@
 //   mm_gui_bench [benchmark flags]     the benchmarks
 //   mm_gui_bench --peak-memory=MB      drops a drop table of about MB megabytes and prints the
 //                                      process's peak memory above the open editor
+//   ... --peak-memory=MB --without-view  the same read by the model alone
 
 #include "generated_files.h"
 
@@ -38,6 +39,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -309,17 +311,26 @@ long status_kib(const char* field)
     return -1;
 }
 
-// Peak resident memory while a drop table of about `megabytes` MB is read, above the open editor.
-int measure_peak_memory(double megabytes)
-{
-    mm::test::TempDir folder;
-    const std::filesystem::path path = folder.path() / "全部掉落.yml";
-    {
-        const std::string text = mm::bench::droptable_file_text(static_cast<std::size_t>(megabytes * 1e6));
-        std::ofstream(path, std::ios::binary) << text;
-    }
-    const double file_mb = static_cast<double>(std::filesystem::file_size(path)) / 1e6;
+struct PeakMemory {
+    long baseline_kib = 0;
+    long peak_kib = 0;
+    long after_kib = 0;
+    qint64 milliseconds = 0;
+};
 
+// Resets the peak resident size to the current one and returns that.
+long start_peak_measure()
+{
+    malloc_trim(0);
+    const long baseline = status_kib("VmRSS:");
+    std::ofstream("/proc/self/clear_refs") << "5";
+    return baseline;
+}
+
+// The drop table read through the real window: the radio box clicked, the file dragged and
+// dropped, the preview painted.
+std::optional<PeakMemory> drop_on_screen(const std::filesystem::path& path)
+{
     EditorOnScreen screen;
     auto* radio = screen.view->widget_as<QRadioButton>(droptable_radio);
     if (!radio)
@@ -328,28 +339,67 @@ int measure_peak_memory(double megabytes)
     const std::string_view preview = mm::droptable_editor::droptable_names::preview_box;
     PreviewWatch watch(*screen.editor, screen.preview(preview), preview);
     settle();
-    malloc_trim(0);
-    const long baseline = status_kib("VmRSS:");
-    // Writing 5 resets the peak resident size to the current one.
-    std::ofstream("/proc/self/clear_refs") << "5";
-
+    PeakMemory memory;
+    memory.baseline_kib = start_peak_measure();
     QElapsedTimer timer;
     timer.start();
     const bool painted = screen.drop(path, watch);
-    const qint64 elapsed = timer.elapsed();
-    const long peak = status_kib("VmHWM:");
-    const long after = status_kib("VmRSS:");
-    if (!painted || !screen.faults.empty()) {
-        std::fprintf(stderr, "the drop failed%s%s\n", screen.faults.empty() ? "" : ": ", screen.faults.empty() ? "" : screen.faults.front().c_str());
+    memory.milliseconds = timer.elapsed();
+    memory.peak_kib = status_kib("VmHWM:");
+    memory.after_kib = status_kib("VmRSS:");
+    if (!painted || !screen.faults.empty())
+        return std::nullopt;
+    return memory;
+}
+
+// The same read by the model alone, without widgets: what the widgets add is the difference.
+std::optional<PeakMemory> drop_on_model(const std::filesystem::path& path)
+{
+    mm::test::ProgramFixture program;
+    mm::ui::Window& editor = program.open_editor();
+    auto& target = editor.drop_target(drop_target);
+    if (!target.registered())
+        target.register_window();
+    editor.radio_box(droptable_radio).user_click();
+    PeakMemory memory;
+    memory.baseline_kib = start_peak_measure();
+    QElapsedTimer timer;
+    timer.start();
+    target.user_drop(path.string());
+    memory.milliseconds = timer.elapsed();
+    memory.peak_kib = status_kib("VmHWM:");
+    memory.after_kib = status_kib("VmRSS:");
+    return memory;
+}
+
+double megabytes(long kib)
+{
+    return static_cast<double>(kib) * 1024.0 / 1e6;
+}
+
+// Peak resident memory while a drop table of about `size` MB is read, above the open editor.
+int measure_peak_memory(double size, bool with_view)
+{
+    mm::test::TempDir folder;
+    const std::filesystem::path path = folder.path() / "全部掉落.yml";
+    {
+        const std::string text = mm::bench::droptable_file_text(static_cast<std::size_t>(size * 1e6));
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    const double file_mb = static_cast<double>(std::filesystem::file_size(path)) / 1e6;
+    const std::optional<PeakMemory> memory = with_view ? drop_on_screen(path) : drop_on_model(path);
+    if (!memory) {
+        std::fprintf(stderr, "the drop failed\n");
         return 1;
     }
-    const double above = static_cast<double>(peak - baseline) / 1024.0 * 1.048576;
+    const double above = megabytes(memory->peak_kib - memory->baseline_kib);
+    std::printf("%s\n", with_view ? "real window" : "model alone, no widgets");
     std::printf("drop table file      %8.1f MB\n", file_mb);
-    std::printf("open editor          %8.1f MB resident\n", static_cast<double>(baseline) / 1024.0 * 1.048576);
+    std::printf("open editor          %8.1f MB resident\n", megabytes(memory->baseline_kib));
     std::printf("peak while reading   %8.1f MB resident (%.1f MB above the open editor, %.2f times the file)\n",
-                static_cast<double>(peak) / 1024.0 * 1.048576, above, above / file_mb);
-    std::printf("after reading        %8.1f MB resident\n", static_cast<double>(after) / 1024.0 * 1.048576);
-    std::printf("drop until painted   %8lld ms\n", static_cast<long long>(elapsed));
+                megabytes(memory->peak_kib), above, above / file_mb);
+    std::printf("after reading        %8.1f MB resident\n", megabytes(memory->after_kib));
+    std::printf("drop until done      %8lld ms\n", static_cast<long long>(memory->milliseconds));
     return 0;
 }
 
@@ -363,11 +413,17 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
     mm::qt_front::prepare_application(app);
     constexpr std::string_view peak_flag = "--peak-memory=";
+    bool with_view = true;
+    double peak_size = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg.starts_with(peak_flag))
-            return measure_peak_memory(std::stod(std::string(arg.substr(peak_flag.size()))));
+            peak_size = std::stod(std::string(arg.substr(peak_flag.size())));
+        else if (arg == "--without-view")
+            with_view = false;
     }
+    if (peak_size > 0)
+        return measure_peak_memory(peak_size, with_view);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

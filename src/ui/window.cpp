@@ -163,12 +163,17 @@ Control& Window::add(std::unique_ptr<Control> control)
     return ref;
 }
 
-void Window::notify(const Control& control, ChangeKind what)
+void Window::notify(const Control& control, const Change& change)
 {
+    // One observer (the usual case) is told without a copy of the list.
+    if (m_observers.size() == 1) {
+        m_observers.front()->change_recorded(control, change);
+        return;
+    }
     // Copy: an observer may detach itself while it is told.
     const auto observers = m_observers;
     for (WindowObserver* observer : observers)
-        observer->control_changed(control, what);
+        observer->change_recorded(control, change);
 }
 
 void Window::fire(const Control& control, Event event)
