@@ -216,33 +216,17 @@ private:
     std::string m_cells;
 };
 
-// Keeps a view's mirroring depth raised for one model write.
-class Mirroring final {
+// Keeps one of a view's depth counters (mirroring, acting) raised for a scope.
+class Raised final {
 public:
-    explicit Mirroring(int& depth)
+    explicit Raised(int& depth)
         : m_depth(depth)
     {
         ++m_depth;
     }
-    ~Mirroring() { --m_depth; }
-    Mirroring(const Mirroring&) = delete;
-    Mirroring& operator=(const Mirroring&) = delete;
-
-private:
-    int& m_depth;
-};
-
-// Keeps a view's action depth raised while a user action's handlers run.
-class Acting final {
-public:
-    explicit Acting(int& depth)
-        : m_depth(depth)
-    {
-        ++m_depth;
-    }
-    ~Acting() { --m_depth; }
-    Acting(const Acting&) = delete;
-    Acting& operator=(const Acting&) = delete;
+    ~Raised() { --m_depth; }
+    Raised(const Raised&) = delete;
+    Raised& operator=(const Raised&) = delete;
 
 private:
     int& m_depth;
@@ -560,11 +544,11 @@ void WindowView::apply_appearance(const ui::Control& control, QWidget* widget)
 
 void WindowView::apply(const ui::Control& control, QWidget* widget, Pending& pending)
 {
-    Mirroring mirroring(m_mirroring);
+    Raised mirroring(m_mirroring);
     const QSignalBlocker blocker(widget);
     const auto has = [&pending](ui::ChangeKind what) { return (pending.kinds & bit(what)) != 0; };
 
-    if (!control.visible() || m_out_of_sight.contains(&control)) {
+    if (!mirrors_content(control)) {
         if ((pending.kinds & content_kinds) != 0 || pending.list)
             m_stale.insert(&control);
         pending.kinds &= ~content_kinds;
@@ -953,7 +937,7 @@ void WindowView::user_action(const std::function<void()>& action)
     if (!m_observing)
         return;
     {
-        Acting acting(m_acting);
+        Raised acting(m_acting);
         try {
             action();
         } catch (const std::exception& e) {

@@ -64,6 +64,12 @@ public:
     {
         return qobject_cast<W*>(widget_for(control_name));
     }
+    // Whether the control's widget is kept showing its content (text, items, rows, selection):
+    // false while the control is hidden, and for one placed wholly outside the window.
+    bool mirrors_content(const ui::Control& control) const
+    {
+        return control.visible() && !m_out_of_sight.contains(&control);
+    }
     // The page widget of a page control's page, or nullptr.
     QWidget* page_widget(std::string_view page_control, int page) const;
 
