@@ -3,27 +3,23 @@
 // Turning a typed name into a file name, and writing a file so that a failure never leaves a
 // damaged or empty file behind.
 
+#include "common/result.h"
+
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 
 namespace mm::shell {
 
-// Why the name cannot be used as a plain file name on both Windows and Linux (a short Chinese
-// reason), or nothing when it can. The name is the file name without its extension, which is added
-// afterwards; `extension_bytes` is that extension's length, counted against the 255-byte limit.
-std::optional<std::string> file_name_problem(std::string_view name, std::size_t extension_bytes = 0);
-
-struct WriteResult {
-    bool written = false;
-    std::string reason;  // Chinese, when not written
-    explicit operator bool() const { return written; }
-};
+// Whether the name can be used as a plain file name on both Windows and Linux, or a short Chinese
+// reason why not. The name is the file name without its extension, which is added afterwards;
+// `extension_bytes` is that extension's length, counted against the 255-byte limit.
+common::Result<> check_file_name(std::string_view name, std::size_t extension_bytes = 0);
 
 // Writes the bytes as the whole content of the file: first into a new temporary file beside it,
-// then renamed over it. On failure the file is as it was and no temporary file is left.
-WriteResult write_file_atomically(const std::filesystem::path& path, std::string_view bytes);
+// then renamed over it. On failure the file is as it was and no temporary file is left, and the
+// reason is in Chinese.
+common::Result<> write_file_atomically(const std::filesystem::path& path, std::string_view bytes);
 
 // The path as UTF-8 text, for messages.
 std::string path_text(const std::filesystem::path& path);
