@@ -184,6 +184,15 @@ public:
     mm::qt_front::WindowView* view = nullptr;
 };
 
+// Set when a benchmark could not do its work; the run then fails.
+bool any_failed = false;
+
+void fail(benchmark::State& state, const std::string& why)
+{
+    any_failed = true;
+    state.SkipWithError(why.c_str());
+}
+
 // The generated mob file of each size, written once into a folder that lives for the whole run.
 const std::filesystem::path& mob_file(int lines)
 {
@@ -238,7 +247,7 @@ void BM_DropMobUntilPainted(benchmark::State& state)
                 drop_read_whole_file(screen, file, why);
         }
         if (!why.empty()) {
-            state.SkipWithError(why.c_str());
+            fail(state, why);
             break;
         }
         state.ResumeTiming();
@@ -260,7 +269,7 @@ void BM_KeyInNameBoxUntilPainted(benchmark::State& state)
     if (!screen.drop(file, watch))
         why = "the drop was refused or the preview never painted";
     if (!why.empty() || !drop_read_whole_file(screen, file, why)) {
-        state.SkipWithError(why.c_str());
+        fail(state, why);
         return;
     }
     auto* name = screen.view->widget_as<QLineEdit>(mm::mob_editor::mob_names::name_box);
@@ -273,12 +282,12 @@ void BM_KeyInNameBoxUntilPainted(benchmark::State& state)
         QTest::keyClick(name, typed ? Qt::Key_Backspace : Qt::Key_A);
         typed = !typed;
         if (!watch.wait_for_paint()) {
-            state.SkipWithError("the preview never painted");
+            fail(state, "the preview never painted");
             break;
         }
     }
     if (!screen.faults.empty())
-        state.SkipWithError(screen.faults.front().c_str());
+        fail(state, "handler fault: " + screen.faults.front());
     state.counters["lines"] = lines;
 }
 BENCHMARK(BM_KeyInNameBoxUntilPainted)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -427,7 +436,8 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    // A filter that matches nothing, or a benchmark that failed, is a broken run.
+    const std::size_t ran = benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    return ran > 0 && !any_failed ? 0 : 1;
 }
