@@ -1,6 +1,7 @@
 #include "ui/window.h"
 
 #include <algorithm>
+#include <array>
 
 namespace mm::ui {
 
@@ -160,12 +161,17 @@ Control& Window::add(std::unique_ptr<Control> control)
 
 void Window::notify(const Control& control, const Change& change)
 {
-    // One observer (the usual case) is told without a copy of the list.
-    if (m_observers.size() == 1) {
-        m_observers.front()->change_recorded(control, change);
+    // Copy: an observer may detach itself while it is told. A few observers (the usual case) are
+    // copied without allocating, since a file read makes a change per line.
+    constexpr std::size_t few = 4;
+    if (m_observers.size() <= few) {
+        std::array<WindowObserver*, few> observers {};
+        std::copy(m_observers.begin(), m_observers.end(), observers.begin());
+        const std::size_t count = m_observers.size();
+        for (std::size_t i = 0; i < count; ++i)
+            observers[i]->change_recorded(control, change);
         return;
     }
-    // Copy: an observer may detach itself while it is told.
     const auto observers = m_observers;
     for (WindowObserver* observer : observers)
         observer->change_recorded(control, change);
