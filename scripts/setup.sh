@@ -9,6 +9,7 @@ packages=(
   libcurl4-openssl-dev libpcre2-dev ca-certificates
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-noto-cjk clang-format
+  gcc-mingw-w64-i686 libunicorn-dev
   libyaml-cpp-dev
 )
 

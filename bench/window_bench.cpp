@@ -2,10 +2,10 @@
 // drag and drop events, keys typed with real key events, each measured until the preview box has
 // painted. yaml-cpp's parse and emit of the same file, in the same run, is the reference.
 //
-//   mm_gui_bench [benchmark flags]     the benchmarks
-//   mm_gui_bench --peak-memory=MB      drops a drop table of about MB megabytes and prints the
-//                                      process's peak memory above the open editor
-//   ... --peak-memory=MB --without-view  the same read by the model alone
+//   mm_window_bench [benchmark flags]         the benchmarks
+//   mm_window_bench --peak-memory=MB          drops a drop table of about MB megabytes and prints
+//                                             the process's peak memory above the open editor
+//   mm_window_bench --peak-memory=MB --without-view   the same read by the model alone
 
 #include "generated_files.h"
 
