@@ -345,7 +345,7 @@ std::optional<PeakMemory> drop_on_screen(const std::filesystem::path& path)
     if (!radio)
         throw std::runtime_error("no drop-table radio box");
     radio->click();
-    const std::string_view preview = mm::droptable_editor::droptable_names::preview_box;
+    const std::string_view preview = mm::droptable_editor::droptable_names::preview_box.text();
     PreviewWatch watch(*screen.editor, screen.preview(preview), preview);
     settle();
     PeakMemory memory;
