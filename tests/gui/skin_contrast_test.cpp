@@ -140,7 +140,7 @@ TEST_F(SkinsOnTheEditor, UncheckedBoxesAndFieldsShowTheirOutline)
         SCOPED_TRACE(skin_name(row));
         const AppliedSkin skin(row);
         show_and_settle(editor);
-        auto* check = editor.widget_as<QCheckBox>(mob_editor::mob_names::threat_check);
+        auto* check = editor.widget_as<QCheckBox>(mob_editor::mob_names::threat_check.text());
         auto* radio = editor.widget_as<QRadioButton>("读取配置项物品配置单选框");
         ASSERT_NE(check, nullptr);
         ASSERT_NE(radio, nullptr);

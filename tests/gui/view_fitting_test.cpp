@@ -132,7 +132,7 @@ TEST_F(DropListOnScreen, ChanceColumnShowsTheWholeChance)
     window.edit_box(n::chance_box).user_type("0.125");
     window.button(n::drop_add_button).user_click();
     show_and_settle(editor);
-    auto* list = editor.widget_as<QTreeWidget>(n::drops_view);
+    auto* list = editor.widget_as<QTreeWidget>(n::drops_view.text());
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->topLevelItemCount(), 1);
     const int chance_column = list->columnCount() - 1;
@@ -182,7 +182,7 @@ TEST_F(TabsOnScreen, MobTabsFitWithTheirFullCaptions)
 {
     qt_front::WindowView& editor = open_editor_view();
     show_and_settle(editor);
-    auto* tabs = editor.widget_as<QTabWidget>(mob_editor::mob_names::mob_pages);
+    auto* tabs = editor.widget_as<QTabWidget>(mob_editor::mob_names::mob_pages.text());
     ASSERT_NE(tabs, nullptr);
     QTabBar* bar = tabs->tabBar();
     ASSERT_EQ(bar->count(), 11);
@@ -196,7 +196,7 @@ TEST_F(TabsOnScreen, MobTabsFitWithTheirFullCaptions)
 TEST_F(TabsOnScreen, PreviewBoxKeepsItsSizeAndScrollsLongLines)
 {
     qt_front::WindowView& editor = open_editor_view();
-    auto* preview = editor.widget_as<QPlainTextEdit>(mob_editor::mob_names::preview_box);
+    auto* preview = editor.widget_as<QPlainTextEdit>(mob_editor::mob_names::preview_box.text());
     ASSERT_NE(preview, nullptr);
     const QSize size = preview->size();
     program.editor_window()->edit_box(mob_editor::mob_names::name_box).user_type("骷髅王");
