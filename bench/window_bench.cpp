@@ -272,7 +272,7 @@ void BM_KeyInNameBoxUntilPainted(benchmark::State& state)
         fail(state, why);
         return;
     }
-    auto* name = screen.view->widget_as<QLineEdit>(mm::mob_editor::mob_names::name_box.text());
+    auto* name = screen.view->widget_as<QLineEdit>(mm::mob_editor::mob_names::name_box);
     screen.view->activateWindow();
     name->setFocus();
     settle();

@@ -527,13 +527,13 @@ TEST_F(DroppedMobFiles, LeaveTheEditorShowingTheModel)
 
     ASSERT_TRUE(drop_files(view, {write("骷髅王.yml", big_mob)}));
     EXPECT_TEXT_EQ(big_mob, editor.edit_box(mob_editor::mob_names::preview_box).text());
-    EXPECT_EQ(view.widget_as<QTreeWidget>(mob_editor::mob_names::drops_display_view.text())->topLevelItemCount(), 3);
+    EXPECT_EQ(view.widget_as<QTreeWidget>(mob_editor::mob_names::drops_display_view)->topLevelItemCount(), 3);
     expect_view_shows_model(view);
 
     // A smaller file over it: rows, items and lines go as well as come.
     ASSERT_TRUE(drop_files(view, {write("小兵.yml", small_mob)}));
     EXPECT_TEXT_EQ(small_mob, editor.edit_box(mob_editor::mob_names::preview_box).text());
-    EXPECT_EQ(view.widget_as<QTreeWidget>(mob_editor::mob_names::drops_display_view.text())->topLevelItemCount(), 1);
+    EXPECT_EQ(view.widget_as<QTreeWidget>(mob_editor::mob_names::drops_display_view)->topLevelItemCount(), 1);
     expect_view_shows_model(view);
 }
 
