@@ -8,7 +8,12 @@
 #include <cstdio>
 #include <cstring>
 #include <random>
+#include <sstream>
 #include <system_error>
+
+#include <yaml-cpp/eventhandler.h>
+#include <yaml-cpp/exceptions.h>
+#include <yaml-cpp/parser.h>
 
 #if __has_include(<unistd.h>)
 #include <unistd.h>
@@ -106,7 +111,55 @@ std::error_code write_and_close(std::FILE* file, std::string_view bytes)
     return ec;
 }
 
+// Takes the parser's events and keeps nothing: only whether the text parses matters.
+class IgnoredEvents final : public YAML::EventHandler {
+public:
+    void OnDocumentStart(const YAML::Mark&) override { }
+    void OnDocumentEnd() override { }
+    void OnNull(const YAML::Mark&, YAML::anchor_t) override { }
+    void OnAlias(const YAML::Mark&, YAML::anchor_t) override { }
+    void OnScalar(const YAML::Mark&, const std::string&, YAML::anchor_t, const std::string&) override { }
+    void OnSequenceStart(const YAML::Mark&, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override { }
+    void OnSequenceEnd() override { }
+    void OnMapStart(const YAML::Mark&, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override { }
+    void OnMapEnd() override { }
+};
+
+// Line `line` (1-based) of the text without its line end. A parser that stops at the very end
+// names the line after the last one: the last line is meant.
+YamlProblem problem_at(std::string_view text, int line)
+{
+    std::size_t start = 0;
+    int at = 1;
+    while (at < line) {
+        const std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos || end + 1 >= text.size())
+            break;
+        start = end + 1;
+        ++at;
+    }
+    std::string_view rest = text.substr(start);
+    rest = rest.substr(0, rest.find('\n'));
+    if (rest.ends_with('\r'))
+        rest.remove_suffix(1);
+    return {at, std::string(rest)};
+}
+
 }  // namespace
+
+std::optional<YamlProblem> yaml_problem(std::string_view text)
+{
+    std::istringstream input {std::string(text)};
+    try {
+        YAML::Parser parser(input);
+        IgnoredEvents events;
+        while (parser.HandleNextDocument(events)) {
+        }
+        return std::nullopt;
+    } catch (const YAML::Exception& e) {
+        return problem_at(text, e.mark.is_null() ? 1 : e.mark.line + 1);
+    }
+}
 
 std::optional<std::string> file_name_problem(std::string_view name, std::size_t extension_bytes)
 {

@@ -25,6 +25,15 @@ struct WriteResult {
 // then renamed over it. On failure the file is as it was and no temporary file is left.
 WriteResult write_file_atomically(const std::filesystem::path& path, std::string_view bytes);
 
+// Where a YAML parser gave up on a text: the 1-based line and that line's text.
+struct YamlProblem {
+    int line = 0;
+    std::string text;
+};
+
+// Nothing when the text parses as YAML (every document of it); otherwise where parsing stopped.
+std::optional<YamlProblem> yaml_problem(std::string_view text);
+
 // The path as UTF-8 text, for messages.
 std::string path_text(const std::filesystem::path& path);
 

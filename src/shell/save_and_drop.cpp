@@ -1,6 +1,7 @@
 #include "shell/save_and_drop.h"
 
 #include "common/encoding.h"
+#include "common/text.h"
 #include "reader/readers.h"
 #include "shell/file_saving.h"
 
@@ -93,7 +94,12 @@ void save_generated_file(const EditorContext& context, const SaveKind& kind)
         context.desktop.show_message(std::string(write_failed_message) + path_text(path) + "（" + result.reason + "）");
         return;
     }
-    context.desktop.show_message(saved_message);
+    std::string message(saved_message);
+    if (std::optional<YamlProblem> problem = yaml_problem(text)) {
+        message += common::concat({common::crlf, unloadable_message, std::to_string(problem->line),
+                                   unloadable_line_message, problem->text});
+    }
+    context.desktop.show_message(message);
 }
 
 void on_open_folder_clicked(const EditorContext& context)

@@ -155,6 +155,37 @@ TEST_F(SaveTest, MobSavedTwiceIsReplacedWithoutAsking)
     EXPECT_EQ(tree(program_dir / "Mobs"), (std::map<std::string, std::string> {{"Boss1.yml", second}}));
 }
 
+// The file is written whatever it holds; a text that no YAML parser reads is reported with the
+// line where parsing stopped.
+struct YamlCase {
+    const char* name;
+    std::string faction;
+    std::string message;
+};
+
+class SavedYaml : public SaveTest, public ::testing::WithParamInterface<YamlCase> { };
+
+TEST_P(SavedYaml, IsWrittenAndReportedWhenItDoesNotParse)
+{
+    const SaveKind& mob = save_kind("mob");
+    editor.edit_box(mob_names::name_box).user_type("Boss1");
+    editor.edit_box(mob_names::faction_box).user_type(GetParam().faction);
+    click(mob);
+    EXPECT_TEXT_EQ(preview(mob), bytes_of(saved_path(mob, "Boss1")));
+    EXPECT_NE(bytes_of(saved_path(mob, "Boss1")).find("  Faction: " + GetParam().faction + "  #[阵营名]***\r\n"),
+              std::string::npos);
+    EXPECT_EQ(f.desktop.messages, std::vector<std::string> {GetParam().message});
+    EXPECT_EQ(tree(program_dir / "Mobs").size(), 1u);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Save, SavedYaml, ::testing::Values(
+    YamlCase{"PlainValue", "亡灵#1", "配置以生成"},
+    YamlCase{"AliasOfNoAnchor", "*boss", "配置以生成\r\n但该文件不是有效的YAML，插件将无法载入它。解析停在第4行：  Faction: *boss  #[阵营名]***"},
+    YamlCase{"ColonAndBlank", "亡灵: 首领", "配置以生成\r\n但该文件不是有效的YAML，插件将无法载入它。解析停在第4行：  Faction: 亡灵: 首领  #[阵营名]***"}),
+    mm::test::CaseName());
+// clang-format on
+
 struct MissingItemField {
     const char* name;
     std::string item_name;
