@@ -409,9 +409,10 @@ TEST_F(MobText, WebButtonsOpenTheirPagesAndBuildNothing)
 TEST_F(MobText, LongAndOddValuesGoInAsTyped)
 {
     const std::string long_value(200000, 'x');
-    const std::string odd = std::string("a\0b", 3) + "\xFF\xFE 'q' \"d\" : # \t\r\n";
+    const std::string odd = std::string("a\0b", 3) + "\xFF\xFE 'q' \"d\" : # \t";
     window.edit_box(names::name_box).user_type(long_value);
-    window.edit_box(names::display_name_box).user_type(odd);
+    // A one-line box drops line breaks.
+    window.edit_box(names::display_name_box).user_type(odd + "\r\n");
     window.edit_box(names::attribute_box).user_type(std::string(5000, '\n') + "\r\n\r\n\r\n");
     window.edit_box(names::kill_message_box).user_type(long_value);
     window.button(names::kill_message_add_button).user_click();

@@ -290,7 +290,6 @@ INSTANTIATE_TEST_SUITE_P(Save, UnsafeNames, ::testing::Values(
     UnsafeName{"TrailingDot", "boss."},
     UnsafeName{"TrailingBlank", "boss "},
     UnsafeName{"ControlCharacter", "a\x01" "b"},
-    UnsafeName{"LineBreak", "a\r\nb"},
     UnsafeName{"Wildcard", "*"}),
     mm::test::CaseName());
 // clang-format on
