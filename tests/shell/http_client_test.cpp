@@ -282,11 +282,12 @@ INSTANTIATE_TEST_SUITE_P(
         CharsetCase {"CapitalGbkPage", "<meta charset=GBK>\xCE\xC4", "<meta charset=GBK>文"},
         CharsetCase {"Utf8Page", "<meta charset=\"utf-8\">版本前缀1.2版本后缀", "<meta charset=\"utf-8\">版本前缀1.2版本后缀"},
         CharsetCase {"Windows1252Page", "<meta charset=windows-1252>caf\xE9", "<meta charset=windows-1252>café"},
-        CharsetCase {"NoMetaKeepsBytes", "<p>中文</p>", "<p>中文</p>"},
+        CharsetCase {"NoMetaIsReadAsGbk", "<p>\xD6\xD0\xCE\xC4</p>", "<p>中文</p>"},
+        CharsetCase {"NoMetaNotGbkKeepsBytes", "<p>中文</p>", "<p>中文</p>"},
         CharsetCase {"UnknownCharsetKeepsBytes", "<meta charset=x-no-such-set>\xD6\xD0", "<meta charset=x-no-such-set>\xD6\xD0"},
         CharsetCase {"InvalidBytesKeepUndecoded", "<meta charset=utf-8>\xFF", "<meta charset=utf-8>\xFF"},
-        CharsetCase {"MetaBeyondFirstKilobyte", std::string(1100, ' ') + "<meta charset=gbk>\xD6\xD0",
-                     std::string(1100, ' ') + "<meta charset=gbk>\xD6\xD0"},
+        CharsetCase {"MetaBeyondFirstKilobyteIsReadAsGbk", std::string(1100, ' ') + "<meta charset=utf-8>\xD6\xD0",
+                     std::string(1100, ' ') + "<meta charset=utf-8>中"},
         CharsetCase {"TextEndsAtZeroByte", std::string("ab\0cd", 5), "ab"}),
     mm::test::CaseName());
 

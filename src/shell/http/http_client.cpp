@@ -63,6 +63,8 @@ constexpr std::string_view failure_read = "713 读取数据失败!";
 
 constexpr std::string_view charset_pattern = "<meta.+?charset=[^\\w]?([-\\w]+)";
 constexpr int charset_window = 1024;
+// How a page that names no character set is read.
+constexpr std::string_view default_charset = "GBK";
 constexpr int default_timeout_seconds = 30;
 constexpr long max_redirects = 10;
 // The most response header bytes kept; more ends the exchange as a response that never came.
@@ -240,9 +242,9 @@ std::size_t on_body(char* data, std::size_t size, std::size_t count, void* user)
 
 // Whole bytes decoded from `charset` into UTF-8; nothing when the converter does not know the name
 // or the bytes are not in that character set.
-std::optional<std::string> decode_charset(std::string_view bytes, const std::string& charset)
+std::optional<std::string> decode_charset(std::string_view bytes, std::string_view charset)
 {
-    iconv_t cd = iconv_open("UTF-8", charset.c_str());
+    iconv_t cd = iconv_open("UTF-8", std::string(charset).c_str());
     if (cd == reinterpret_cast<iconv_t>(-1))
         return std::nullopt;
     std::unique_ptr<iconv_t, IconvCloser> closer(new iconv_t(cd));
@@ -429,14 +431,17 @@ std::string http_request(std::string_view url, int method, std::string_view post
 
     if (response_body)
         response_body->assign(exchange.body.begin(), exchange.body.end());
+    // The body text is the bytes up to the first zero byte, read as GBK, unless the page names its
+    // character set; then the whole body is read with that. Bytes the character set does not take
+    // stay as they are.
     std::string text = common::text_before_nul(exchange.body);
-    if (matcher.execute(charset_pattern, common::left_text(text, charset_window))) {
-        std::string charset = matcher.submatch_text(1, 1);
-        if (!charset.empty()) {
-            if (std::optional<std::string> decoded = decode_charset(exchange.body, charset))
-                text = common::text_before_nul(*decoded);
-        }
-    }
+    std::string charset;
+    if (matcher.execute(charset_pattern, common::left_text(text, charset_window)))
+        charset = matcher.submatch_text(1, 1);
+    const std::optional<std::string> decoded = charset.empty() ? decode_charset(text, default_charset)
+                                                               : decode_charset(exchange.body, charset);
+    if (decoded)
+        text = common::text_before_nul(*decoded);
     return text;
 }
 
