@@ -3,8 +3,11 @@
 #include "common/encoding.h"
 #include "common/text.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <random>
@@ -27,6 +30,13 @@ namespace {
 // Longest file name, in bytes, that Linux file systems accept (Windows counts UTF-16 units,
 // which never exceed the UTF-8 bytes).
 constexpr std::size_t max_file_name_bytes = 255;
+
+// Temporary files of a save: the prefix, decimal digits, the suffix.
+constexpr std::string_view temporary_prefix = ".mm-save-";
+constexpr std::string_view temporary_suffix = ".tmp";
+constexpr std::size_t max_temporary_digits = 10;
+// A temporary file older than this belongs to a save that was killed: no save takes so long.
+constexpr std::chrono::minutes stale_temporary_age {5};
 
 // Characters that Windows forbids in a file name, besides control characters.
 constexpr std::string_view windows_forbidden = "\\/:*?\"<>|";
@@ -145,7 +155,40 @@ YamlProblem problem_at(std::string_view text, int line)
     return {at, std::string(rest)};
 }
 
+bool is_temporary_name(std::string_view name)
+{
+    if (!name.starts_with(temporary_prefix) || !name.ends_with(temporary_suffix))
+        return false;
+    const std::string_view digits = name.substr(temporary_prefix.size(), name.size() - temporary_prefix.size() - temporary_suffix.size());
+    return !digits.empty() && digits.size() <= max_temporary_digits && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::filesystem::path temporary_path(const std::filesystem::path& folder, std::uint32_t number)
+{
+    return folder / (std::string(temporary_prefix) + std::to_string(number) + std::string(temporary_suffix));
+}
+
 }  // namespace
+
+void remove_stale_temporary_files(const std::filesystem::path& folder)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::directory_iterator entries(folder, ec);
+    if (ec)
+        return;
+    const auto now = fs::file_time_type::clock::now();
+    for (const fs::directory_entry& entry : entries) {
+        if (!is_temporary_name(entry.path().filename().string()))
+            continue;
+        std::error_code entry_ec;
+        if (!fs::is_regular_file(entry.symlink_status(entry_ec)) || entry_ec)
+            continue;
+        const auto written = fs::last_write_time(entry.path(), entry_ec);
+        if (!entry_ec && now - written > stale_temporary_age)
+            fs::remove(entry.path(), entry_ec);
+    }
+}
 
 std::optional<YamlProblem> yaml_problem(std::string_view text)
 {
@@ -200,13 +243,15 @@ WriteResult write_file_atomically(const std::filesystem::path& path, std::string
     if (fs::is_directory(path, ec))
         return {false, "同名的文件夹已存在"};
 
+    remove_stale_temporary_files(folder);
+
     // A fresh name in the same folder, so that the rename stays on one file system.
     std::random_device seed;
     std::mt19937 random(seed());
     fs::path temp;
     std::FILE* file = nullptr;
     for (int attempt = 0; attempt < 16 && !file; ++attempt) {
-        temp = folder / (".mm-save-" + std::to_string(random()) + ".tmp");
+        temp = temporary_path(folder, static_cast<std::uint32_t>(random()));
         errno = 0;
         file = std::fopen(temp.string().c_str(), "wbx");
         if (!file && errno != EEXIST)

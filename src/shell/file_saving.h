@@ -22,8 +22,14 @@ struct WriteResult {
 };
 
 // Writes the bytes as the whole content of the file: first into a new temporary file beside it,
-// then renamed over it. On failure the file is as it was and no temporary file is left.
+// then renamed over it. On failure the file is as it was and no temporary file is left. Stale
+// temporary files of earlier saves into the folder are removed first.
 WriteResult write_file_atomically(const std::filesystem::path& path, std::string_view bytes);
+
+// Removes from the folder the temporary files that a killed save left behind: regular files named
+// ".mm-save-<digits>.tmp" last written more than five minutes ago (a save in progress, of this or
+// another running program, is younger). Nothing else is touched; failures are ignored.
+void remove_stale_temporary_files(const std::filesystem::path& folder);
 
 // Where a YAML parser gave up on a text: the 1-based line and that line's text.
 struct YamlProblem {
