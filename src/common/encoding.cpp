@@ -51,32 +51,25 @@ std::optional<std::string> read_file_bytes(const std::filesystem::path& path)
     return bytes;
 }
 
-FileText read_text_file(const std::filesystem::path& path)
+Result<std::string> read_text_file(const std::filesystem::path& path)
 {
-    FileText result;
     errno = 0;
     std::optional<std::string> bytes = read_file_bytes(path);
     if (!bytes) {
-        result.failure = ReadFailure::CannotRead;
+        const int error = errno;
         std::error_code ec;
         if (!std::filesystem::exists(path, ec))
-            result.reason = "文件不存在";
-        else if (std::filesystem::is_directory(path, ec))
-            result.reason = "这是一个文件夹";
-        else if (errno == EACCES || errno == EPERM)
-            result.reason = "没有读取权限";
-        else
-            result.reason = "无法读取";
-        return result;
+            return Result<std::string>::failed("文件不存在");
+        if (std::filesystem::is_directory(path, ec))
+            return Result<std::string>::failed("这是一个文件夹");
+        if (error == EACCES || error == EPERM)
+            return Result<std::string>::failed("没有读取权限");
+        return Result<std::string>::failed("无法读取");
     }
     std::optional<std::string> text = utf8_text(*bytes);
-    if (!text) {
-        result.failure = ReadFailure::NotUtf8;
-        result.reason = "文件不是有效的UTF-8文本";
-        return result;
-    }
-    result.text = std::move(*text);
-    return result;
+    if (!text)
+        return Result<std::string>::failed("文件不是有效的UTF-8文本");
+    return std::move(*text);
 }
 
 std::string text_before_nul(std::string_view text)

@@ -1,11 +1,11 @@
 #include "droptable_editor/droptable_pages.h"
 
-#include "common/list_section.h"
+#include "common/settings.h"
 #include "droptable_editor/droptable_format.h"
 #include "droptable_editor/droptable_names.h"
 #include "droptable_editor/droptable_text.h"
+#include "editor/list_section.h"
 #include "mob_editor/drop_kinds.h"
-#include "shell/settings.h"
 #include "ui/bind.h"
 
 #include <array>
@@ -34,14 +34,14 @@ constexpr std::array<std::pair<mob_editor::DropInput, std::string_view>, 5> drop
 constexpr std::string_view drop_amount_tip = "[掉落物数量,支持范围值,格式为: 1-3 ]\r\n[- 掉落类型 数量 几率]\r\n[举例：- 掉落类型 1-3 几率]\r\n[数量可以是小数(在 MM 4.14.2 以下取整)]\r\n[填写数量后才可以填写几率]\r\n[除命令外, 所有掉落类型都支持数量]\r\n[默认值为1]\r\n[在 MM 4.14.2, 小数将表示有多少概率额外掉落一个物品]\r\n[    5.4, 表示必定掉落5个物品, 40%几率额外掉落1个物品]\r\n[    9.85, 表示必定掉落9个物品, 85%几率额外掉落1个物品]";
 constexpr std::string_view drop_chance_tip = "[值必须在0到1之间]\r\n[必须位于数量后方[也就是必须填写数量]]\r\n[所有掉落类型都支持几率]\r\n[默认值为1]\r\n[1 = 100%]";
 
-common::ListSection condition_list(Window& window, std::string_view list)
+editor::ListSection condition_list(Window& window, std::string_view list)
 {
-    return common::ListSection(window.list_box(list), nullptr);
+    return editor::ListSection(window.list_box(list), nullptr);
 }
 
-common::ListSection drops_section(Window& window)
+editor::ListSection drops_section(Window& window)
 {
-    return common::ListSection(window.list_view(names::drop_view), &window.list_box(names::drop_yaml_list));
+    return editor::ListSection(window.list_view(names::drop_view), &window.list_box(names::drop_yaml_list));
 }
 
 // The drop kind selected in the drop-type combo, or nullptr outside rows 0 to 11.
@@ -100,9 +100,9 @@ void on_droptable_trigger_condition_delete_clicked(Window& window)
     delete_condition(window, names::trigger_condition_list);
 }
 
-void on_droptable_conditions_help_clicked(const shell::EditorContext& context)
+void on_droptable_conditions_help_clicked(const editor::EditorContext& context)
 {
-    context.desktop.open_url(shell::settings::conditions_url);
+    context.desktop.open_url(settings::conditions_url);
 }
 
 // 除掉落表外的掉落类型数量几率
@@ -183,12 +183,11 @@ void on_droptable_drops_clear_clicked(Window& window)
     refresh_droptable_preview(window);
 }
 
-void install_droptable_pages(const shell::EditorContext& context)
+void install_droptable_pages(const editor::EditorContext& context)
 {
     Window& window = context.window;
     for (const DroptableBaseField& field : droptable_base_fields)
         ui::bind(window, field.box, Event::Changed, refresh_droptable_preview);
-    ui::bind(window, names::preview_button, Event::Clicked, refresh_droptable_preview);
 
     ui::bind(window, names::caster_condition_add_button, Event::Clicked, on_droptable_caster_condition_add_clicked);
     ui::bind(window, names::caster_condition_delete_button, Event::Clicked, on_droptable_caster_condition_delete_clicked);

@@ -1,9 +1,9 @@
 #include "droptable_editor/droptable_text.h"
 
 #include "common/markers.h"
-#include "common/section_text.h"
 #include "droptable_editor/droptable_format.h"
 #include "droptable_editor/droptable_names.h"
+#include "editor/section_text.h"
 
 #include <string>
 #include <string_view>
@@ -23,7 +23,7 @@ std::string condition_line(std::string_view condition, std::string_view title)
 
 void write_droptable_base_lines(const ui::Window& window, std::string& out)
 {
-    common::append_field_lines(out, window, droptable_base_fields);
+    editor::append_field_lines(out, window, droptable_base_fields);
 }
 
 // The list holds the conditions as typed; their lines are formed here.
@@ -51,7 +51,7 @@ void write_droptable_trigger_conditions_section(const ui::Window& window, std::s
 // The hidden list alone decides: the list view is not consulted.
 void write_droptable_drops_section(const ui::Window& window, std::string& out)
 {
-    common::append_list_section(out, window, drops_key, drops_title, droptable_names::drop_yaml_list,
+    editor::append_list_section(out, window, drops_key, drops_title, droptable_names::drop_yaml_list,
                                 droptable_names::drop_yaml_list);
 }
 

@@ -1,12 +1,12 @@
 #include "item_editor/item_pages.h"
 
-#include "common/list_section.h"
+#include "common/settings.h"
+#include "editor/list_section.h"
 #include "item_editor/dye_colour.h"
 #include "item_editor/item_lines.h"
 #include "item_editor/item_names.h"
 #include "item_editor/item_tables.h"
 #include "item_editor/item_text.h"
-#include "shell/settings.h"
 #include "ui/bind.h"
 
 #include <cstddef>
@@ -20,12 +20,12 @@ namespace {
 using ui::Event;
 using ui::Window;
 
-common::ListSection section(Window& window, std::string_view display, std::string_view yaml)
+editor::ListSection section(Window& window, std::string_view display, std::string_view yaml)
 {
-    return common::ListSection(window.list_box(display), &window.list_box(yaml));
+    return editor::ListSection(window.list_box(display), &window.list_box(yaml));
 }
 
-common::ListSection slot_section(Window& window, const AttributeSlot& slot)
+editor::ListSection slot_section(Window& window, const AttributeSlot& slot)
 {
     return section(window, slot.display_list, slot.yaml_list);
 }
@@ -138,21 +138,21 @@ void on_item_option_delete_clicked(Window& window)
 }
 
 // A clipboard that cannot be opened is passed over without a message.
-void copy_dye_colour_name(const shell::EditorContext& context)
+void copy_dye_colour_name(const editor::EditorContext& context)
 {
     const int row = selected_row(context.window, item_names::dye_colour_combo, dye_colours.size());
     if (row >= 0)
         static_cast<void>(context.desktop.set_clipboard_text(dye_colours[static_cast<std::size_t>(row)].name));
 }
 
-void on_dye_colour_copy_clicked(const shell::EditorContext& context)
+void on_dye_colour_copy_clicked(const editor::EditorContext& context)
 {
     copy_dye_colour_name(context);
 }
 
-void on_player_head_site_clicked(const shell::EditorContext& context)
+void on_player_head_site_clicked(const editor::EditorContext& context)
 {
-    context.desktop.open_url(shell::settings::player_heads_url);
+    context.desktop.open_url(settings::player_heads_url);
 }
 
 template <std::size_t N>
@@ -249,13 +249,13 @@ void on_item_potion_effects_clear_clicked(Window& window)
     refresh_item_preview(window);
 }
 
-void install_item_pages(const shell::EditorContext& context)
+void install_item_pages(const editor::EditorContext& context)
 {
     Window& window = context.window;
     // The context is copied: it holds references only, and the installer's argument may not outlive
     // the window.
     auto bind_context = [&context, &window](std::string_view control, Event event,
-                                            void (*handler)(const shell::EditorContext&)) {
+                                            void (*handler)(const editor::EditorContext&)) {
         window.on(control, event, [shared = context, handler] { handler(shared); });
     };
 
@@ -267,8 +267,6 @@ void install_item_pages(const shell::EditorContext& context)
         ui::bind(window, flag.show_radio, Event::Clicked, refresh_item_preview);
         ui::bind(window, flag.hide_radio, Event::Clicked, refresh_item_preview);
     }
-    if (!window.has_handler(item_names::preview_button, Event::Clicked))
-        ui::bind(window, item_names::preview_button, Event::Clicked, refresh_item_preview);
 
     ui::bind(window, item_names::attribute_add_button, Event::Clicked, on_item_attribute_add_clicked);
     ui::bind(window, item_names::attribute_delete_button, Event::Clicked, on_item_attribute_delete_clicked);

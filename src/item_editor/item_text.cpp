@@ -1,8 +1,8 @@
 #include "item_editor/item_text.h"
 
 #include "common/markers.h"
-#include "common/section_text.h"
 #include "common/text.h"
+#include "editor/section_text.h"
 #include "item_editor/item_format.h"
 #include "item_editor/item_lines.h"
 #include "item_editor/item_names.h"
@@ -17,7 +17,7 @@ namespace {
 
 void write_item_base_lines(const ui::Window& window, std::string& out)
 {
-    common::append_field_lines(out, window, item_base_fields);
+    editor::append_field_lines(out, window, item_base_fields);
     const std::string& lore = window.edit_box(item_names::lore_box).text();
     if (lore.empty())
         return;
@@ -49,14 +49,14 @@ void write_item_attributes_section(const ui::Window& window, std::string& out)
         if (yaml.count() == 0)
             continue;
         common::append_line(out, attribute_block_header(slot));
-        common::append_list_lines(out, yaml);
+        editor::append_list_lines(out, yaml);
         common::append_line(out, attribute_block_end(slot));
     }
 }
 
 void write_list_section(const ui::Window& window, std::string& out, const ListSectionText& section)
 {
-    common::append_list_section(out, window, section.key, section.title, section.display_list, section.yaml_list);
+    editor::append_list_section(out, window, section.key, section.title, section.display_list, section.yaml_list);
 }
 
 void write_item_options_section(const ui::Window& window, std::string& out)

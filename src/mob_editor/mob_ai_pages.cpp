@@ -1,9 +1,9 @@
 #include "mob_editor/mob_ai_pages.h"
 
+#include "common/settings.h"
 #include "mob_editor/ai_lines.h"
 #include "mob_editor/ai_names.h"
 #include "mob_editor/mob_text.h"
-#include "shell/settings.h"
 #include "ui/bind.h"
 
 #include <optional>
@@ -33,7 +33,7 @@ std::optional<std::string> ask(ui::DesktopServices& desktop, const AiParameter* 
 }
 
 void add_one_parameter(ui::DesktopServices& desktop, const AiGroup& group, const AiSelector& row,
-                       common::ListSection& section)
+                       editor::ListSection& section)
 {
     const std::string_view key = ai_asked_keys(row).front();
     const AiParameter* parameter = find_ai_parameter(group.parameters, row.key, key);
@@ -49,7 +49,7 @@ void add_one_parameter(ui::DesktopServices& desktop, const AiGroup& group, const
 // The answers are collected in the parameter cache: "K=v;" per answer in the key box and the
 // display pieces in the display box; the separator after the last answer is then removed.
 void add_several_parameters(ui::Window& window, ui::DesktopServices& desktop, const AiGroup& group,
-                            const AiSelector& row, common::ListSection& section)
+                            const AiSelector& row, editor::ListSection& section)
 {
     ui::EditBox& keys_box = window.edit_box(names::cache_keys_box);
     ui::EditBox& display_box = window.edit_box(names::cache_display_box);
@@ -77,7 +77,7 @@ void add_several_parameters(ui::Window& window, ui::DesktopServices& desktop, co
 }
 
 void add_and_refresh(ui::Window& window, ui::DesktopServices& desktop, const AiGroup& group,
-                     common::ListSection section)
+                     editor::ListSection section)
 {
     add_ai_selector(window, desktop, group, section);
     refresh_mob_preview(window);
@@ -85,19 +85,19 @@ void add_and_refresh(ui::Window& window, ui::DesktopServices& desktop, const AiG
 
 }  // namespace
 
-common::ListSection ai_goal_section(ui::Window& window)
+editor::ListSection ai_goal_section(ui::Window& window)
 {
-    return common::ListSection(window.list_box(names::goal_display_list), &window.list_box(names::goal_yaml_list));
+    return editor::ListSection(window.list_box(names::goal_display_list), &window.list_box(names::goal_yaml_list));
 }
 
-common::ListSection ai_target_section(ui::Window& window)
+editor::ListSection ai_target_section(ui::Window& window)
 {
-    return common::ListSection(window.list_box(names::target_display_list),
+    return editor::ListSection(window.list_box(names::target_display_list),
                                &window.list_box(names::target_yaml_list));
 }
 
 void add_ai_selector(ui::Window& window, ui::DesktopServices& desktop, const AiGroup& group,
-                     common::ListSection section)
+                     editor::ListSection section)
 {
     if (group.empties_cache) {
         window.edit_box(names::cache_keys_box).set_text("");
@@ -164,7 +164,7 @@ void on_ai_goals_clear_clicked(ui::Window& window)
 
 void on_ai_goal_help_clicked(ui::DesktopServices& desktop)
 {
-    desktop.open_url(shell::settings::ai_selectors_url);
+    desktop.open_url(settings::ai_selectors_url);
 }
 
 void on_ai_target_all_entities_add_clicked(ui::Window& window, ui::DesktopServices& desktop)
@@ -196,10 +196,10 @@ void on_ai_targets_clear_clicked(ui::Window& window)
 
 void on_ai_target_help_clicked(ui::DesktopServices& desktop)
 {
-    desktop.open_url(shell::settings::ai_selectors_url);
+    desktop.open_url(settings::ai_selectors_url);
 }
 
-void install_mob_ai_pages(const shell::EditorContext& context)
+void install_mob_ai_pages(const editor::EditorContext& context)
 {
     ui::Window& window = context.window;
     ui::DesktopServices& desktop = context.desktop;

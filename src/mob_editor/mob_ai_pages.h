@@ -4,9 +4,9 @@
 // AITargetSelectors section). Every add, delete and clear ends with the mob preview rebuilt, also
 // when nothing changed (no row chosen, no selection, Cancel in an input box).
 
-#include "common/list_section.h"
+#include "editor/editor_context.h"
+#include "editor/list_section.h"
 #include "mob_editor/ai_selector_tables.h"
-#include "shell/editor_window.h"
 #include "ui/desktop_services.h"
 #include "ui/window.h"
 
@@ -14,14 +14,14 @@ namespace mm::mob_editor {
 
 // The goal section: display list 生物实体_AI自定义实体的行动_展示_列表框, YAML list
 // 生物实体_AI自定义实体的行动_列表框; the target section likewise with 目标选择.
-common::ListSection ai_goal_section(ui::Window& window);
-common::ListSection ai_target_section(ui::Window& window);
+editor::ListSection ai_goal_section(ui::Window& window);
+editor::ListSection ai_target_section(ui::Window& window);
 
 // Adds the row chosen in the group's combo box to `section`, asking each of its parameters with
 // an input box; Cancel at any prompt adds nothing. A several-parameters row leaves out the empty
 // answers and adds nothing when every answer is empty. Does not rebuild the preview.
 void add_ai_selector(ui::Window& window, ui::DesktopServices& desktop, const AiGroup& group,
-                     common::ListSection section);
+                     editor::ListSection section);
 
 void on_ai_goal_all_entities_add_clicked(ui::Window& window, ui::DesktopServices& desktop);
 void on_ai_goal_creatures_add_clicked(ui::Window& window, ui::DesktopServices& desktop);
@@ -44,6 +44,6 @@ void on_ai_targets_clear_clicked(ui::Window& window);
 // Opens the same page as the goal page's help button.
 void on_ai_target_help_clicked(ui::DesktopServices& desktop);
 
-void install_mob_ai_pages(const shell::EditorContext& context);
+void install_mob_ai_pages(const editor::EditorContext& context);
 
 }  // namespace mm::mob_editor

@@ -1,8 +1,8 @@
 #include "mob_editor/mob_base_pages.h"
 
+#include "common/settings.h"
 #include "mob_editor/mob_names.h"
 #include "mob_editor/mob_text.h"
-#include "shell/settings.h"
 #include "ui/bind.h"
 
 #include <array>
@@ -114,7 +114,7 @@ void on_kill_messages_clear_clicked(ui::Window& window)
     refresh_mob_preview(window);
 }
 
-void install_mob_base_pages(const shell::EditorContext& context)
+void install_mob_base_pages(const editor::EditorContext& context)
 {
     ui::Window& window = context.window;
     ui::DesktopServices& desktop = context.desktop;
@@ -132,8 +132,8 @@ void install_mob_base_pages(const shell::EditorContext& context)
     ui::bind(window, names::kill_message_add_button, ui::Event::Clicked, on_kill_message_add_clicked);
     ui::bind(window, names::kill_message_delete_button, ui::Event::Clicked, on_kill_message_delete_clicked);
     ui::bind(window, names::kill_message_clear_button, ui::Event::Clicked, on_kill_messages_clear_clicked);
-    window.on(names::disguise_guide_button, ui::Event::Clicked, [&desktop] { desktop.open_url(shell::settings::disguise_guide_url); });
-    window.on(names::disguise_download_button, ui::Event::Clicked, [&desktop] { desktop.open_url(shell::settings::disguise_download_url); });
+    window.on(names::disguise_guide_button, ui::Event::Clicked, [&desktop] { desktop.open_url(settings::disguise_guide_url); });
+    window.on(names::disguise_download_button, ui::Event::Clicked, [&desktop] { desktop.open_url(settings::disguise_download_url); });
 }
 
 }  // namespace mm::mob_editor

@@ -2,7 +2,7 @@
 
 // Mob pages 基础, 装备, 等级调整 and AP属性.
 
-#include "shell/editor_window.h"
+#include "editor/editor_context.h"
 #include "ui/window.h"
 
 #include <string_view>
@@ -23,6 +23,6 @@ void on_kill_message_delete_clicked(ui::Window& window);
 // Empties the kill-message list, then rebuilds; the mob reader's reset calls it too.
 void on_kill_messages_clear_clicked(ui::Window& window);
 
-void install_mob_base_pages(const shell::EditorContext& context);
+void install_mob_base_pages(const editor::EditorContext& context);
 
 }  // namespace mm::mob_editor

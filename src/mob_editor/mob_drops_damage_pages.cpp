@@ -37,14 +37,14 @@ void attach_tip(ui::Window& window, std::string_view box, std::string_view tip)
 
 }  // namespace
 
-common::ListSection mob_drops_section(ui::Window& window)
+editor::ListSection mob_drops_section(ui::Window& window)
 {
-    return common::ListSection(window.list_view(names::drops_view), &window.list_box(names::drops_yaml_list));
+    return editor::ListSection(window.list_view(names::drops_view), &window.list_box(names::drops_yaml_list));
 }
 
-common::ListSection damage_modifiers_section(ui::Window& window)
+editor::ListSection damage_modifiers_section(ui::Window& window)
 {
-    return common::ListSection(window.list_box(names::damage_display_list), &window.list_box(names::damage_yaml_list));
+    return editor::ListSection(window.list_box(names::damage_display_list), &window.list_box(names::damage_yaml_list));
 }
 
 void on_mob_drop_kind_selected(ui::Window& window)
@@ -121,7 +121,7 @@ void on_damage_modifiers_clear_clicked(ui::Window& window)
     refresh_mob_preview(window);
 }
 
-void install_mob_drops_damage_pages(const shell::EditorContext& context)
+void install_mob_drops_damage_pages(const editor::EditorContext& context)
 {
     ui::Window& window = context.window;
     ui::DesktopServices& desktop = context.desktop;

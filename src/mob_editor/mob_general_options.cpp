@@ -1,10 +1,10 @@
 #include "mob_editor/mob_general_options.h"
 
 #include "common/markers.h"
+#include "common/settings.h"
 #include "mob_editor/general_option_names.h"
 #include "mob_editor/general_option_tables.h"
 #include "mob_editor/mob_text.h"
-#include "shell/settings.h"
 #include "ui/bind.h"
 
 #include <span>
@@ -61,9 +61,9 @@ void attach_tip(ui::Window& window, std::string_view combo_name, std::span<const
 
 }  // namespace
 
-common::ListSection entity_options_section(ui::Window& window)
+editor::ListSection entity_options_section(ui::Window& window)
 {
-    return common::ListSection(window.list_box(names::display_list), &window.list_box(names::yaml_list));
+    return editor::ListSection(window.list_box(names::display_list), &window.list_box(names::yaml_list));
 }
 
 void add_general_yes_option(ui::Window& window)
@@ -145,7 +145,7 @@ void on_despawn_choice_hover(ui::Window& window)
     attach_tip(window, names::despawn_combo, despawn_answer_tips);
 }
 
-void install_mob_general_options(const shell::EditorContext& context)
+void install_mob_general_options(const editor::EditorContext& context)
 {
     ui::Window& window = context.window;
     ui::DesktopServices& desktop = context.desktop;
@@ -158,7 +158,7 @@ void install_mob_general_options(const shell::EditorContext& context)
     ui::bind(window, names::delete_button, ui::Event::Clicked, on_entity_options_delete_clicked);
     ui::bind(window, names::clear_button, ui::Event::Clicked, on_entity_options_clear_clicked);
     window.on(names::guide_button, ui::Event::Clicked,
-              [&desktop] { desktop.open_url(shell::settings::entity_options_url); });
+              [&desktop] { desktop.open_url(settings::entity_options_url); });
 }
 
 }  // namespace mm::mob_editor

@@ -3,14 +3,14 @@
 // Mob options page 通用 (yes/no and numeric options) and the Options section's shared list with
 // its delete and clear buttons.
 
-#include "common/list_section.h"
-#include "shell/editor_window.h"
+#include "editor/editor_context.h"
+#include "editor/list_section.h"
 #include "ui/window.h"
 
 namespace mm::mob_editor {
 
 // The Options section: display list 生物实体实体选项展示列表框, YAML list 生物实体实体选项列表框.
-common::ListSection entity_options_section(ui::Window& window);
+editor::ListSection entity_options_section(ui::Window& window);
 
 // Adds the yes entry of the chosen row when "是" is checked; for Despawn the entry of the chosen
 // answer, whichever radio box is checked.
@@ -32,6 +32,6 @@ void on_yes_no_option_hover(ui::Window& window);
 void on_numeric_option_hover(ui::Window& window);
 void on_despawn_choice_hover(ui::Window& window);
 
-void install_mob_general_options(const shell::EditorContext& context);
+void install_mob_general_options(const editor::EditorContext& context);
 
 }  // namespace mm::mob_editor

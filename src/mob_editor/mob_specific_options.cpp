@@ -157,7 +157,7 @@ void on_group_option_hovered(ui::Window& window)
     show_tip(window, group_page);
 }
 
-void install_mob_specific_options(const shell::EditorContext& context)
+void install_mob_specific_options(const editor::EditorContext& context)
 {
     ui::Window& window = context.window;
     ui::bind(window, names::kind_combo, ui::Event::Selected, on_specific_entity_kind_selected);

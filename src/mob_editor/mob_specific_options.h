@@ -4,7 +4,7 @@
 // choosing an option shows the input it needs, and the add buttons append the option's row to the
 // Options section.
 
-#include "shell/editor_window.h"
+#include "editor/editor_context.h"
 #include "ui/window.h"
 
 namespace mm::mob_editor {
@@ -29,6 +29,6 @@ void on_group_option_add_clicked(ui::Window& window);
 void on_specific_entity_option_hovered(ui::Window& window);
 void on_group_option_hovered(ui::Window& window);
 
-void install_mob_specific_options(const shell::EditorContext& context);
+void install_mob_specific_options(const editor::EditorContext& context);
 
 }  // namespace mm::mob_editor

@@ -1,8 +1,8 @@
 #include "mob_editor/mob_text.h"
 
 #include "common/markers.h"
-#include "common/section_text.h"
 #include "common/text.h"
+#include "editor/section_text.h"
 #include "mob_editor/entity_kinds.h"
 #include "mob_editor/mob_names.h"
 #include "mob_editor/mob_tables.h"
@@ -50,7 +50,7 @@ void append_value_section(std::string& out, const ui::Window& window, std::strin
     if (!any)
         return;
     common::append_line(out, common::section_header(key, title));
-    common::append_field_lines(out, window, rows);
+    editor::append_field_lines(out, window, rows);
     common::append_line(out, common::section_end(title));
 }
 
@@ -176,7 +176,7 @@ std::string build_mob_text(const ui::Window& window)
     std::string out;
     common::append_line(out, mob_header_line);
     append_name_and_kind(out, window);
-    common::append_field_lines(out, window, base_keys);
+    editor::append_field_lines(out, window, base_keys);
     append_modules(out, window);
     append_disguise(out, window);
     append_boss_bar(out, window);

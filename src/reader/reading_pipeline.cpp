@@ -105,30 +105,25 @@ void read_key_value(ui::Window& window, std::string_view box, std::string_view p
         window.edit_box(box).set_text(std::move(*value));
 }
 
-void add_cut_lines(common::ListSection section, const std::vector<std::string>& lines,
+void add_cut_lines(editor::ListSection section, const std::vector<std::string>& lines,
                    std::string (*display_line)(std::string_view yaml_line))
 {
     for (const std::string& line : lines)
         section.add(display_line(line), line);
 }
 
-void read_config_file(const shell::EditorContext& context, const ReaderKind& kind)
-{
-    read_config_file(context, kind, kind.read_values ? ValueCuts(kind.read_values) : ValueCuts());
-}
-
-void read_config_file(const shell::EditorContext& context, const ReaderKind& kind, const ValueCuts& read_values)
+void read_config_file(const editor::EditorContext& context, const editor::EditorKind& kind, std::string_view paths)
 {
     ui::Window& window = context.window;
 
     // Load: a file that cannot be read or is not UTF-8 is named with its reason, and nothing is read.
-    const std::string path = first_dropped_path(context.dropped_file_path);
-    const common::FileText file = common::read_text_file(std::filesystem::path(path));
-    if (file.failure != common::ReadFailure::None) {
-        context.desktop.show_message(cannot_read_message(path, file.reason));
+    const std::string path = first_dropped_path(paths);
+    const common::Result<std::string> file = common::read_text_file(std::filesystem::path(path));
+    if (!file) {
+        context.desktop.show_message(cannot_read_message(path, file.reason()));
         return;
     }
-    const std::string text = with_crlf_line_ends(common::text_before_nul(file.text));
+    const std::string text = with_crlf_line_ends(common::text_before_nul(file.value()));
     window.edit_box(reader_names::parse_buffer).set_text(text);
 
     // Header test on any line.
@@ -138,8 +133,8 @@ void read_config_file(const shell::EditorContext& context, const ReaderKind& kin
         if (kind.reset)
             kind.reset(window);
         window.edit_box(kind.preview_box).set_text(text);
-        window.page_control(reader_names::preview_pages).set_current(kind.page_index);
-        window.page_control(reader_names::main_pages).set_current(kind.page_index);
+        window.page_control(reader_names::preview_pages).set_current(kind.main_page);
+        window.page_control(reader_names::main_pages).set_current(kind.main_page);
         window.page_control(kind.sub_pages).set_current(0);
         if (!kind.load_message.empty())
             context.desktop.show_message(kind.load_message);
@@ -147,13 +142,13 @@ void read_config_file(const shell::EditorContext& context, const ReaderKind& kin
         context.desktop.show_message(kind.warning);
     }
 
-    if (read_values)
-        read_values(window, lines);
-    if (kind.refresh_preview)
-        kind.refresh_preview(window);
+    if (kind.read_values)
+        kind.read_values(window, lines);
+    if (kind.build_text)
+        kind.build_text(window);
 
     // What the builder does not give back was not understood, and a save would drop it.
-    if (matched && kind.refresh_preview && window.edit_box(kind.preview_box).text() != text)
+    if (matched && kind.build_text && window.edit_box(kind.preview_box).text() != text)
         context.desktop.show_message(unrecognised_message);
 }
 

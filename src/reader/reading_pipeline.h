@@ -4,11 +4,11 @@
 // the parse buffer, test for the kind's generator header line, reset and show the kind's pages on a
 // match (or warn and read on), cut the values out, and rebuild the kind's preview last.
 
-#include "common/list_section.h"
-#include "shell/editor_window.h"
+#include "editor/editor_context.h"
+#include "editor/editor_kind.h"
+#include "editor/list_section.h"
 #include "ui/window.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,33 +17,17 @@
 namespace mm::reader {
 
 namespace reader_names {
-inline constexpr std::string_view parse_buffer = "预览配置检测编辑框";
-inline constexpr std::string_view preview_pages = "预览配置高级选择夹";
-inline constexpr std::string_view main_pages = "整体高级选择夹";
+inline constexpr ui::EditBoxName parse_buffer {"预览配置检测编辑框"};
+inline constexpr ui::PageControlName preview_pages {"预览配置高级选择夹"};
+inline constexpr ui::PageControlName main_pages {"整体高级选择夹"};
 }  // namespace reader_names
 
-// The buffer's lines at the header test; the name cut looks for its line among them.
-using FileLines = std::vector<std::string>;
+using editor::FileLines;
 
-// One row of the reader kinds: what differs between the item, mob and drop-table readers. A null
-// operation is a step the kind does not have yet.
-struct ReaderKind {
-    std::string_view header_line;
-    void (*reset)(ui::Window& window);
-    std::string_view preview_box;
-    int page_index;
-    std::string_view sub_pages;
-    std::string_view load_message;  // empty: the kind shows none
-    std::string_view warning;
-    void (*read_values)(ui::Window& window, const FileLines& lines);
-    void (*refresh_preview)(ui::Window& window);
-};
-
-// Reads the first dropped file of the context as a file of `kind`.
-void read_config_file(const shell::EditorContext& context, const ReaderKind& kind);
-// As above, with `read_values` in place of the kind's cuts (for cuts that need more than the window).
-using ValueCuts = std::function<void(ui::Window& window, const FileLines& lines)>;
-void read_config_file(const shell::EditorContext& context, const ReaderKind& kind, const ValueCuts& read_values);
+// Reads the first path of `paths` as a file of `kind`: loads it into the parse buffer, tests for
+// the kind's header line (resetting the kind and showing its pages on a match, warning otherwise),
+// cuts the values out with the kind's reader and rebuilds its preview.
+void read_config_file(const editor::EditorContext& context, const editor::EditorKind& kind, std::string_view paths);
 
 // The first path of a dropped text: one path, or several each followed by CR LF.
 std::string first_dropped_path(std::string_view dropped);
@@ -96,7 +80,7 @@ void read_key_values(ui::Window& window, const Rows& rows)
 }
 
 // Adds each cut line to the section with the display line made from it.
-void add_cut_lines(common::ListSection section, const std::vector<std::string>& lines,
+void add_cut_lines(editor::ListSection section, const std::vector<std::string>& lines,
                    std::string (*display_line)(std::string_view yaml_line));
 
 }  // namespace mm::reader

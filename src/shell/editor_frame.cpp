@@ -1,10 +1,8 @@
 #include "shell/editor_frame.h"
 
-#include "item_editor/item_text.h"
-#include "mob_editor/entity_kinds.h"
-#include "mob_editor/mob_specific_options.h"
-#include "mob_editor/mob_text.h"
+#include "mob_editor/mob_kind.h"
 #include "resources/resources.h"
+#include "shell/editor_kinds.h"
 #include "shell/file_saving.h"
 #include "shell/frame_names.h"
 #include "shell/hover_tips.h"
@@ -20,24 +18,6 @@ namespace names = frame_names;
 
 namespace {
 
-constexpr std::array<std::string_view, 4> data_folders = {"Items", "Mobs", "Skills", "DropTables"};
-
-// A preview page of the main page, and the sub-page control set back to its first page.
-struct MainPageRule {
-    int preview_page;  // -1: the preview page stays
-    std::string_view first_pages;  // empty: none
-};
-
-// By main page: 生物实体, 物品配置, 掉落表, 技能, 指令, 占位符.
-constexpr std::array<MainPageRule, 6> main_page_rules = {{
-    {0, names::mob_pages},
-    {1, names::item_pages},
-    {2, names::droptable_pages},
-    {3, ""},
-    {4, ""},
-    {-1, ""},
-}};
-
 // Anything at the path counts, a plain file or a dangling link as much as a folder.
 bool something_exists(const std::filesystem::path& path)
 {
@@ -48,8 +28,10 @@ bool something_exists(const std::filesystem::path& path)
 // Failures are ignored: the window opens as usual and a later save reports the missing folder.
 void make_data_folders(const std::filesystem::path& program_directory)
 {
-    for (std::string_view folder : data_folders) {
-        std::filesystem::path path = program_directory / text_path(folder);
+    for (const editor::EditorKind* kind : editor_kinds) {
+        if (kind->folder.empty())
+            continue;
+        std::filesystem::path path = program_directory / text_path(kind->folder);
         if (something_exists(path))
             continue;
         std::error_code error;
@@ -71,7 +53,7 @@ void write_item_id_list(const std::filesystem::path& program_directory)
 
 }  // namespace
 
-void on_editor_window_created(const EditorContext& context)
+void on_editor_window_created(const editor::EditorContext& context)
 {
     ui::Window& window = context.window;
     std::filesystem::path directory = context.desktop.program_directory();
@@ -79,42 +61,28 @@ void on_editor_window_created(const EditorContext& context)
     write_item_id_list(directory);
     window.drop_target(names::drop_target).register_window();
     window.page_control(names::main_pages).set_current(0);
-    window.page_control(names::mob_pages).set_current(0);
+    window.page_control(mob_editor::mob_kind.sub_pages).set_current(0);
     window.page_control(names::preview_pages).set_current(0);
     attach_start_tips(window);
-    init_entity_option_lists(window);
-    fill_entity_kind_combos(window);
+    for (const editor::EditorKind* kind : editor_kinds) {
+        if (kind->created)
+            kind->created(window);
+    }
 }
 
 void on_main_tab_changed(ui::Window& window)
 {
-    int page = window.page_control(names::main_pages).current();
-    if (page < 0 || static_cast<std::size_t>(page) >= main_page_rules.size())
+    // The kind of the main page shows its preview page and its sub-pages from the first; a page of
+    // no kind leaves the preview page as it is.
+    const int page = window.page_control(names::main_pages).current();
+    for (const editor::EditorKind* kind : editor_kinds) {
+        if (kind->main_page != page)
+            continue;
+        window.page_control(names::preview_pages).set_current(kind->main_page);
+        if (!kind->sub_pages.empty())
+            window.page_control(kind->sub_pages).set_current(0);
         return;
-    const MainPageRule& rule = main_page_rules[static_cast<std::size_t>(page)];
-    if (rule.preview_page >= 0)
-        window.page_control(names::preview_pages).set_current(rule.preview_page);
-    if (!rule.first_pages.empty())
-        window.page_control(rule.first_pages).set_current(0);
-}
-
-void init_entity_option_lists(ui::Window& window)
-{
-    // The option combo boxes of the first entity kind and of the first option group.
-    mob_editor::on_specific_entity_kind_selected(window);
-    mob_editor::on_group_option_kind_selected(window);
-}
-
-void fill_entity_kind_combos(ui::Window& window)
-{
-    ui::ComboBox& kinds = window.combo_box(names::kind_combo);
-    ui::ComboBox& disguise_kinds = window.combo_box(names::disguise_kind_combo);
-    for (const std::string& name : mob_editor::entity_kind_names(window)) {
-        kinds.add_item(name);
-        disguise_kinds.add_item(name);
     }
-    kinds.set_selected(0);
-    disguise_kinds.set_selected(0);
 }
 
 void attach_start_tips(ui::Window& window)
@@ -127,13 +95,15 @@ void attach_start_tips(ui::Window& window)
     }
 }
 
-void install_editor_frame(const EditorContext& context)
+void install_editor_frame(const editor::EditorContext& context)
 {
     ui::Window& window = context.window;
     window.on_created([context] { on_editor_window_created(context); });
     ui::bind(window, names::main_pages, ui::Event::PageChanged, on_main_tab_changed);
-    ui::bind(window, names::mob_preview_button, ui::Event::Clicked, mob_editor::refresh_mob_preview);
-    ui::bind(window, names::item_preview_button, ui::Event::Clicked, item_editor::refresh_item_preview);
+    for (const editor::EditorKind* kind : editor_kinds) {
+        if (!kind->preview_button.empty())
+            ui::bind(window, kind->preview_button, ui::Event::Clicked, kind->build_text);
+    }
 }
 
 }  // namespace mm::shell

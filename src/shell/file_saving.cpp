@@ -204,44 +204,44 @@ std::optional<YamlProblem> yaml_problem(std::string_view text)
     }
 }
 
-std::optional<std::string> file_name_problem(std::string_view name, std::size_t extension_bytes)
+common::Result<> check_file_name(std::string_view name, std::size_t extension_bytes)
 {
     if (name.empty())
-        return "为空";
+        return common::Result<>::failed("为空");
     if (!common::utf8_text(name))
-        return "不是有效的UTF-8文本";
+        return common::Result<>::failed("不是有效的UTF-8文本");
     for (char c : name) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte < 0x20 || byte == 0x7F)
-            return "含有控制字符";
+            return common::Result<>::failed("含有控制字符");
     }
     if (name.find_first_of("/\\") != std::string_view::npos)
-        return "含有路径分隔符“/”或“\\”";
+        return common::Result<>::failed("含有路径分隔符“/”或“\\”");
     if (const auto at = name.find_first_of(windows_forbidden); at != std::string_view::npos)
-        return "含有Windows不允许的字符" + in_quotes(name.substr(at, 1));
+        return common::Result<>::failed("含有Windows不允许的字符" + in_quotes(name.substr(at, 1)));
     if (name.find("..") != std::string_view::npos)
-        return "含有“..”";
+        return common::Result<>::failed("含有“..”");
     if (name.back() == '.' || name.back() == ' ')
-        return "以点或空格结尾（Windows不允许）";
+        return common::Result<>::failed("以点或空格结尾（Windows不允许）");
     if (const std::string device = reserved_device(name); !device.empty())
-        return in_quotes(device) + "是Windows保留的设备名";
+        return common::Result<>::failed(in_quotes(device) + "是Windows保留的设备名");
     if (name.size() + extension_bytes > max_file_name_bytes)
-        return "加上扩展名后超过" + std::to_string(max_file_name_bytes) + "字节";
-    return std::nullopt;
+        return common::Result<>::failed("加上扩展名后超过" + std::to_string(max_file_name_bytes) + "字节");
+    return {};
 }
 
-WriteResult write_file_atomically(const std::filesystem::path& path, std::string_view bytes)
+common::Result<> write_file_atomically(const std::filesystem::path& path, std::string_view bytes)
 {
     namespace fs = std::filesystem;
     const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
     std::error_code ec;
     const fs::file_status folder_status = fs::status(folder, ec);
     if (!fs::exists(folder_status))
-        return {false, "文件夹不存在"};
+        return common::Result<>::failed("文件夹不存在");
     if (!fs::is_directory(folder_status))
-        return {false, in_quotes(path_text(folder)) + "不是文件夹"};
+        return common::Result<>::failed(in_quotes(path_text(folder)) + "不是文件夹");
     if (fs::is_directory(path, ec))
-        return {false, "同名的文件夹已存在"};
+        return common::Result<>::failed("同名的文件夹已存在");
 
     remove_stale_temporary_files(folder);
 
@@ -255,10 +255,10 @@ WriteResult write_file_atomically(const std::filesystem::path& path, std::string
         errno = 0;
         file = std::fopen(temp.string().c_str(), "wbx");
         if (!file && errno != EEXIST)
-            return {false, reason_of(errno_code())};
+            return common::Result<>::failed(reason_of(errno_code()));
     }
     if (!file)
-        return {false, "无法创建临时文件"};
+        return common::Result<>::failed("无法创建临时文件");
 
     ec = write_and_close(file, bytes);
     if (!ec)
@@ -266,9 +266,9 @@ WriteResult write_file_atomically(const std::filesystem::path& path, std::string
     if (ec) {
         std::error_code ignored;
         fs::remove(temp, ignored);
-        return {false, reason_of(ec)};
+        return common::Result<>::failed(reason_of(ec));
     }
-    return {true, {}};
+    return {};
 }
 
 std::string path_text(const std::filesystem::path& path)

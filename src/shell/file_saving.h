@@ -3,6 +3,8 @@
 // Turning a typed name into a file name, and writing a file so that a failure never leaves a
 // damaged or empty file behind.
 
+#include "common/result.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -10,21 +12,15 @@
 
 namespace mm::shell {
 
-// Why the name cannot be used as a plain file name on both Windows and Linux (a short Chinese
-// reason), or nothing when it can. The name is the file name without its extension, which is added
-// afterwards; `extension_bytes` is that extension's length, counted against the 255-byte limit.
-std::optional<std::string> file_name_problem(std::string_view name, std::size_t extension_bytes = 0);
-
-struct WriteResult {
-    bool written = false;
-    std::string reason;  // Chinese, when not written
-    explicit operator bool() const { return written; }
-};
+// Whether the name can be used as a plain file name on both Windows and Linux, or a short Chinese
+// reason why not. The name is the file name without its extension, which is added afterwards;
+// `extension_bytes` is that extension's length, counted against the 255-byte limit.
+common::Result<> check_file_name(std::string_view name, std::size_t extension_bytes = 0);
 
 // Writes the bytes as the whole content of the file: first into a new temporary file beside it,
-// then renamed over it. On failure the file is as it was and no temporary file is left. Stale
-// temporary files of earlier saves into the folder are removed first.
-WriteResult write_file_atomically(const std::filesystem::path& path, std::string_view bytes);
+// then renamed over it. On failure the file is as it was and no temporary file is left, and the
+// reason is in Chinese. Stale temporary files of earlier saves into the folder are removed first.
+common::Result<> write_file_atomically(const std::filesystem::path& path, std::string_view bytes);
 
 // Removes from the folder the temporary files that a killed save left behind: regular files named
 // ".mm-save-<digits>.tmp" last written more than five minutes ago (a save in progress, of this or

@@ -1,7 +1,7 @@
 #include "shell/program.h"
 
+#include "common/settings.h"
 #include "shell/editor_window.h"
-#include "shell/settings.h"
 #include "shell/skins.h"
 
 #include <utility>
@@ -58,7 +58,7 @@ void Program::open_editor_window()
         return;
     ui::Window& editor = m_windows.create(editor_names::window_layout);
     m_editor_window = &editor;
-    install_editor_window(EditorContext {editor, m_desktop, m_dropped_file_path, &m_mob_reader_texts});
+    install_editor_window(editor::EditorContext {editor, m_desktop});
     m_windows.open(editor);
 }
 
@@ -68,9 +68,6 @@ void Program::clean_up()
         return;
     m_clean_up_registered = false;
     release_skin_loader(m_skin_loader);
-    m_dropped_file_path.clear();
-    m_dropped_file_path.shrink_to_fit();
-    m_mob_reader_texts.release();
 }
 
 }  // namespace mm::shell

@@ -3,7 +3,7 @@
 // Start-up, the start window and the program-lifetime state. The program ends when its last window
 // closes; destroying the Program runs the exit clean-up.
 
-#include "reader/mob_reader_texts.h"
+#include "mob_editor/mob_reader_texts.h"
 #include "shell/skin_library.h"
 #include "shell/skins.h"
 #include "ui/desktop_services.h"
@@ -57,8 +57,6 @@ private:
     std::unique_ptr<SkinLoader> m_skin_loader;
     ui::Window* m_start_window = nullptr;
     ui::Window* m_editor_window = nullptr;
-    std::string m_dropped_file_path;
-    reader::MobReaderTexts m_mob_reader_texts;
     bool m_clean_up_registered = false;
 };
 

@@ -1,9 +1,9 @@
 #include "shell/skins.h"
 
+#include "common/settings.h"
 #include "resources/resources.h"
 #include "shell/http/http_client.h"
 #include "shell/program.h"
-#include "shell/settings.h"
 
 namespace mm::shell {
 

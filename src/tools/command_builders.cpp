@@ -1,6 +1,6 @@
 #include "tools/command_builders.h"
 
-#include "shell/settings.h"
+#include "common/settings.h"
 #include "tools/tool_names.h"
 
 #include <array>
@@ -205,7 +205,7 @@ void on_spawner_command_build_clicked(ui::Window& window, ui::DesktopServices& d
 
 void on_spawner_help_clicked(ui::DesktopServices& desktop)
 {
-    desktop.open_url(shell::settings::spawners_url);
+    desktop.open_url(settings::spawners_url);
 }
 
 }  // namespace mm::tools

@@ -9,7 +9,7 @@ namespace mm::tools {
 
 namespace names = tool_names;
 
-void install_tool_pages(const shell::EditorContext& context)
+void install_tool_pages(const editor::EditorContext& context)
 {
     ui::Window& window = context.window;
     ui::DesktopServices& desktop = context.desktop;
@@ -33,5 +33,11 @@ void install_tool_pages(const shell::EditorContext& context)
     ui::bind(window, desktop, names::score_random_button, ui::Event::Clicked, on_score_random_placeholder_copy_clicked);
     ui::bind(window, desktop, names::papi_button, ui::Event::Clicked, on_papi_placeholder_copy_clicked);
 }
+
+const editor::EditorKind command_kind {
+    .key = "commands",
+    .main_page = 4,
+    .install = install_tool_pages,
+};
 
 }  // namespace mm::tools

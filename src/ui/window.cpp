@@ -45,14 +45,9 @@ Control& Window::control(std::string_view name) const
     return *c;
 }
 
-template <typename T>
-T& Window::typed(std::string_view name, ControlKind kind) const
+void Window::throw_wrong_kind(const Control& c, ControlKind expected) const
 {
-    Control& c = control(name);
-    if (c.kind() != kind) {
-        throw LayoutError("control " + std::string(name) + " of window " + m_name + " is a " + std::string(kind_name(c.kind())) + ", not a " + std::string(kind_name(kind)));
-    }
-    return static_cast<T&>(c);
+    throw LayoutError("control " + c.name() + " of window " + m_name + " is a " + std::string(kind_name(c.kind())) + ", not a " + std::string(kind_name(expected)));
 }
 
 EditBox& Window::edit_box(std::string_view name) const

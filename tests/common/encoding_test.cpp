@@ -42,22 +42,22 @@ TEST(ReadTextFile, GivesTextOrEmptyWithReason)
     write_bytes(dir.path() / "ok.yml", "物品\r\n");
     write_bytes(dir.path() / "bad.yml", "\xB5\xC4\xCE\xEF");
 
-    FileText ok = read_text_file(dir.path() / "ok.yml");
-    EXPECT_EQ(ok.failure, ReadFailure::None);
-    EXPECT_EQ(ok.text, "物品\r\n");
+    const auto ok = read_text_file(dir.path() / "ok.yml");
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(ok.value(), "物品\r\n");
+    EXPECT_EQ(ok.reason(), "");
 
-    FileText bad = read_text_file(dir.path() / "bad.yml");
-    EXPECT_EQ(bad.failure, ReadFailure::NotUtf8);
-    EXPECT_EQ(bad.text, "");
-    EXPECT_FALSE(bad.reason.empty());
+    const auto bad = read_text_file(dir.path() / "bad.yml");
+    EXPECT_FALSE(bad);
+    EXPECT_EQ(bad.reason(), "文件不是有效的UTF-8文本");
 
-    FileText missing = read_text_file(dir.path() / "missing.yml");
-    EXPECT_EQ(missing.failure, ReadFailure::CannotRead);
-    EXPECT_EQ(missing.text, "");
-    EXPECT_FALSE(missing.reason.empty());
+    const auto missing = read_text_file(dir.path() / "missing.yml");
+    EXPECT_FALSE(missing);
+    EXPECT_EQ(missing.reason(), "文件不存在");
 
-    FileText folder = read_text_file(dir.path());
-    EXPECT_EQ(folder.failure, ReadFailure::CannotRead);
+    const auto folder = read_text_file(dir.path());
+    EXPECT_FALSE(folder);
+    EXPECT_EQ(folder.reason(), "这是一个文件夹");
 }
 
 TEST(TextBeforeNul, StopsAtFirstZeroByte)

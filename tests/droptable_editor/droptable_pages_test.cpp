@@ -1,10 +1,10 @@
 // The drop-table pages' handlers, driven the way a user works them.
 
+#include "common/settings.h"
 #include "droptable_editor/droptable_format.h"
 #include "droptable_editor/droptable_names.h"
 #include "droptable_editor/droptable_pages.h"
 #include "droptable_fixture.h"
-#include "shell/settings.h"
 #include "support/case_name.h"
 #include "support/text_diff.h"
 
@@ -176,7 +176,7 @@ TEST_F(DroptablePagesTest, ConditionsHelpOpensTheConditionsPage)
 {
     mark_preview();
     click(n::conditions_help_button);
-    EXPECT_EQ(program.desktop.opened_urls, (Items {std::string(shell::settings::conditions_url)}));
+    EXPECT_EQ(program.desktop.opened_urls, (Items {std::string(settings::conditions_url)}));
     EXPECT_FALSE(rebuilt());
 }
 

@@ -5,6 +5,7 @@
 #include "program_fixture.h"
 
 #include "qt/conversions.h"
+#include "shell/editor_kinds.h"
 #include "shell/save_and_drop.h"
 #include "support/text_diff.h"
 
@@ -34,18 +35,18 @@ TEST_F(DropDispatchOnScreen, SkillFileDroppedOnTheWindowIsAnnouncedAndShown)
 {
     qt_front::WindowView& view = open_editor_view();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
-    auto* skill_radio = view.widget_as<QRadioButton>(names::skill_radio);
+    auto* skill_radio = view.widget_as<QRadioButton>(shell::skill_kind.read_radio.text());
     ASSERT_NE(skill_radio, nullptr);
     skill_radio->click();
-    ASSERT_TRUE(program.editor_window()->radio_box(names::skill_radio).checked());
+    ASSERT_TRUE(program.editor_window()->radio_box(shell::skill_kind.read_radio).checked());
 
     const std::string text = "火球术:\r\n  Skills:\r\n  - projectile{i=☠龍}\r\n";
     const auto path = put("火球术.yml", text);
     ASSERT_TRUE(drop_files(view, {path}));
 
     EXPECT_EQ(desktop.messages, std::vector<std::string> {"清除相对应的配置内容,并读取相对应的配置文件"});
-    EXPECT_TEXT_EQ(text, program.editor_window()->edit_box(names::skill_preview).text());
-    auto* preview = view.widget_as<QPlainTextEdit>(names::skill_preview);
+    EXPECT_TEXT_EQ(text, program.editor_window()->edit_box(shell::skill_kind.preview_box).text());
+    auto* preview = view.widget_as<QPlainTextEdit>(shell::skill_kind.preview_box.text());
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->toPlainText(), qt_front::to_widget_lines(text));
 

@@ -1,8 +1,8 @@
 #include "gui_support.h"
 #include "program_fixture.h"
 
+#include "common/settings.h"
 #include "shell/editor_window.h"
-#include "shell/settings.h"
 
 #include <QComboBox>
 #include <QFontInfo>
@@ -140,7 +140,7 @@ TEST_F(ProgramOnScreen, SourceButtonOpensTheDocumentation)
     ASSERT_NE(button, nullptr);
     QTest::mouseClick(button, Qt::LeftButton);
     ASSERT_EQ(desktop.opened_urls.size(), 1U);
-    EXPECT_EQ(desktop.opened_urls[0], shell::settings::documentation_url);
+    EXPECT_EQ(desktop.opened_urls[0], settings::documentation_url);
 }
 
 TEST_F(ProgramOnScreen, StartWindowScreenshot)

@@ -1,9 +1,9 @@
 // The item pages' handlers, driven the way a user works them.
 
+#include "common/settings.h"
 #include "item_editor/item_names.h"
 #include "item_editor/item_pages.h"
 #include "item_editor/item_tables.h"
-#include "shell/settings.h"
 #include "support/text_diff.h"
 #include "support/window_fixture.h"
 
@@ -203,7 +203,7 @@ TEST_F(ItemPagesTest, DyeColourCopyAndPlayerHeadSite)
     EXPECT_EQ(program.desktop.clipboard, "LIGHT_BLUE");
 
     click(n::player_head_site_button);
-    EXPECT_EQ(program.desktop.opened_urls, Items {std::string(shell::settings::player_heads_url)});
+    EXPECT_EQ(program.desktop.opened_urls, Items {std::string(settings::player_heads_url)});
     EXPECT_EQ(preview(), "untouched");
 }
 

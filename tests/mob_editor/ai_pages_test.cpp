@@ -1,9 +1,9 @@
 #include "mob_editor/mob_ai_pages.h"
 
+#include "common/settings.h"
 #include "mob_editor/ai_lines.h"
 #include "mob_editor/ai_names.h"
 #include "mob_editor/ai_selector_tables.h"
-#include "shell/settings.h"
 #include "support/window_fixture.h"
 
 #include <gtest/gtest.h>
@@ -330,7 +330,7 @@ TEST_F(AiPages, HandlersRebuildTheMobTextAndHelpOpensThePage)
     }
     EXPECT_TRUE(goals().empty());
     EXPECT_TRUE(targets().empty());
-    const std::string url(mm::shell::settings::ai_selectors_url);
+    const std::string url(mm::settings::ai_selectors_url);
     EXPECT_FALSE(url.empty());
     EXPECT_EQ(fixture.desktop.opened_urls, (std::vector<std::string> {url, url}));
 }

@@ -1,8 +1,8 @@
 #include "mob_editor/mob_general_options.h"
 
+#include "common/settings.h"
 #include "mob_editor/general_option_names.h"
 #include "mob_editor/general_option_tables.h"
-#include "shell/settings.h"
 #include "support/window_fixture.h"
 
 #include <gtest/gtest.h>
@@ -258,7 +258,7 @@ TEST_F(GeneralOptions, SelectionsOutsideTheTablesAddNothing)
 TEST_F(GeneralOptions, GuideButtonOpensTheEntityOptionsPage)
 {
     window.button(names::guide_button).user_click();
-    EXPECT_EQ(fixture.desktop.opened_urls, (std::vector<std::string> {std::string(mm::shell::settings::entity_options_url)}));
+    EXPECT_EQ(fixture.desktop.opened_urls, (std::vector<std::string> {std::string(mm::settings::entity_options_url)}));
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "mob_editor/mob_text.h"
 
+#include "common/settings.h"
 #include "mob_editor/mob_base_pages.h"
 #include "mob_editor/mob_names.h"
 #include "mob_editor/mob_tables.h"
-#include "shell/settings.h"
 #include "support/text_diff.h"
 #include "support/window_fixture.h"
 
@@ -398,8 +398,8 @@ TEST_F(MobText, WebButtonsOpenTheirPagesAndBuildNothing)
     window.button(names::disguise_guide_button).user_click();
     window.button(names::disguise_download_button).user_click();
     EXPECT_EQ(fixture.desktop.opened_urls,
-              (std::vector<std::string> {std::string(mm::shell::settings::disguise_guide_url),
-                                         std::string(mm::shell::settings::disguise_download_url)}));
+              (std::vector<std::string> {std::string(mm::settings::disguise_guide_url),
+                                         std::string(mm::settings::disguise_download_url)}));
     EXPECT_TRUE(preview().empty());
 }
 

@@ -1,5 +1,8 @@
-#include "reader/reader_kinds.h"
+#include "reader/reading_pipeline.h"
 
+#include "shell/editor_kinds.h"
+
+#include "support/name_check.h"
 #include "support/window_fixture.h"
 #include "ui/window.h"
 
@@ -7,26 +10,20 @@
 
 namespace {
 
-using mm::ui::ControlKind;
-
 TEST(ReaderNames, EveryControlTheReadersUseExistsWithItsKind)
 {
     mm::test::ProgramFixture program;
     const mm::ui::Window& window = program.open_editor();
-    auto expect_kind = [&window](std::string_view name, ControlKind kind) {
-        const mm::ui::Control* control = window.find(name);
-        ASSERT_NE(control, nullptr) << name;
-        EXPECT_EQ(control->kind(), kind) << name;
-    };
-    expect_kind(mm::reader::reader_names::parse_buffer, ControlKind::EditBox);
-    expect_kind(mm::reader::reader_names::preview_pages, ControlKind::PageControl);
-    expect_kind(mm::reader::reader_names::main_pages, ControlKind::PageControl);
-    for (const mm::reader::ReaderKind& kind : mm::reader::reader_kinds) {
-        expect_kind(kind.preview_box, ControlKind::EditBox);
-        expect_kind(kind.sub_pages, ControlKind::PageControl);
+    namespace names = mm::reader::reader_names;
+    mm::test::expect_names_exist(window, {names::parse_buffer, names::preview_pages, names::main_pages});
+    for (const mm::editor::EditorKind* kind : mm::shell::editor_kinds) {
+        if (kind->header_line.empty())
+            continue;
+        EXPECT_TRUE(window.has(kind->preview_box)) << kind->preview_box;
+        EXPECT_TRUE(window.has(kind->sub_pages)) << kind->sub_pages;
         // The kind's preview box and pages sit on the pages its page index brings to the front.
-        EXPECT_EQ(window.control(kind.preview_box).page(), kind.page_index) << kind.preview_box;
-        EXPECT_EQ(window.control(kind.sub_pages).page(), kind.page_index) << kind.sub_pages;
+        EXPECT_EQ(window.control(kind->preview_box).page(), kind->main_page) << kind->preview_box;
+        EXPECT_EQ(window.control(kind->sub_pages).page(), kind->main_page) << kind->sub_pages;
     }
 }
 

@@ -3,8 +3,8 @@
 // A running editor with a folder for files to drop, and the item pages filled the way a user does.
 
 #include "common/text.h"
-#include "reader/readers.h"
-#include "shell/editor_window.h"
+#include "item_editor/item_kind.h"
+#include "reader/reading_pipeline.h"
 #include "support/window_fixture.h"
 
 #include <filesystem>
@@ -30,7 +30,7 @@ class ReaderFixture {
 public:
     ReaderFixture()
         : window(program.open_editor())
-        , context {window, program.desktop, dropped}
+        , context {window, program.desktop}
     {
     }
 
@@ -46,8 +46,7 @@ public:
     // Drops the text as the drop target delivers it and runs the item reader.
     void drop_text(std::string text)
     {
-        dropped = std::move(text);
-        reader::read_item_config_file(context);
+        reader::read_config_file(context, item_editor::item_kind, text);
     }
     void drop_item_file(const std::filesystem::path& path) { drop_text(path.string()); }
 
@@ -57,8 +56,7 @@ public:
 
     ProgramFixture program;
     ui::Window& window;
-    std::string dropped;
-    shell::EditorContext context;
+    editor::EditorContext context;
 };
 
 }  // namespace mm::test

@@ -1,6 +1,6 @@
 #include "reader/reading_pipeline.h"
 
-#include "reader/reader_kinds.h"
+#include "reader/reading_pipeline.h"
 #include "support/case_name.h"
 #include "support/text_diff.h"
 

@@ -1,5 +1,9 @@
 #include "shell/save_and_drop.h"
 
+#include "droptable_editor/droptable_kind.h"
+#include "item_editor/item_kind.h"
+#include "mob_editor/mob_kind.h"
+#include "shell/editor_kinds.h"
 #include "shell/file_saving.h"
 #include "support/case_name.h"
 #include "support/window_fixture.h"
@@ -58,29 +62,16 @@ protected:
 
     void drop(const std::string& paths) { editor.drop_target(names::drop_target).user_drop(paths); }
 
-    const std::string& skill_text() const { return editor.edit_box(names::skill_preview).text(); }
+    const std::string& skill_text() const { return editor.edit_box(mm::shell::skill_kind.preview_box).text(); }
 
     TempDir files;
     ProgramFixture f;
     mm::ui::Window& editor;
 };
 
-TEST_F(DropTest, KeepsTheDroppedTextAndReplacesItOnEveryDrop)
-{
-    std::string dropped;
-    const mm::shell::EditorContext context {editor, f.desktop, dropped};
-    editor.radio_box(names::skill_radio).user_click();
-    const std::vector<std::string> drops = {"/data/一.yml", "/data/a.yml\r\n/data/b.yml\r\n", "/data/二.yml"};
-    for (const std::string& paths : drops) {
-        mm::shell::on_file_dropped(context, paths);
-        EXPECT_EQ(dropped, paths);
-    }
-    EXPECT_EQ(f.desktop.messages, std::vector<std::string>(drops.size(), std::string(notice)));
-}
-
 struct ChoiceCase {
     const char* name;
-    std::string_view radio;
+    mm::ui::RadioBoxName radio;
 };
 
 class EveryChoice : public DropTest, public ::testing::WithParamInterface<ChoiceCase> { };
@@ -96,9 +87,9 @@ TEST_P(EveryChoice, AnnouncesTheDropFirst)
 }
 
 INSTANTIATE_TEST_SUITE_P(Drop, EveryChoice,
-                         ::testing::Values(ChoiceCase {"Mob", names::mob_radio}, ChoiceCase {"Item", names::item_radio},
-                                           ChoiceCase {"DropTable", names::droptable_radio},
-                                           ChoiceCase {"Skill", names::skill_radio}),
+                         ::testing::Values(ChoiceCase {"Mob", mm::mob_editor::mob_kind.read_radio}, ChoiceCase {"Item", mm::item_editor::item_kind.read_radio},
+                                           ChoiceCase {"DropTable", mm::droptable_editor::droptable_kind.read_radio},
+                                           ChoiceCase {"Skill", mm::shell::skill_kind.read_radio}),
                          mm::test::CaseName());
 
 struct SkillFile {
@@ -111,14 +102,14 @@ class SkillFiles : public DropTest, public ::testing::WithParamInterface<SkillFi
 
 TEST_P(SkillFiles, AreShownAndNothingElseChanges)
 {
-    editor.radio_box(names::skill_radio).user_click();
+    editor.radio_box(mm::shell::skill_kind.read_radio).user_click();
     // A previous text must go even when the new file gives none.
-    editor.edit_box(names::skill_preview).set_text("旧的技能");
+    editor.edit_box(mm::shell::skill_kind.preview_box).set_text("旧的技能");
     const fs::path path = put("技能☠.yml", GetParam().bytes);
     ChangeLog log(editor);
     drop(mm::shell::path_text(path));
     EXPECT_EQ(skill_text(), GetParam().shown);
-    EXPECT_EQ(log.changed, std::vector<std::string> {std::string(names::skill_preview)});
+    EXPECT_EQ(log.changed, std::vector<std::string> {std::string(mm::shell::skill_kind.preview_box.text())});
     EXPECT_EQ(f.desktop.messages, std::vector<std::string> {std::string(notice)});
 }
 
@@ -134,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Drop, SkillFiles, ::testing::Values(
 
 TEST_F(DropTest, SkillDropThatNamesNoFileEmptiesTheBox)
 {
-    editor.radio_box(names::skill_radio).user_click();
+    editor.radio_box(mm::shell::skill_kind.read_radio).user_click();
     const std::string first = mm::shell::path_text(put("a.yml", "a\r\n"));
     const std::string second = mm::shell::path_text(put("b.yml", "b\r\n"));
     const std::vector<std::string> drops = {
@@ -143,7 +134,7 @@ TEST_F(DropTest, SkillDropThatNamesNoFileEmptiesTheBox)
         first + "\r\n" + second + "\r\n",
     };
     for (const std::string& paths : drops) {
-        editor.edit_box(names::skill_preview).set_text("旧的技能");
+        editor.edit_box(mm::shell::skill_kind.preview_box).set_text("旧的技能");
         drop(paths);
         EXPECT_EQ(skill_text(), "") << paths;
     }
@@ -152,7 +143,7 @@ TEST_F(DropTest, SkillDropThatNamesNoFileEmptiesTheBox)
 
 TEST_F(DropTest, ItemChoiceHandsAMobFileToTheItemReader)
 {
-    editor.radio_box(names::item_radio).user_click();
+    editor.radio_box(mm::item_editor::item_kind.read_radio).user_click();
     drop(mm::shell::path_text(put("Boss1.yml", "#**Mythicmobs生物实体生成**禁止删除本行**检测用**\r\nBoss1:\r\n")));
     ASSERT_GE(f.desktop.messages.size(), 2u);
     EXPECT_EQ(f.desktop.messages[0], notice);

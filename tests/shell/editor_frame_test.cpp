@@ -1,10 +1,15 @@
 #include "shell/editor_frame.h"
 
 #include "common/text.h"
+#include "droptable_editor/droptable_kind.h"
+#include "item_editor/item_kind.h"
+#include "mob_editor/mob_kind.h"
+#include "mob_editor/mob_names.h"
 #include "resources/resources.h"
 #include "shell/file_saving.h"
 #include "shell/frame_names.h"
 #include "shell/hover_tips.h"
+#include "support/name_check.h"
 #include "support/text_diff.h"
 #include "support/window_fixture.h"
 
@@ -96,7 +101,7 @@ TEST(EditorStartUp, FoldersThatCannotBeMadeDoNotStopTheWindow)
     ProgramFixture fixture(not_a_folder);
     Window& editor = fixture.open_editor();
     EXPECT_TRUE(fixture.desktop.messages.empty());
-    EXPECT_EQ(editor.combo_box(names::kind_combo).count(), 92);
+    EXPECT_EQ(editor.combo_box(mm::mob_editor::mob_names::kind_combo).count(), 92);
     EXPECT_EQ(read_bytes(not_a_folder), "x");
 }
 
@@ -122,7 +127,7 @@ protected:
     {
     }
 
-    int page(std::string_view control) const { return editor.page_control(control).current(); }
+    int page(mm::ui::PageControlName control) const { return editor.page_control(control).current(); }
 
     ProgramFixture fixture;
     Window& editor;
@@ -130,24 +135,7 @@ protected:
 
 TEST_F(EditorFrame, EveryNameTheFrameUsesExistsWithItsKind)
 {
-    const std::vector<std::pair<std::string_view, ControlKind>> used = {
-        {names::main_pages, ControlKind::PageControl},
-        {names::preview_pages, ControlKind::PageControl},
-        {names::mob_pages, ControlKind::PageControl},
-        {names::item_pages, ControlKind::PageControl},
-        {names::droptable_pages, ControlKind::PageControl},
-        {names::drop_target, ControlKind::DropTarget},
-        {names::balloon_tip, ControlKind::BalloonTip},
-        {names::mob_preview_button, ControlKind::Button},
-        {names::item_preview_button, ControlKind::Button},
-        {names::kind_combo, ControlKind::ComboBox},
-        {names::disguise_kind_combo, ControlKind::ComboBox},
-    };
-    for (const auto& [name, kind] : used) {
-        const mm::ui::Control* control = editor.find(name);
-        ASSERT_NE(control, nullptr) << name;
-        EXPECT_EQ(control->kind(), kind) << name;
-    }
+    mm::test::expect_names_exist(editor, {names::main_pages, names::preview_pages, names::drop_target, names::balloon_tip});
 }
 
 struct FrameControl {
@@ -194,9 +182,9 @@ TEST_F(EditorFrame, FrameControlsSitAsLaidDown)
     for (const char* other : {"读取配置项物品配置单选框", "读取配置项掉落表单选框", "读取配置项技能单选框"})
         EXPECT_FALSE(editor.radio_box(other).checked()) << other;
     EXPECT_FALSE(editor.control(names::drop_target).visible());
-    EXPECT_EQ(editor.control(names::drop_target).parent()->name(), names::main_pages);
+    EXPECT_EQ(editor.control(names::drop_target).parent()->name(), names::main_pages.text());
     EXPECT_FALSE(editor.control(names::balloon_tip).visible());
-    EXPECT_EQ(editor.control(names::balloon_tip).parent()->name(), names::item_pages);
+    EXPECT_EQ(editor.control(names::balloon_tip).parent()->name(), mm::item_editor::item_kind.sub_pages.text());
 }
 
 TEST_F(EditorFrame, PageControlsHoldTheirPagesInOrder)
@@ -236,7 +224,7 @@ TEST_F(EditorFrame, PreviewPagesHoldTheirBoxAndButtons)
     for (std::size_t i = 0; i < preview.size(); ++i) {
         const PreviewPage& want = preview[i];
         const mm::ui::EditBox& box = editor.edit_box(want.box);
-        EXPECT_EQ(box.parent()->name(), names::preview_pages) << want.box;
+        EXPECT_EQ(box.parent()->name(), names::preview_pages.text()) << want.box;
         EXPECT_EQ(box.page(), static_cast<int>(i)) << want.box;
         EXPECT_EQ(box.geometry().width, 380) << want.box;
         EXPECT_EQ(box.geometry().height, 390) << want.box;
@@ -254,9 +242,9 @@ TEST_F(EditorFrame, PreviewPagesHoldTheirBoxAndButtons)
 
 TEST_F(EditorFrame, HiddenPreviewButtonsCallTheirBuilders)
 {
-    editor.button(names::mob_preview_button).user_click();
+    editor.button("预览配置生物实体预览配置按钮").user_click();
     EXPECT_TRUE(editor.edit_box("预览配置生物实体预览编辑框").text().starts_with("#**Mythicmobs生物实体生成**"));
-    editor.button(names::item_preview_button).user_click();
+    editor.button("预览配置物品配置预览配置按钮").user_click();
     EXPECT_FALSE(editor.edit_box("预览配置物品配置预览编辑框").text().empty());
     editor.button("预览配置掉落表预览配置按钮").user_click();
     EXPECT_TRUE(editor.edit_box("预览配置掉落表预览编辑框").text().starts_with("#**Mythicmobs掉落表生成**"));
@@ -268,7 +256,7 @@ TEST_F(EditorFrame, HiddenPreviewButtonsCallTheirBuilders)
 TEST_F(EditorFrame, CreatedWindowIsOnItsFirstPagesAndTakesDrops)
 {
     EXPECT_EQ(page(names::main_pages), 0);
-    EXPECT_EQ(page(names::mob_pages), 0);
+    EXPECT_EQ(page(mm::mob_editor::mob_kind.sub_pages), 0);
     EXPECT_EQ(page(names::preview_pages), 0);
     EXPECT_TRUE(editor.drop_target(names::drop_target).registered());
     // No preview is built at start.
@@ -277,18 +265,17 @@ TEST_F(EditorFrame, CreatedWindowIsOnItsFirstPagesAndTakesDrops)
 
 TEST_F(EditorFrame, CreationSetsTheFirstPagesBack)
 {
-    editor.page_control(names::mob_pages).set_current(6);
+    editor.page_control(mm::mob_editor::mob_kind.sub_pages).set_current(6);
     editor.page_control(names::preview_pages).set_current(3);
-    std::string dropped;
-    mm::shell::on_editor_window_created({editor, fixture.desktop, dropped});
-    EXPECT_EQ(page(names::mob_pages), 0);
+    mm::shell::on_editor_window_created({editor, fixture.desktop});
+    EXPECT_EQ(page(mm::mob_editor::mob_kind.sub_pages), 0);
     EXPECT_EQ(page(names::preview_pages), 0);
 }
 
 TEST_F(EditorFrame, KindCombosHoldTheKindListShowingTheFirst)
 {
     const std::vector<std::string> keys = mm::common::split_text(editor.edit_box("生物实体基础种类组合框载入英文编辑框").text(), "\r\n");
-    for (std::string_view combo : {names::kind_combo, names::disguise_kind_combo}) {
+    for (std::string_view combo : {mm::mob_editor::mob_names::kind_combo, mm::mob_editor::mob_names::disguise_kind_combo}) {
         const mm::ui::ComboBox& kinds = editor.combo_box(combo);
         ASSERT_EQ(kinds.count(), 92) << combo;
         EXPECT_EQ(kinds.selected(), 0) << combo;
@@ -309,7 +296,7 @@ TEST_F(EditorFrame, KindListBoxesAreJoinedByCrLfWithoutAFinalLineEnd)
         const mm::ui::EditBox& kinds = editor.edit_box(box);
         const std::string& text = kinds.text();
         EXPECT_FALSE(kinds.visible()) << box;
-        EXPECT_EQ(kinds.parent()->name(), names::preview_pages) << box;
+        EXPECT_EQ(kinds.parent()->name(), names::preview_pages.text()) << box;
         std::size_t crlf = 0;
         for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2))
             ++crlf;
@@ -347,8 +334,8 @@ INSTANTIATE_TEST_SUITE_P(Frame, MainPageChoice,
 
 TEST_F(EditorFrame, ReturningToAMainPageShowsItsFirstSubPage)
 {
-    const std::vector<std::pair<int, std::string_view>> pages = {
-        {0, names::mob_pages}, {1, names::item_pages}, {2, names::droptable_pages}};
+    const std::vector<std::pair<int, mm::ui::PageControlName>> pages = {
+        {0, mm::mob_editor::mob_kind.sub_pages}, {1, mm::item_editor::item_kind.sub_pages}, {2, mm::droptable_editor::droptable_kind.sub_pages}};
     for (const auto& [main_page, sub_pages] : pages) {
         editor.page_control(names::main_pages).user_choose(main_page);
         editor.page_control(sub_pages).user_choose(3);

@@ -14,7 +14,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using mm::shell::file_name_problem;
+using mm::shell::check_file_name;
 using mm::shell::write_file_atomically;
 using mm::test::TempDir;
 
@@ -48,9 +48,9 @@ class RefusedNames : public ::testing::TestWithParam<RefusedName> { };
 
 TEST_P(RefusedNames, GiveTheirReason)
 {
-    const auto problem = file_name_problem(GetParam().input, 4);
-    ASSERT_TRUE(problem.has_value()) << GetParam().input;
-    EXPECT_EQ(*problem, GetParam().reason);
+    const auto checked = check_file_name(GetParam().input, 4);
+    ASSERT_FALSE(checked) << GetParam().input;
+    EXPECT_EQ(checked.reason(), GetParam().reason);
 }
 
 // clang-format off
@@ -101,8 +101,8 @@ class AcceptedNames : public ::testing::TestWithParam<AcceptedName> { };
 
 TEST_P(AcceptedNames, AreFileNames)
 {
-    const auto problem = file_name_problem(GetParam().input, 4);
-    EXPECT_FALSE(problem.has_value()) << GetParam().input << ": " << problem.value_or("");
+    const auto checked = check_file_name(GetParam().input, 4);
+    EXPECT_TRUE(checked) << GetParam().input << ": " << checked.reason();
 }
 
 // clang-format off
@@ -135,7 +135,7 @@ TEST(AtomicWrite, WritesExactBytesAndReplacesWithoutLeftovers)
     };
     for (const std::string& content : contents) {
         const auto result = write_file_atomically(target, content);
-        ASSERT_TRUE(result) << result.reason;
+        ASSERT_TRUE(result) << result.reason();
         EXPECT_EQ(bytes_of(target), content);
         EXPECT_EQ(entries(dir.path()), std::vector<std::string> {"骷髅王☠.yml"});
     }
@@ -146,7 +146,7 @@ TEST(AtomicWrite, MissingFolderIsReportedAndNothingIsMade)
     TempDir dir;
     const auto result = write_file_atomically(dir.path() / "Mobs" / "Boss1.yml", "text");
     EXPECT_FALSE(result);
-    EXPECT_EQ(result.reason, "文件夹不存在");
+    EXPECT_EQ(result.reason(), "文件夹不存在");
     EXPECT_TRUE(entries(dir.path()).empty());
 }
 
@@ -156,7 +156,7 @@ TEST(AtomicWrite, FolderThatIsAFileIsReportedAndKept)
     put(dir.path() / "Mobs", "not a folder");
     const auto result = write_file_atomically(dir.path() / "Mobs" / "Boss1.yml", "text");
     EXPECT_FALSE(result);
-    EXPECT_NE(result.reason.find("不是文件夹"), std::string::npos) << result.reason;
+    EXPECT_NE(result.reason().find("不是文件夹"), std::string::npos) << result.reason();
     EXPECT_EQ(bytes_of(dir.path() / "Mobs"), "not a folder");
 }
 
@@ -167,7 +167,7 @@ TEST(AtomicWrite, TargetThatIsAFolderIsReportedAndKept)
     put(dir.path() / "Boss1.yml" / "inside", "kept");
     const auto result = write_file_atomically(dir.path() / "Boss1.yml", "text");
     EXPECT_FALSE(result);
-    EXPECT_EQ(result.reason, "同名的文件夹已存在");
+    EXPECT_EQ(result.reason(), "同名的文件夹已存在");
     EXPECT_EQ(bytes_of(dir.path() / "Boss1.yml" / "inside"), "kept");
     EXPECT_EQ(entries(dir.path()), std::vector<std::string> {"Boss1.yml"});
 }
@@ -185,7 +185,7 @@ TEST(AtomicWrite, ReadOnlyFolderKeepsTheOldFile)
     const auto result = write_file_atomically(folder / "Boss1.yml", "new");
     fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
     EXPECT_FALSE(result);
-    EXPECT_EQ(result.reason, "没有写入权限");
+    EXPECT_EQ(result.reason(), "没有写入权限");
     EXPECT_EQ(bytes_of(folder / "Boss1.yml"), "old");
     EXPECT_EQ(entries(folder), std::vector<std::string> {"Boss1.yml"});
 }

@@ -1,5 +1,5 @@
+#include "common/settings.h"
 #include "shell/program.h"
-#include "shell/settings.h"
 #include "shell/skins.h"
 #include "support/window_fixture.h"
 
@@ -131,7 +131,7 @@ TEST(LatestVersion, LabelShowsTheTextBetweenTheMarkersOfTheVersionPage)
         ProgramFixture f({}, c.page);
         EXPECT_EQ(f.start_window().label(names::latest_version_label).caption(), c.shown);
         ASSERT_EQ(f.fetched_urls.size(), 1u);
-        EXPECT_EQ(f.fetched_urls[0], mm::shell::settings::version_page_url);
+        EXPECT_EQ(f.fetched_urls[0], mm::settings::version_page_url);
         EXPECT_TRUE(f.desktop.messages.empty());
     }
 }

@@ -23,7 +23,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using mm::shell::SaveKind;
+using SaveKind = mm::editor::EditorKind;
 using mm::test::save_kind;
 
 // A window with the generate buttons, their boxes, the radio boxes, 打开 and the drop target.
@@ -31,13 +31,14 @@ std::string layout_with_every_kind()
 {
     std::set<std::string_view> boxes;
     std::vector<std::string_view> buttons;
-    for (const SaveKind& kind : mm::shell::save_kinds) {
-        buttons.push_back(kind.button);
-        boxes.insert(kind.name_box);
-        boxes.insert(kind.preview_box);
-        for (std::string_view box : kind.required_boxes) {
+    for (const SaveKind* row : mm::test::save_kinds()) {
+        const SaveKind& kind = *row;
+        buttons.push_back(kind.save_button.text());
+        boxes.insert(kind.name_box.text());
+        boxes.insert(kind.preview_box.text());
+        for (mm::ui::EditBoxName box : kind.required_boxes) {
             if (!box.empty())
-                boxes.insert(box);
+                boxes.insert(box.text());
         }
     }
     namespace names = mm::shell::save_names;
@@ -53,13 +54,13 @@ std::string layout_with_every_kind()
         add(box, "edit", R"(, "multiline": true)");
     for (std::string_view button : buttons)
         add(button, "button");
-    add(names::skill_preview, "edit");
-    add(names::mob_radio, "radio", R"(, "checked": true)");
-    add(names::item_radio, "radio");
-    add(names::droptable_radio, "radio");
-    add(names::skill_radio, "radio");
-    add(names::open_folder_button, "button");
-    add(names::drop_target, "drop");
+    add(mm::shell::skill_kind.preview_box.text(), "edit");
+    for (const mm::editor::EditorKind* kind : mm::shell::editor_kinds) {
+        if (!kind->read_radio.empty())
+            add(kind->read_radio.text(), "radio", kind->key == "mob" ? R"(, "checked": true)" : "");
+    }
+    add(names::open_folder_button.text(), "button");
+    add(names::drop_target.text(), "drop");
     return R"({"window": {"name": "样例窗口", "title": "样例", "geometry": [0, 0, 400, 600]}, "controls": [)" + controls + "]}";
 }
 
@@ -72,7 +73,7 @@ protected:
             return std::nullopt;
         }))
         , desktop(program.path())
-        , context {*window, desktop, dropped}
+        , context {*window, desktop}
     {
         for (const char* folder : {"Mobs", "Items", "DropTables", "Skills"})
             fs::create_directory(program.path() / folder);
@@ -82,7 +83,7 @@ protected:
     // Fills every required box of the kind, the name box with the name.
     void fill(const SaveKind& kind, const std::string& name)
     {
-        for (std::string_view box : kind.required_boxes) {
+        for (mm::ui::EditBoxName box : kind.required_boxes) {
             if (!box.empty())
                 window->edit_box(box).user_type("DIAMOND_SWORD");
         }
@@ -98,8 +99,7 @@ protected:
     mm::test::TempDir program;
     std::unique_ptr<mm::ui::Window> window;
     mm::test::RecordingDesktop desktop;
-    std::string dropped;
-    mm::shell::EditorContext context;
+    mm::editor::EditorContext context;
 };
 
 struct KindCase {
@@ -116,7 +116,7 @@ TEST_P(EveryKind, IsBuiltWhenItsControlsExist)
 {
     const SaveKind& kind = save_kind(GetParam().kind);
     EXPECT_TRUE(mm::shell::save_kind_is_built(*window, kind));
-    EXPECT_TRUE(window->has_handler(kind.button, mm::ui::Event::Clicked));
+    EXPECT_TRUE(window->has_handler(kind.save_button, mm::ui::Event::Clicked));
 }
 
 TEST_P(EveryKind, EachEmptyRequiredBoxStopsTheSave)
@@ -124,12 +124,12 @@ TEST_P(EveryKind, EachEmptyRequiredBoxStopsTheSave)
     const SaveKind& kind = save_kind(GetParam().kind);
     window->edit_box(kind.preview_box).set_text(GetParam().header + "\r\n");
     std::size_t clicks = 0;
-    for (std::string_view empty_box : kind.required_boxes) {
+    for (mm::ui::EditBoxName empty_box : kind.required_boxes) {
         if (empty_box.empty())
             continue;
         fill(kind, "Boss1");
         window->edit_box(empty_box).user_type("");
-        window->button(kind.button).user_click();
+        window->button(kind.save_button).user_click();
         ++clicks;
     }
     EXPECT_EQ(desktop.messages, std::vector<std::string>(clicks, GetParam().required_message));
@@ -143,10 +143,10 @@ TEST_P(EveryKind, SavedTwiceTheSecondReplacesTheFirst)
     const std::string first = GetParam().header + "\r\nBoss1:\r\n  Display: '&c☠ 龍王 ✦'  #[显示名]***\r\n";
     const std::string second = GetParam().header + "\r\nBoss1:\r\n";
     window->edit_box(kind.preview_box).set_text(first);
-    window->button(kind.button).user_click();
+    window->button(kind.save_button).user_click();
     EXPECT_TEXT_EQ(first, saved(GetParam().folder, "Boss1"));
     window->edit_box(kind.preview_box).set_text(second);
-    window->button(kind.button).user_click();
+    window->button(kind.save_button).user_click();
     const std::string bytes = saved(GetParam().folder, "Boss1");
     EXPECT_TEXT_EQ(second, bytes);
     EXPECT_EQ(bytes.rfind(GetParam().header + "\r\n", 0), 0u) << "no byte-order mark, header first";
@@ -164,7 +164,7 @@ TEST_P(EveryKind, NamesOutsideGb2312BecomeTheFileName)
     fill(kind, "☠龍");
     const std::string text = GetParam().header + "\r\n☠龍:\r\n";
     window->edit_box(kind.preview_box).set_text(text);
-    window->button(kind.button).user_click();
+    window->button(kind.save_button).user_click();
     EXPECT_TEXT_EQ(text, saved(GetParam().folder, "☠龍"));
 }
 

@@ -1,11 +1,17 @@
 #include "shell/save_and_drop.h"
 
+#include "droptable_editor/droptable_kind.h"
+#include "item_editor/item_kind.h"
+#include "mob_editor/mob_kind.h"
+#include "shell/editor_kinds.h"
+
 #include "common/encoding.h"
 #include "item_editor/item_names.h"
 #include "mob_editor/mob_names.h"
 #include "shell/file_saving.h"
 #include "shell/save_test_support.h"
 #include "support/case_name.h"
+#include "support/name_check.h"
 #include "support/text_diff.h"
 #include "support/window_fixture.h"
 
@@ -24,7 +30,7 @@ namespace {
 namespace fs = std::filesystem;
 namespace item_names = mm::item_editor::item_names;
 namespace mob_names = mm::mob_editor::mob_names;
-using mm::shell::SaveKind;
+using SaveKind = mm::editor::EditorKind;
 using mm::test::ProgramFixture;
 using mm::test::save_kind;
 using mm::test::TempDir;
@@ -69,7 +75,7 @@ protected:
         editor.edit_box(item_names::id_box).user_type(id);
     }
 
-    void click(const SaveKind& kind) { editor.button(kind.button).user_click(); }
+    void click(const SaveKind& kind) { editor.button(kind.save_button).user_click(); }
 
     fs::path saved_path(const SaveKind& kind, const std::string& name) const
     {
@@ -87,24 +93,12 @@ protected:
 TEST_F(SaveTest, NamesExistWithTheirKinds)
 {
     using mm::ui::ControlKind;
-    const std::vector<std::pair<std::string_view, ControlKind>> expected = {
-        {mm::shell::save_names::open_folder_button, ControlKind::Button},
-        {mm::shell::save_names::drop_target, ControlKind::DropTarget},
-        {mm::shell::save_names::skill_preview, ControlKind::EditBox},
-        {mm::shell::save_names::mob_radio, ControlKind::RadioBox},
-        {mm::shell::save_names::item_radio, ControlKind::RadioBox},
-        {mm::shell::save_names::droptable_radio, ControlKind::RadioBox},
-        {mm::shell::save_names::skill_radio, ControlKind::RadioBox},
-    };
-    for (const auto& [name, kind] : expected) {
-        const mm::ui::Control* control = editor.find(name);
-        ASSERT_NE(control, nullptr) << name;
-        EXPECT_EQ(control->kind(), kind) << name;
-    }
+    mm::test::expect_names_exist(editor, {mm::shell::save_names::open_folder_button, mm::shell::save_names::drop_target});
     // Every generate button and preview box is in the frame, whether or not its pages are built.
-    for (const SaveKind& kind : mm::shell::save_kinds) {
-        EXPECT_EQ(editor.control(kind.button).kind(), ControlKind::Button) << kind.button;
-        EXPECT_EQ(editor.control(kind.preview_box).kind(), ControlKind::EditBox) << kind.preview_box;
+    for (const SaveKind* row : mm::test::save_kinds()) {
+        const SaveKind& kind = *row;
+        EXPECT_EQ(editor.control(kind.save_button).kind(), ControlKind::Button) << kind.save_button.text();
+        EXPECT_EQ(editor.control(kind.preview_box).kind(), ControlKind::EditBox) << kind.preview_box.text();
     }
 }
 
@@ -113,10 +107,11 @@ TEST_F(SaveTest, NamesExistWithTheirKinds)
 TEST_F(SaveTest, OnlyKindsWithAllTheirBoxesAreWired)
 {
     const std::vector<std::string_view> built = {"mob", "item", "droptable"};
-    for (const SaveKind& kind : mm::shell::save_kinds) {
-        const bool expect_built = std::find(built.begin(), built.end(), kind.kind) != built.end();
-        EXPECT_EQ(mm::shell::save_kind_is_built(editor, kind), expect_built) << kind.kind;
-        EXPECT_EQ(editor.has_handler(kind.button, mm::ui::Event::Clicked), expect_built) << kind.kind;
+    for (const SaveKind* row : mm::test::save_kinds()) {
+        const SaveKind& kind = *row;
+        const bool expect_built = std::find(built.begin(), built.end(), kind.key) != built.end();
+        EXPECT_EQ(mm::shell::save_kind_is_built(editor, kind), expect_built) << kind.key;
+        EXPECT_EQ(editor.has_handler(kind.save_button, mm::ui::Event::Clicked), expect_built) << kind.key;
     }
 }
 
@@ -306,7 +301,7 @@ TEST_P(UnsafeNames, AreRefusedAndNothingIsWritten)
     const auto before = tree(root.path());
     click(item);
     ASSERT_EQ(f.desktop.messages.size(), 1u);
-    const std::string expected = "名称不能用作文件名：" + mm::shell::file_name_problem(GetParam().input, 4).value_or("?");
+    const std::string expected = "名称不能用作文件名：" + mm::shell::check_file_name(GetParam().input, 4).reason();
     EXPECT_EQ(f.desktop.messages[0], expected);
     EXPECT_EQ(tree(root.path()), before);
 }
@@ -396,7 +391,7 @@ TEST_F(SaveTest, FolderUnderTheFileNameIsKept)
 
 struct FolderCase {
     const char* name;
-    std::string_view radio;
+    mm::ui::RadioBoxName radio;
     const char* folder;
 };
 
@@ -411,16 +406,16 @@ TEST_P(OpenFolder, OpensTheChosenKindsFolder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Save, OpenFolder,
-                         ::testing::Values(FolderCase {"Mob", mm::shell::save_names::mob_radio, "Mobs"},
-                                           FolderCase {"Item", mm::shell::save_names::item_radio, "Items"},
-                                           FolderCase {"DropTable", mm::shell::save_names::droptable_radio, "DropTables"},
-                                           FolderCase {"Skill", mm::shell::save_names::skill_radio, "Skills"}),
+                         ::testing::Values(FolderCase {"Mob", mm::mob_editor::mob_kind.read_radio, "Mobs"},
+                                           FolderCase {"Item", mm::item_editor::item_kind.read_radio, "Items"},
+                                           FolderCase {"DropTable", mm::droptable_editor::droptable_kind.read_radio, "DropTables"},
+                                           FolderCase {"Skill", mm::shell::skill_kind.read_radio, "Skills"}),
                          mm::test::CaseName());
 
 TEST_F(SaveTest, OpenFolderWithNoChoiceDoesNothing)
 {
-    for (std::string_view radio : {mm::shell::save_names::mob_radio, mm::shell::save_names::item_radio,
-                                   mm::shell::save_names::droptable_radio, mm::shell::save_names::skill_radio})
+    for (mm::ui::RadioBoxName radio : {mm::mob_editor::mob_kind.read_radio, mm::item_editor::item_kind.read_radio,
+                                       mm::droptable_editor::droptable_kind.read_radio, mm::shell::skill_kind.read_radio})
         editor.radio_box(radio).set_checked(false);
     editor.button(mm::shell::save_names::open_folder_button).user_click();
     EXPECT_TRUE(f.desktop.opened_folders.empty());

@@ -3,7 +3,7 @@
 
 #include "tools/command_builders.h"
 
-#include "shell/settings.h"
+#include "common/settings.h"
 #include "support/window_fixture.h"
 #include "tools/tool_names.h"
 
@@ -197,7 +197,7 @@ TEST_F(SpawnerTest, PastedLineBreaksGiveOneCommandLine)
 TEST_F(SpawnerTest, HelpButtonOpensTheSpawnerPage)
 {
     editor.button(n::spawner_help_button).user_click();
-    EXPECT_EQ(desktop.opened_urls, std::vector<std::string> {std::string(shell::settings::spawners_url)});
+    EXPECT_EQ(desktop.opened_urls, std::vector<std::string> {std::string(settings::spawners_url)});
     EXPECT_TRUE(desktop.clipboard.empty());
 }
 

@@ -1,4 +1,4 @@
-#include "reader/mob_option_cuts.h"
+#include "mob_editor/mob_option_cuts.h"
 
 #include "common/text.h"
 #include "mob_editor/general_option_tables.h"

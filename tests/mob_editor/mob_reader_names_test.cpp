@@ -6,7 +6,6 @@
 #include "mob_editor/mob_names.h"
 #include "mob_editor/mob_tables.h"
 #include "mob_editor/specific_option_names.h"
-#include "reader/reader_kinds.h"
 #include "support/window_fixture.h"
 
 #include <gtest/gtest.h>
@@ -71,9 +70,6 @@ TEST(MobReaderNames, EveryControlTheMobReaderUsesExistsWithItsKind)
         used.push_back({row.box, ControlKind::EditBox});
     for (const auto& input : mm::mob_editor::drop_damage_names::drop_input_boxes)
         used.push_back({input.box, ControlKind::EditBox});
-    const mm::reader::ReaderKind& mob = mm::reader::reader_kinds[mm::reader::mob_kind];
-    used.push_back({mob.preview_box, ControlKind::EditBox});
-    used.push_back({mob.sub_pages, ControlKind::PageControl});
 
     for (const auto& [name, kind] : used) {
         const mm::ui::Control* control = window.find(name);

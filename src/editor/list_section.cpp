@@ -1,6 +1,8 @@
-#include "common/list_section.h"
+#include "editor/list_section.h"
 
-namespace mm::common {
+#include "ui/window.h"
+
+namespace mm::editor {
 
 ListSection::ListSection(ui::ListBox& display, ui::ListBox* yaml)
     : m_display_list(&display)
@@ -76,4 +78,28 @@ int ListSection::selected() const
     return m_display_list ? m_display_list->selected() : m_display_view->selected();
 }
 
-}  // namespace mm::common
+ListSection section_of(ui::Window& window, const ListSectionControls& controls)
+{
+    ui::ListBox* yaml = controls.yaml.empty() ? nullptr : &window.list_box(controls.yaml);
+    if (window.control(controls.display).kind() == ui::ControlKind::ListView)
+        return ListSection(window.list_view(controls.display), yaml);
+    return ListSection(window.list_box(controls.display), yaml);
+}
+
+void install_list_section(ui::Window& window, const ListSectionControls& controls, void (*rebuild)(ui::Window&))
+{
+    if (!controls.delete_button.empty()) {
+        window.on(controls.delete_button, ui::Event::Clicked, [&window, controls, rebuild] {
+            section_of(window, controls).remove_selected();
+            rebuild(window);
+        });
+    }
+    if (!controls.clear_button.empty()) {
+        window.on(controls.clear_button, ui::Event::Clicked, [&window, controls, rebuild] {
+            section_of(window, controls).clear();
+            rebuild(window);
+        });
+    }
+}
+
+}  // namespace mm::editor

@@ -1,13 +1,13 @@
-#include "reader/mob_section_cuts.h"
+#include "mob_editor/mob_section_cuts.h"
 
 #include "common/markers.h"
 #include "common/text.h"
+#include "droptable_editor/droptable_reader.h"
 #include "mob_editor/damage_causes.h"
 #include "mob_editor/drop_kinds.h"
 #include "mob_editor/mob_drops_damage_pages.h"
 #include "mob_editor/mob_names.h"
 #include "mob_editor/mob_tables.h"
-#include "reader/droptable_reader.h"
 #include "reader/reading_pipeline.h"
 
 #include <array>

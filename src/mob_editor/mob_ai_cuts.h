@@ -4,7 +4,7 @@
 // section's YAML list and its display line rebuilt from the AI pages' rows, found by the key the
 // line names. The goal page's parameter cache is the scratch space of both readers.
 
-#include "reader/mob_reader_texts.h"
+#include "mob_editor/mob_reader_texts.h"
 #include "ui/window.h"
 
 namespace mm::reader {

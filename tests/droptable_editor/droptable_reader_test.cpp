@@ -1,6 +1,7 @@
-#include "reader/droptable_reader.h"
+#include "droptable_editor/droptable_reader.h"
 
 #include "droptable_editor/droptable_format.h"
+#include "droptable_editor/droptable_kind.h"
 #include "droptable_editor/droptable_names.h"
 #include "mob_editor/drop_kinds.h"
 #include "reader/reader_test_support.h"
@@ -54,8 +55,7 @@ class DroptableFixture : public mm::test::ReaderFixture {
 public:
     void drop_droptable_file(const std::filesystem::path& path)
     {
-        dropped = path.string();
-        mm::reader::read_droptable_config_file(context);
+        mm::reader::read_config_file(context, mm::droptable_editor::droptable_kind, path.string());
     }
 
     void type(std::string_view box, std::string text) { window.edit_box(box).user_type(std::move(text)); }

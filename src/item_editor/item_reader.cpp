@@ -1,8 +1,8 @@
-#include "reader/item_reader.h"
+#include "item_editor/item_reader.h"
 
-#include "common/list_section.h"
 #include "common/markers.h"
 #include "common/text.h"
+#include "editor/list_section.h"
 #include "item_editor/item_format.h"
 #include "item_editor/item_lines.h"
 #include "item_editor/item_names.h"
@@ -86,7 +86,7 @@ void read_attributes(ui::Window& window)
                                                                                 item_editor::attribute_block_end(slot));
         if (!lines)
             continue;
-        common::ListSection section(window.list_box(slot.display_list), &window.list_box(slot.yaml_list));
+        editor::ListSection section(window.list_box(slot.display_list), &window.list_box(slot.yaml_list));
         for (const std::string& line : *lines)
             section.add(attribute_display_line_of(slot, line), line);
     }
@@ -98,7 +98,7 @@ void read_list_sections(ui::Window& window)
         const item_editor::ListSectionText& section = cut.section;
         const std::optional<std::vector<std::string>> lines = cut_common_section(window, section.key, section.title);
         if (lines)
-            add_cut_lines(common::ListSection(window.list_box(section.display_list), &window.list_box(section.yaml_list)),
+            add_cut_lines(editor::ListSection(window.list_box(section.display_list), &window.list_box(section.yaml_list)),
                           *lines, cut.display_line);
     }
 }

@@ -1,9 +1,11 @@
 // The mob reader on files written by hand: the display line each section line gets, the forms of
 // the base sections, the fields a file sets or leaves, and what a file without the header does.
 
+#include "common/text.h"
 #include "mob_editor/ai_names.h"
+#include "mob_editor/mob_reader.h"
+#include "mob_editor/mob_reader_support.h"
 #include "mob_editor/mob_tables.h"
-#include "reader/mob_reader_support.h"
 #include "support/case_name.h"
 #include "support/text_diff.h"
 
@@ -239,14 +241,13 @@ TEST_F(MobReader, BossBarSwitchesFollowTheFile)
     EXPECT_EQ(window.check_box(mob_names::boss_bar_music_check).caption(), "关");
 }
 
-// The program's texts of the last AI line read are given back at the exit clean-up.
-TEST_F(MobReader, AiTextsLiveInTheProgramContext)
+// The AI readers keep the texts of the last line they read, and give them back when released.
+TEST_F(MobReader, AiTextsAreKeptOfTheLastLineRead)
 {
     mm::reader::MobReaderTexts texts;
-    dropped = write_file("ai.yml", crlf_lines({header, "  AITargetSelectors:  #[AI自定义实体的目标选择]***", "  - SpecificFaction{f=undead}  #[[拥有阵营的实体可用]目标是指定阵营中的任何实体]***", "#[AI自定义实体的目标选择内容]***"}))
-                  .string();
-    mm::shell::EditorContext with_texts {window, program.desktop, dropped, &texts};
-    mm::reader::read_mob_config_file(with_texts);
+    const std::string text = crlf_lines({header, "  AITargetSelectors:  #[AI自定义实体的目标选择]***", "  - SpecificFaction{f=undead}  #[[拥有阵营的实体可用]目标是指定阵营中的任何实体]***", "#[AI自定义实体的目标选择内容]***"});
+    window.edit_box(mm::reader::reader_names::parse_buffer).set_text(text);
+    mm::reader::read_mob_values(window, mm::common::split_text(text, mm::common::crlf), texts);
     EXPECT_EQ(texts.target.key, "SpecificFaction");
     EXPECT_EQ(texts.target.parameters, "f=undead");
     EXPECT_EQ(texts.target.entry, "SpecificFaction{f=undead}");

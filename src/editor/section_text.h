@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace mm::common {
+namespace mm::editor {
 
 // prefix + value + suffix and CR LF; nothing for an empty value.
 void append_field_line(std::string& out, std::string_view prefix, std::string_view value, std::string_view suffix);
@@ -29,4 +29,4 @@ void append_list_lines(std::string& out, const ui::ListBox& list);
 void append_list_section(std::string& out, const ui::Window& window, std::string_view key, std::string_view title,
                          std::string_view display_list, std::string_view yaml_list);
 
-}  // namespace mm::common
+}  // namespace mm::editor

@@ -1,20 +1,20 @@
-#include "reader/mob_reader.h"
+#include "mob_editor/mob_reader.h"
 
-#include "common/list_section.h"
 #include "common/markers.h"
 #include "common/text.h"
+#include "editor/list_section.h"
 #include "mob_editor/drop_damage_names.h"
 #include "mob_editor/general_option_names.h"
+#include "mob_editor/mob_ai_cuts.h"
 #include "mob_editor/mob_ai_pages.h"
 #include "mob_editor/mob_base_pages.h"
 #include "mob_editor/mob_drops_damage_pages.h"
 #include "mob_editor/mob_general_options.h"
 #include "mob_editor/mob_names.h"
+#include "mob_editor/mob_option_cuts.h"
+#include "mob_editor/mob_section_cuts.h"
 #include "mob_editor/mob_tables.h"
 #include "mob_editor/specific_option_names.h"
-#include "reader/mob_ai_cuts.h"
-#include "reader/mob_option_cuts.h"
-#include "reader/mob_section_cuts.h"
 
 #include <array>
 #include <optional>

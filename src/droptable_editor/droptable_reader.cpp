@@ -1,11 +1,11 @@
-#include "reader/droptable_reader.h"
+#include "droptable_editor/droptable_reader.h"
 
-#include "common/list_section.h"
 #include "common/markers.h"
 #include "common/text.h"
 #include "droptable_editor/droptable_format.h"
 #include "droptable_editor/droptable_names.h"
 #include "droptable_editor/droptable_pages.h"
+#include "editor/list_section.h"
 #include "mob_editor/drop_kinds.h"
 
 #include <array>
@@ -221,7 +221,7 @@ std::vector<std::string> drop_row_of_line(std::string_view line, std::size_t kin
 
 void read_drop_line(std::string_view line, ui::ListBox& yaml_list, ui::ListView& view, std::size_t kind_count)
 {
-    common::ListSection(view, &yaml_list).add_row(drop_row_of_line(line, kind_count), std::string(line));
+    editor::ListSection(view, &yaml_list).add_row(drop_row_of_line(line, kind_count), std::string(line));
 }
 
 void reset_droptable_editor(ui::Window& window)

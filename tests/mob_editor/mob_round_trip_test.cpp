@@ -9,9 +9,9 @@
 #include "mob_editor/general_option_names.h"
 #include "mob_editor/general_option_tables.h"
 #include "mob_editor/group_options.h"
+#include "mob_editor/mob_reader_support.h"
 #include "mob_editor/specific_entity_kinds.h"
 #include "mob_editor/specific_option_names.h"
-#include "reader/mob_reader_support.h"
 #include "support/text_diff.h"
 
 #include <gtest/gtest.h>

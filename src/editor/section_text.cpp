@@ -1,8 +1,12 @@
-#include "common/section_text.h"
+#include "editor/section_text.h"
 
 #include "common/markers.h"
 
-namespace mm::common {
+namespace mm::editor {
+
+using common::append_line;
+using common::section_end;
+using common::section_header;
 
 void append_field_line(std::string& out, std::string_view prefix, std::string_view value, std::string_view suffix)
 {
@@ -30,4 +34,4 @@ void append_list_section(std::string& out, const ui::Window& window, std::string
     append_line(out, section_end(title));
 }
 
-}  // namespace mm::common
+}  // namespace mm::editor

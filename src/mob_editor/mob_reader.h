@@ -3,7 +3,7 @@
 // The mob reader: a generated mob text cut back into the mob pages, section by section in the
 // order of the mob text.
 
-#include "reader/mob_reader_texts.h"
+#include "mob_editor/mob_reader_texts.h"
 #include "reader/reading_pipeline.h"
 #include "ui/window.h"
 

@@ -1,8 +1,8 @@
-#include "reader/mob_ai_cuts.h"
+#include "mob_editor/mob_ai_cuts.h"
 
-#include "common/list_section.h"
 #include "common/markers.h"
 #include "common/text.h"
+#include "editor/list_section.h"
 #include "mob_editor/ai_lines.h"
 #include "mob_editor/ai_names.h"
 #include "mob_editor/ai_selector_tables.h"
@@ -27,7 +27,7 @@ struct AiSectionCut {
     std::string_view key;
     std::string_view title;
     std::span<const AiGroup> groups;
-    common::ListSection (*section)(ui::Window& window);
+    editor::ListSection (*section)(ui::Window& window);
 };
 
 constexpr AiSectionCut goal_cut {"AIGoalSelectors", "AI自定义实体的行动", mob_editor::ai_goal_groups,

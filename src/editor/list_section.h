@@ -10,7 +10,11 @@
 #include <string_view>
 #include <vector>
 
-namespace mm::common {
+namespace mm::ui {
+class Window;
+}  // namespace mm::ui
+
+namespace mm::editor {
 
 class ListSection final {
 public:
@@ -39,4 +43,21 @@ private:
     ui::ListBox* m_yaml = nullptr;
 };
 
-}  // namespace mm::common
+// One list section of a kind's pages as its format header declares it: the display list (a list
+// box or a list view), the hidden YAML list and the buttons that delete the selected line and
+// clear the section. An empty name is a part the section does not have.
+struct ListSectionControls {
+    std::string_view display;
+    std::string_view yaml;
+    std::string_view delete_button;
+    std::string_view clear_button;
+};
+
+// The section over the window's controls; the display list's kind is the layout's.
+ListSection section_of(ui::Window& window, const ListSectionControls& controls);
+
+// Registers the section's delete and clear buttons: each removes the selected line, or everything,
+// from both lists and then rebuilds the kind's text with `rebuild`.
+void install_list_section(ui::Window& window, const ListSectionControls& controls, void (*rebuild)(ui::Window&));
+
+}  // namespace mm::editor

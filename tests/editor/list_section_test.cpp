@@ -1,4 +1,4 @@
-#include "common/list_section.h"
+#include "editor/list_section.h"
 
 #include "ui/layout.h"
 
@@ -12,7 +12,7 @@
 
 namespace {
 
-using mm::common::ListSection;
+using mm::editor::ListSection;
 using namespace mm::ui;
 
 const char* const section_layout = R"({
@@ -212,6 +212,50 @@ TEST(ListSectionView, AddRowFillsEveryCellOfTheRow)
     EXPECT_TRUE(section.remove_selected());
     EXPECT_EQ(window->list_view("展示超级列表框").cell(0, 0), "经验");
     EXPECT_EQ(window->list_box("列表框").items(), (std::vector<std::string> {"  - exp 5 0.5"}));
+}
+
+}  // namespace
+
+namespace {
+
+const char* const installed_layout = R"({
+  "window": {"name": "测试窗口", "title": "t", "geometry": [0, 0, 300, 200]},
+  "controls": [
+    {"name": "展示超级列表框", "kind": "listview", "columns": ["甲", "乙"]},
+    {"name": "列表框", "kind": "list", "visible": false},
+    {"name": "删除按钮", "kind": "button"},
+    {"name": "清空按钮", "kind": "button"}
+  ]})";
+
+int rebuilds = 0;
+void count_rebuild(Window&)
+{
+    ++rebuilds;
+}
+
+TEST(InstalledListSection, DeleteAndClearButtonsChangeBothListsAndRebuildOnce)
+{
+    auto window = load_window("w.json", [](std::string_view) -> std::optional<std::string> { return installed_layout; });
+    const mm::editor::ListSectionControls controls {"展示超级列表框", "列表框", "删除按钮", "清空按钮"};
+    mm::editor::install_list_section(*window, controls, count_rebuild);
+    ListSection section = mm::editor::section_of(*window, controls);
+    section.add_row({"a", "1"}, "- a");
+    section.add_row({"b", "2"}, "- b");
+    section.add_row({"c", "3"}, "- c");
+    rebuilds = 0;
+
+    window->button("删除按钮").user_click();  // nothing selected: nothing removed, still rebuilt
+    EXPECT_EQ(window->list_box("列表框").count(), 3);
+    window->list_view("展示超级列表框").user_select(1);
+    window->button("删除按钮").user_click();
+    EXPECT_EQ(window->list_box("列表框").items(), (std::vector<std::string> {"- a", "- c"}));
+    EXPECT_EQ(window->list_view("展示超级列表框").row_count(), 2);
+    EXPECT_EQ(rebuilds, 2);
+
+    window->button("清空按钮").user_click();
+    EXPECT_EQ(window->list_box("列表框").count(), 0);
+    EXPECT_EQ(window->list_view("展示超级列表框").row_count(), 0);
+    EXPECT_EQ(rebuilds, 3);
 }
 
 }  // namespace

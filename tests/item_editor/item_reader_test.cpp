@@ -1,4 +1,4 @@
-#include "reader/item_reader.h"
+#include "item_editor/item_reader.h"
 
 #include "item_editor/item_names.h"
 #include "item_editor/item_tables.h"
