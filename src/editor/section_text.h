@@ -10,7 +10,21 @@
 
 namespace mm::editor {
 
-// prefix + value + suffix and CR LF; nothing for an empty value.
+// A value as it stands between single quotes in YAML: every ' doubled. unquoted_value gives the
+// value back (every '' one '; a lone ', as files written before the doubling hold, stays).
+std::string quoted_value(std::string_view value);
+std::string unquoted_value(std::string_view quoted);
+
+// Whether a line that begins with `prefix` opens a single-quoted value.
+constexpr bool opens_quoted_value(std::string_view prefix)
+{
+    return prefix.ends_with('\'');
+}
+
+// prefix + value + suffix; the value quoted (quoted_value) when the prefix opens a quoted value.
+std::string field_line(std::string_view prefix, std::string_view value, std::string_view suffix);
+
+// field_line and CR LF; nothing for an empty value.
 void append_field_line(std::string& out, std::string_view prefix, std::string_view value, std::string_view suffix);
 
 // One field line per row (a table of rows with box, prefix and suffix), in table order.

@@ -3,6 +3,7 @@
 #include "common/markers.h"
 #include "common/text.h"
 #include "editor/list_section.h"
+#include "editor/section_text.h"
 #include "item_editor/item_format.h"
 #include "item_editor/item_lines.h"
 #include "item_editor/item_names.h"
@@ -72,7 +73,7 @@ void read_lore(ui::Window& window)
     std::string body = common::text_between_markers(buffer, concat({item_editor::lore_header, common::crlf}), item_editor::lore_end);
     body = common::replace_text(body, item_editor::lore_line_prefix, "");
     body = common::replace_text(body, item_editor::lore_line_suffix, "");
-    window.edit_box(names::lore_box).set_text(std::move(body));
+    window.edit_box(names::lore_box).set_text(editor::unquoted_value(body));
 }
 
 // Slot blocks are looked for in the whole text, but only under the Attributes header.

@@ -230,7 +230,7 @@ void read_boss_bar(ui::Window& window, MobReaderTexts& /*texts*/)
             window.check_box(item.check).set_checked(false);
     }
     if (common::find_text(body, "#[血条标题]***") != -1)
-        window.edit_box(names::boss_bar_title_box).set_text(common::text_between_markers(body, "    Title: '", "'  #[血条标题]***"));
+        window.edit_box(names::boss_bar_title_box).set_text(cut_field_value(body, "    Title: '", "'  #[血条标题]***"));
     if (common::find_text(body, "#[血条显示范围]***") != -1)
         window.edit_box(names::boss_bar_range_box).set_text(common::text_between_markers(body, "    Range: ", "  #[血条显示范围]***"));
     select_choice(window, names::boss_bar_colour_combo, mob_editor::boss_bar_colours, body);
@@ -243,7 +243,7 @@ void read_kill_messages(ui::Window& window, MobReaderTexts& /*texts*/)
     const std::optional<std::vector<std::string>> lines = cut_common_section(window, "KillMessages", title);
     ui::ListBox& list = window.list_box(names::kill_message_list);
     for (const std::string& line : *lines)
-        list.add_item(common::text_between_markers(line, "  - '", common::concat({"'", common::comment_tag(title)})));
+        list.add_item(cut_field_value(line, "  - '", common::concat({"'", common::comment_tag(title)})));
 }
 
 void read_options(ui::Window& window, MobReaderTexts& /*texts*/)

@@ -129,9 +129,7 @@ void append_boss_bar(std::string& out, const ui::Window& window)
     constexpr std::string_view title = "BOSS血条";
     common::append_line(out, common::section_header("BossBar", title));
     common::append_line(out, std::string("    Enabled: ").append(true_or_false(checked(window, names::boss_bar_enabled_check))).append("  #[是否开启]***"));
-    const std::string& bar_title = text_of(window, names::boss_bar_title_box);
-    if (!bar_title.empty())
-        common::append_line(out, "    Title: '" + bar_title + "'  #[血条标题]***");
+    editor::append_field_line(out, "    Title: '", text_of(window, names::boss_bar_title_box), "'  #[血条标题]***");
     const std::string& range = text_of(window, names::boss_bar_range_box);
     if (!range.empty())
         common::append_line(out, "    Range: " + range + "  #[血条显示范围]***");
@@ -152,7 +150,7 @@ void append_kill_messages(std::string& out, const ui::Window& window)
     constexpr std::string_view title = "自定义击杀玩家信息";
     common::append_line(out, common::section_header("KillMessages", title));
     for (const std::string& message : messages.items())
-        common::append_line(out, "  - '" + message + "'  #[自定义击杀玩家信息]***");
+        common::append_line(out, editor::field_line("  - '", message, "'  #[自定义击杀玩家信息]***"));
     common::append_line(out, common::section_end(title));
 }
 

@@ -3,6 +3,7 @@
 #include "common/encoding.h"
 #include "common/markers.h"
 #include "common/text.h"
+#include "editor/section_text.h"
 
 #include <filesystem>
 
@@ -70,7 +71,13 @@ std::optional<std::string> cut_key_value(std::string_view text, std::string_view
     }
     if (at == -1)
         return std::nullopt;
-    return common::text_between_markers(text.substr(static_cast<std::size_t>(at - 1)), start_marker, end_marker);
+    return cut_field_value(text.substr(static_cast<std::size_t>(at - 1)), start_marker, end_marker);
+}
+
+std::string cut_field_value(std::string_view text, std::string_view prefix, std::string_view suffix)
+{
+    std::string value = common::text_between_markers(text, prefix, suffix);
+    return editor::opens_quoted_value(prefix) ? editor::unquoted_value(value) : value;
 }
 
 std::optional<std::vector<std::string>> cut_section_lines(std::string_view text, std::string_view header,
@@ -147,8 +154,9 @@ void read_config_file(const editor::EditorContext& context, const editor::Editor
     if (kind.build_text)
         kind.build_text(window);
 
-    // What the builder does not give back was not understood, and a save would drop it.
-    if (matched && kind.build_text && window.edit_box(kind.preview_box).text() != text)
+    // What the builder does not give back was not understood, and a save would drop it. Quotes
+    // that the builder doubles where a file written before held single ones are no loss.
+    if (matched && kind.build_text && editor::unquoted_value(window.edit_box(kind.preview_box).text()) != editor::unquoted_value(text))
         context.desktop.show_message(unrecognised_message);
 }
 

@@ -40,7 +40,8 @@ std::string parse_buffer_text(const ui::Window& window);
 
 // A single key's value: nothing when `key` does not stand at the start of a line (after CR LF or
 // at the very start of the text); otherwise the text between `start_marker` and `end_marker`,
-// searched from that line on (empty when the end marker does not follow).
+// searched from that line on (empty when the end marker does not follow), as cut_field_value
+// gives it.
 std::optional<std::string> cut_key_value(std::string_view text, std::string_view key, std::string_view start_marker,
                                          std::string_view end_marker);
 
@@ -64,8 +65,12 @@ constexpr std::string_view line_key_of(std::string_view prefix)
     return prefix.substr(0, prefix.find(": ") + 2);
 }
 
-// Sets `box` to the parse buffer's value between `prefix` and `suffix`; a key that opens no line
-// leaves the box as it is.
+// The text between `prefix` and `suffix` (text_between_markers) as it was typed: a value that the
+// prefix opens in single quotes has its doubled quotes made single again.
+std::string cut_field_value(std::string_view text, std::string_view prefix, std::string_view suffix);
+
+// Sets `box` to the parse buffer's value between `prefix` and `suffix` (cut_field_value); a key that
+// opens no line leaves the box as it is.
 void read_key_value(ui::Window& window, std::string_view box, std::string_view prefix, std::string_view suffix);
 
 // read_key_value for each row (box, prefix, suffix) of a table; a row without a prefix (the

@@ -418,7 +418,9 @@ TEST_F(MobText, LongAndOddValuesGoInAsTyped)
     window.button(names::kill_message_add_button).user_click();
     const std::string text = preview();
     EXPECT_TRUE(text.starts_with(std::string(header) + long_value + ":  #[实体名]***\r\n"));
-    EXPECT_NE(text.find("  Display: '" + odd + "'  #[实体显示名]***\r\n"), std::string::npos);
+    // Inside single quotes each quote is doubled.
+    const std::string odd_quoted = std::string("a\0b", 3) + "\xFF\xFE ''q'' \"d\" : # \t";
+    EXPECT_NE(text.find("  Display: '" + odd_quoted + "'  #[实体显示名]***\r\n"), std::string::npos);
     EXPECT_NE(text.find("  - \"" + std::string(5000, '\n') + "\"  #[AP属性]***\r\n  - \"\"  #[AP属性]***\r\n  - \"\"  #[AP属性]***\r\n#["),
               std::string::npos);
     EXPECT_NE(text.find("  - '" + long_value + "'  #[自定义击杀玩家信息]***\r\n"), std::string::npos);
