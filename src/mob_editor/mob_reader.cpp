@@ -40,6 +40,20 @@ constexpr std::string_view dynamic_name = " setDynamicName true";
 constexpr std::string_view disguise_kind_start = "#[[伪装]种类=";
 constexpr std::string_view disguise_kind_named_end = "+令实体显示它的显示名]***";
 
+// Earlier spellings of keys, each with the line start and the text that the mob text writes
+// around it, and their spellings today.
+struct SpellingAlias {
+    std::string_view earlier;
+    std::string_view today;
+};
+constexpr std::array<SpellingAlias, 5> spelling_aliases = {{
+    {"\r\n  Type: SNIFFET  #[", "\r\n  Type: SNIFFER  #["},
+    {"\r\n  Disguise: SNIFFET ", "\r\n  Disguise: SNIFFER "},
+    {"\r\n    HorseColor: CREAMYT  #[", "\r\n    HorseColor: CREAMY  #["},
+    {"\r\n    Profession: CARTOGROPHER  #[", "\r\n    Profession: CARTOGRAPHER  #["},
+    {"\r\n    IItemHead: ", "\r\n    ItemHead: "},
+}};
+
 constexpr std::string_view switch_on = "开";
 constexpr std::string_view switch_off = "关";
 
@@ -340,6 +354,14 @@ void read_mob_values(ui::Window& window, const FileLines& lines)
 {
     MobReaderTexts texts;
     read_mob_values(window, lines, texts);
+}
+
+std::string mob_text_in_current_spellings(std::string_view text)
+{
+    std::string out(text);
+    for (const SpellingAlias& alias : spelling_aliases)
+        out = common::replace_text(out, alias.earlier, alias.today);
+    return out;
 }
 
 }  // namespace mm::reader

@@ -130,7 +130,9 @@ void read_config_file(const editor::EditorContext& context, const editor::Editor
         context.desktop.show_message(cannot_read_message(path, file.reason()));
         return;
     }
-    const std::string text = with_crlf_line_ends(common::text_before_nul(file.value()));
+    std::string text = with_crlf_line_ends(common::text_before_nul(file.value()));
+    if (kind.current_spellings)
+        text = kind.current_spellings(text);
     window.edit_box(reader_names::parse_buffer).set_text(text);
 
     // Header test on any line.
