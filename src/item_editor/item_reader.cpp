@@ -64,16 +64,19 @@ constexpr std::array<std::string_view, 15> reset_boxes = {
     names::potion_level_box,
 };
 
-// Each lore line loses its prefix and tag; the line ends stay, so the box holds one line per piece.
+// Each lore line loses its prefix and tag wherever they stand, and the blanks after the tag; the
+// box holds one line per piece, each ending in CR LF.
 void read_lore(ui::Window& window)
 {
-    const std::string buffer = parse_buffer_text(window);
-    if (common::find_text(buffer, item_editor::lore_header) == -1)
+    const std::optional<std::vector<std::string>> lines = cut_section_lines(parse_buffer_text(window), item_editor::lore_header, item_editor::lore_end);
+    if (!lines)
         return;
-    std::string body = common::text_between_markers(buffer, concat({item_editor::lore_header, common::crlf}), item_editor::lore_end);
-    body = common::replace_text(body, item_editor::lore_line_prefix, "");
-    body = common::replace_text(body, item_editor::lore_line_suffix, "");
-    window.edit_box(names::lore_box).set_text(editor::unquoted_value(body));
+    std::string text;
+    for (const std::string& line : *lines) {
+        text.append(list_line_value(line, item_editor::lore_line_prefix, item_editor::lore_line_suffix));
+        text.append(common::crlf);
+    }
+    window.edit_box(names::lore_box).set_text(editor::unquoted_value(text));
 }
 
 // Slot blocks are looked for in the whole text, but only under the Attributes header.

@@ -171,7 +171,8 @@ void read_modules(ui::Window& window, MobReaderTexts& /*texts*/)
     const std::optional<std::vector<std::string>> lines = cut_common_section(window, "Modules", "威胁度/受伤间隔");
     for (const ModuleLine& module : module_lines) {
         for (const std::string& line : *lines) {
-            if (line == module.line)
+            // Blanks that a hand edit left after the tag do not matter.
+            if (std::string_view(line).substr(0, line.find_last_not_of(" \t") + 1) == module.line)
                 window.check_box(module.check).set_checked(true);
         }
     }
@@ -232,10 +233,9 @@ void read_boss_bar(ui::Window& window, MobReaderTexts& /*texts*/)
 {
     window.check_box(names::boss_bar_switch).set_checked(true);
     window.group_box(names::boss_bar_group).set_visible(true);
-    const std::string buffer = parse_buffer_text(window);
-    const std::string body = common::text_between_markers(
-        buffer, common::concat({common::section_header("BossBar", "BOSS血条"), common::crlf}),
-        common::section_end("BOSS血条"));
+    std::string body;
+    for (const std::string& line : cut_common_section(window, "BossBar", "BOSS血条").value_or(std::vector<std::string>()))
+        body.append(common::concat({line, common::crlf}));
     for (const BossBarSwitch& item : boss_bar_switches) {
         const std::string tag = common::comment_tag(item.comment);
         if (common::find_text(body, common::concat({"    ", item.key, ": true", tag})) != -1)

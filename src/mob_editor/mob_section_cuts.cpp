@@ -40,16 +40,6 @@ const ValueLine* row_tagged_in(const std::array<ValueLine, N>& rows, std::string
     return nullptr;
 }
 
-bool starts_with_ignoring_case(std::string_view text, std::string_view start)
-{
-    return text.size() >= start.size() && common::to_upper_ascii(text.substr(0, start.size())) == common::to_upper_ascii(start);
-}
-
-bool ends_with_ignoring_case(std::string_view text, std::string_view end)
-{
-    return text.size() >= end.size() && common::to_upper_ascii(text.substr(text.size() - end.size())) == common::to_upper_ascii(end);
-}
-
 }  // namespace
 
 std::string damage_display_line_of(std::string_view yaml_line)
@@ -110,8 +100,9 @@ void read_mob_level_modifiers(ui::Window& window)
     }
 }
 
-// Each line gives its piece, the quotes and tag around it removed only at its two ends, so a piece
-// that holds those texts itself keeps them. The box holds one piece per line, each ending in CR LF.
+// Each line gives its piece: the quotes and tag deleted wherever they stand and the blanks after
+// the tag dropped; a line with neither keeps its text, trimmed. The box holds one piece per line,
+// each ending in CR LF.
 void read_mob_attributes(ui::Window& window)
 {
     const std::optional<std::vector<std::string>> lines = cut_common_section(window, "Attribute", "设置生物的AP属性");
@@ -119,13 +110,8 @@ void read_mob_attributes(ui::Window& window)
         return;
     std::string text;
     for (const std::string& line : *lines) {
-        std::string_view piece = line;
-        if (starts_with_ignoring_case(piece, attribute_prefix) && ends_with_ignoring_case(piece, attribute_suffix) && piece.size() >= attribute_prefix.size() + attribute_suffix.size()) {
-            piece = piece.substr(attribute_prefix.size(), piece.size() - attribute_prefix.size() - attribute_suffix.size());
-            text.append(piece);
-        } else {
-            text.append(common::trim_blanks(piece));
-        }
+        const std::string piece = list_line_value(line, attribute_prefix, attribute_suffix);
+        text.append(piece == line ? common::trim_blanks(line) : piece);
         text.append(common::crlf);
     }
     window.edit_box(names::attribute_box).set_text(std::move(text));

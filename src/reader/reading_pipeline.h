@@ -46,7 +46,8 @@ std::optional<std::string> cut_key_value(std::string_view text, std::string_view
                                          std::string_view end_marker);
 
 // A section's lines without their line ends: nothing when `header` does not occur; otherwise the
-// lines between `header` CR LF and `end_marker` (none when the end marker does not follow).
+// lines between `header` CR LF and `end_marker` (none when the end marker does not follow). Blanks
+// that a hand edit left between the header and its line end are allowed.
 std::optional<std::vector<std::string>> cut_section_lines(std::string_view text, std::string_view header,
                                                           std::string_view end_marker);
 
@@ -83,6 +84,11 @@ void read_key_values(ui::Window& window, const Rows& rows)
             read_key_value(window, row.box, row.prefix, row.suffix);
     }
 }
+
+// A list line's value: the line without its fixed `prefix` and `suffix` wherever they stand (every
+// occurrence, the prefix's first; ASCII letters compared without regard to case) and without the
+// blanks that a hand edit left after the suffix.
+std::string list_line_value(std::string_view line, std::string_view prefix, std::string_view suffix);
 
 // Adds each cut line to the section with the display line made from it.
 void add_cut_lines(editor::ListSection section, const std::vector<std::string>& lines,

@@ -331,4 +331,29 @@ TEST_F(MobReader, CorrectedKeysAreWrittenAndBothSpellingsRead)
     }
 }
 
+// An attribute line loses its quotes and tag wherever they stand and the blanks after the tag, so
+// the next save writes the same line, never one nested in itself.
+TEST_F(MobReader, AttributeLinesLoseTheirFixedTextsWhereverTheyStand)
+{
+    struct Case {
+        const char* name;
+        std::string line;
+        std::string piece;
+    };
+    const Case cases[] = {
+        {"AsWritten", "  - \"物理伤害: 1\"  #[AP属性]***", "物理伤害: 1"},
+        {"BlanksAfterTheTag", "  - \"物理伤害: 1\"  #[AP属性]***  \t ", "物理伤害: 1"},
+        {"TagInOtherCase", "  - \"物理伤害: 1\"  #[ap属性]***", "物理伤害: 1"},
+        {"TagLost", "  - \"物理伤害: 1", "物理伤害: 1"},
+        {"NeitherText", "   物理伤害: 1  ", "物理伤害: 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        drop_section("Attribute", "设置生物的AP属性", {c.line});
+        EXPECT_EQ(text(mob_names::attribute_box), c.piece + "\r\n");
+        EXPECT_NE(mob_preview().find("\r\n  - \"" + c.piece + "\"  #[AP属性]***\r\n#[设置生物的AP属性内容]***\r\n"), std::string::npos)
+            << mob_preview();
+    }
+}
+
 }  // namespace
