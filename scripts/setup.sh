@@ -10,6 +10,7 @@ packages=(
   libyaml-cpp-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-noto-cjk clang-format
+  gcc-mingw-w64-i686 libunicorn-dev
 )
 
 missing=()
