@@ -2,7 +2,7 @@
 
 // Control names of the mob pages 掉落物 and 伤害调整.
 
-#include "mob_editor/drop_kinds.h"
+#include "editor/drop_kinds.h"
 #include "mob_editor/mob_names.h"
 
 #include <array>
@@ -38,16 +38,16 @@ inline constexpr std::string_view drops_yaml_list = mob_names::drops_yaml_list;
 
 // The edit box of every drop input.
 struct DropInputBox {
-    DropInput input;
+    editor::DropInput input;
     std::string_view box;
 };
 
 inline constexpr std::array<DropInputBox, 5> drop_input_boxes {{
-    {DropInput::Command, command_box},
-    {DropInput::Id, id_box},
-    {DropInput::Name, name_box},
-    {DropInput::Amount, amount_box},
-    {DropInput::Chance, chance_box},
+    {editor::DropInput::Command, command_box},
+    {editor::DropInput::Id, id_box},
+    {editor::DropInput::Name, name_box},
+    {editor::DropInput::Amount, amount_box},
+    {editor::DropInput::Chance, chance_box},
 }};
 
 // Page 伤害调整.

@@ -16,16 +16,9 @@ editor::ListSection mob_drops_section(ui::Window& window);
 // Display list 生物实体_伤害调整_展示_列表框, YAML list 生物实体_伤害调整_列表框.
 editor::ListSection damage_modifiers_section(ui::Window& window);
 
-// Shows exactly the input boxes of the chosen drop kind; other indexes change nothing.
-void on_mob_drop_kind_selected(ui::Window& window);
-// Adds one row and one drop line when every input of the chosen kind is filled.
-void on_mob_drop_add_clicked(ui::Window& window);
 void on_mob_drop_delete_clicked(ui::Window& window);
 // Also called by the mob reader's reset.
 void on_mob_drops_clear_clicked(ui::Window& window);
-void on_mob_drop_chance_changed(ui::Window& window);
-void on_mob_drop_amount_hovered(ui::Window& window);
-void on_mob_drop_chance_hovered(ui::Window& window);
 
 // Asks for the factor of the chosen cause (initial text "1"); Cancel adds nothing.
 void on_damage_modifier_add_clicked(ui::Window& window, ui::DesktopServices& desktop);

@@ -2,9 +2,9 @@
 
 #include "common/markers.h"
 #include "common/text.h"
-#include "droptable_editor/droptable_reader.h"
+#include "editor/drop_entry.h"
+#include "editor/drop_kinds.h"
 #include "mob_editor/damage_causes.h"
-#include "mob_editor/drop_kinds.h"
 #include "mob_editor/mob_drops_damage_pages.h"
 #include "mob_editor/mob_names.h"
 #include "mob_editor/mob_tables.h"
@@ -59,8 +59,8 @@ void read_mob_drops(ui::Window& window)
     if (!lines)
         return;
     for (const std::string& line : *lines)
-        read_drop_line(line, window.list_box(names::drops_yaml_list), window.list_view(names::drops_display_view),
-                       mob_editor::drop_kinds.size());
+        editor::read_drop_line(line, window.list_box(names::drops_yaml_list), window.list_view(names::drops_display_view),
+                               editor::drop_kinds.size());
 }
 
 void read_mob_damage_modifiers(ui::Window& window)

@@ -4,7 +4,7 @@
 // the choice lists, and the hover tips of the option combo. A kind's index is its item index in the
 // kind combo, an option's index its item index in the option combo while that kind is chosen.
 
-#include "item_editor/dye_colour.h"
+#include "editor/dye_colour.h"
 #include "mob_editor/specific_option_lines.h"
 
 #include <array>
@@ -25,10 +25,10 @@ using C = OptionChoice;
 inline constexpr std::array<C, 6> pose_parts {{{"头部", "Head"}, {"身体", "Body"}, {"左臂", "LeftArm"}, {"右臂", "RightArm"}, {"左腿", "LeftLeg"}, {"右腿", "RightLeg"}}};
 inline constexpr std::array<C, 11> cat_types {{{"全黑猫", "ALL_BLACK"}, {"黑猫", "BLACK"}, {"英国短毛猫", "BRITISH_SHORTHAIR"}, {"三花猫", "CALICO"}, {"波斯猫", "PERSIAN"}, {"杰里猫", "JELLIE"}, {"布偶猫", "RAGDOLL"}, {"红猫", "RED"}, {"暹罗猫", "SIAMESE"}, {"虎斑猫", "TABBY"}, {"白猫", "WHITE"}}};
 // The cat's collar and the tropical fish's colours are the sixteen dye colours.
-inline constexpr std::array<C, item_editor::dye_colours.size()> dye_colours = [] {
-    std::array<C, item_editor::dye_colours.size()> out {};
+inline constexpr std::array<C, editor::dye_colours.size()> dye_colours = [] {
+    std::array<C, editor::dye_colours.size()> out {};
     for (std::size_t i = 0; i < out.size(); ++i)
-        out[i] = {item_editor::dye_colours[i].label, item_editor::dye_colours[i].name};
+        out[i] = {editor::dye_colours[i].label, editor::dye_colours[i].name};
     return out;
 }();
 inline constexpr std::array<C, 2> fox_types {{{"棕红", "RED"}, {"雪白", "SNOW"}}};

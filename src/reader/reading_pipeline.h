@@ -73,6 +73,10 @@ std::string cut_field_value(std::string_view text, std::string_view prefix, std:
 // Sets `box` to the parse buffer's value between `prefix` and `suffix` (cut_field_value); a key that
 // opens no line leaves the box as it is.
 void read_key_value(ui::Window& window, std::string_view box, std::string_view prefix, std::string_view suffix);
+inline void read_key_value(ui::Window& window, ui::EditBoxName box, std::string_view prefix, std::string_view suffix)
+{
+    read_key_value(window, box.text(), prefix, suffix);
+}
 
 // read_key_value for each row (box, prefix, suffix) of a table; a row without a prefix (the
 // internal name, which read_name_line cuts) is skipped.

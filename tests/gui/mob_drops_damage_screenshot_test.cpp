@@ -4,8 +4,8 @@
 #include "gui_support.h"
 #include "program_fixture.h"
 
+#include "editor/drop_kinds.h"
 #include "mob_editor/drop_damage_names.h"
-#include "mob_editor/drop_kinds.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -73,7 +73,7 @@ TEST_F(DropDamageOnScreen, CaptionsFitForEveryDropKind)
     program.editor_window()->page_control(n::mob_pages).set_current(n::drops_page);
     show_and_settle(editor);
     expect_captions_fit(editor, controls_on_page(n::mob_pages, n::damage_page));
-    for (int kind = 0; kind < static_cast<int>(mob_editor::drop_kinds.size()); ++kind) {
+    for (int kind = 0; kind < static_cast<int>(editor::drop_kinds.size()); ++kind) {
         SCOPED_TRACE(kind);
         program.editor_window()->combo_box(n::drop_kind_combo).user_choose(kind);
         show_and_settle(editor);

@@ -4,6 +4,7 @@
 #include "item_editor/item_names.h"
 #include "item_editor/item_tables.h"
 #include "item_editor/item_text.h"
+#include "support/name_check.h"
 #include "support/text_diff.h"
 #include "support/window_fixture.h"
 
@@ -23,7 +24,7 @@ protected:
         refresh_item_preview(editor);
         return editor.edit_box(item_names::preview_box).text();
     }
-    ui::ListBox& list(std::string_view name) { return editor.list_box(name); }
+    ui::ListBox& list(ui::ListBoxName name) { return editor.list_box(name); }
 
     test::ProgramFixture program;
     ui::Window& editor = program.open_editor();
@@ -66,8 +67,8 @@ TEST_F(ItemTextTest, ListSectionsFollowTheirDisplayLists)
 {
     struct Case {
         const char* name;
-        std::string_view display;
-        std::string_view yaml;
+        ui::ListBoxName display;
+        ui::ListBoxName yaml;
         std::string_view section_header;
         std::string_view section_end;
     };

@@ -1,8 +1,8 @@
 #include "mob_editor/mob_drops_damage_pages.h"
 
+#include "editor/drop_kinds.h"
 #include "mob_editor/damage_causes.h"
 #include "mob_editor/drop_damage_names.h"
-#include "mob_editor/drop_kinds.h"
 #include "mob_editor/mob_names.h"
 #include "support/window_fixture.h"
 
@@ -105,7 +105,7 @@ TEST_F(DropDamagePages, EveryNameTheCodeUsesExistsWithItsKind)
 TEST_F(DropDamagePages, CombosHoldTheTableLabels)
 {
     std::vector<std::string> drop_items;
-    for (const mob::DropKind& kind : mob::drop_kinds)
+    for (const mm::editor::DropKind& kind : mm::editor::drop_kinds)
         drop_items.emplace_back(kind.combo_item);
     EXPECT_EQ(window.combo_box(names::drop_kind_combo).items(), drop_items);
 
@@ -206,7 +206,7 @@ TEST_F(DropDamagePages, ControlsFitTheirParentWithoutOverlapping)
         }
     };
     check_page(names::damage_page);
-    for (int kind = 0; kind < static_cast<int>(mob::drop_kinds.size()); ++kind) {
+    for (int kind = 0; kind < static_cast<int>(mm::editor::drop_kinds.size()); ++kind) {
         SCOPED_TRACE(kind);
         window.combo_box(names::drop_kind_combo).user_choose(kind);
         check_page(names::drops_page);
@@ -215,11 +215,11 @@ TEST_F(DropDamagePages, ControlsFitTheirParentWithoutOverlapping)
 
 TEST_F(DropDamagePages, ChoosingAKindShowsItsBoxesAndKeepsHiddenText)
 {
-    for (int kind = 0; kind < static_cast<int>(mob::drop_kinds.size()); ++kind) {
+    for (int kind = 0; kind < static_cast<int>(mm::editor::drop_kinds.size()); ++kind) {
         SCOPED_TRACE(kind);
         window.combo_box(names::drop_kind_combo).user_choose(kind);
         for (const auto& [input, box] : names::drop_input_boxes)
-            EXPECT_EQ(window.control(box).visible(), mob::drop_kind_needs(mob::drop_kinds[static_cast<std::size_t>(kind)], input)) << box;
+            EXPECT_EQ(window.control(box).visible(), mm::editor::drop_kind_needs(mm::editor::drop_kinds[static_cast<std::size_t>(kind)], input)) << box;
     }
     window.combo_box(names::drop_kind_combo).user_choose(7);
     window.edit_box(names::command_box).user_type("say hi");
@@ -227,8 +227,7 @@ TEST_F(DropDamagePages, ChoosingAKindShowsItsBoxesAndKeepsHiddenText)
     EXPECT_EQ(window.edit_box(names::command_box).text(), "say hi");
 
     // A selection outside the table (as a reader may leave it) changes nothing.
-    window.combo_box(names::drop_kind_combo).set_selected(-1);
-    mob::on_mob_drop_kind_selected(window);
+    window.combo_box(names::drop_kind_combo).user_choose(-1);
     EXPECT_TRUE(window.control(names::amount_box).visible());
     EXPECT_FALSE(window.control(names::command_box).visible());
 }

@@ -1,6 +1,6 @@
 #include "mob_editor/group_options.h"
 
-#include "item_editor/dye_colour.h"
+#include "editor/dye_colour.h"
 #include "mob_editor/general_option_names.h"
 #include "mob_editor/mob_general_options.h"
 #include "mob_editor/mob_names.h"
@@ -26,7 +26,7 @@ namespace mob = mm::mob_editor;
 std::vector<std::string> dye_colour_labels()
 {
     std::vector<std::string> out;
-    for (const auto& colour : mm::item_editor::dye_colours)
+    for (const auto& colour : mm::editor::dye_colours)
         out.emplace_back(colour.label);
     return out;
 }

@@ -1,11 +1,11 @@
 // Mob pages filled through their handlers with every kind of row, saved, dirtied, and the saved
 // file dropped back: the rebuilt preview equals the file and the lists equal what was saved.
 
+#include "editor/drop_kinds.h"
 #include "mob_editor/ai_names.h"
 #include "mob_editor/ai_selector_tables.h"
 #include "mob_editor/damage_causes.h"
 #include "mob_editor/drop_damage_names.h"
-#include "mob_editor/drop_kinds.h"
 #include "mob_editor/general_option_names.h"
 #include "mob_editor/general_option_tables.h"
 #include "mob_editor/group_options.h"
@@ -124,7 +124,7 @@ protected:
     // Every drop kind with values that hold blanks where the line allows them.
     void fill_drops()
     {
-        for (std::size_t kind = 0; kind < mm::mob_editor::drop_kinds.size(); ++kind) {
+        for (std::size_t kind = 0; kind < mm::editor::drop_kinds.size(); ++kind) {
             choose(drops::drop_kind_combo, static_cast<int>(kind));
             type(drops::command_box, "say hi " + std::to_string(kind));
             type(drops::id_box, "ID" + std::to_string(kind));

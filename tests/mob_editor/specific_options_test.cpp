@@ -1,6 +1,6 @@
 #include "mob_editor/mob_specific_options.h"
 
-#include "item_editor/dye_colour.h"
+#include "editor/dye_colour.h"
 #include "mob_editor/general_option_names.h"
 #include "mob_editor/mob_general_options.h"
 #include "mob_editor/mob_names.h"
@@ -169,10 +169,10 @@ TEST_F(SpecificOptions, KindTableHasItsCountsAndMatchesTheKindCombo)
 
     // The collar and fish colours are the dye colours of the item pages.
     const auto collar = mob::specific_entity_option(3, 1)->choices;
-    ASSERT_EQ(collar.size(), mm::item_editor::dye_colours.size());
+    ASSERT_EQ(collar.size(), mm::editor::dye_colours.size());
     for (std::size_t i = 0; i < collar.size(); ++i) {
-        EXPECT_EQ(collar[i].text, mm::item_editor::dye_colours[i].label);
-        EXPECT_EQ(collar[i].value, mm::item_editor::dye_colours[i].name);
+        EXPECT_EQ(collar[i].text, mm::editor::dye_colours[i].label);
+        EXPECT_EQ(collar[i].value, mm::editor::dye_colours[i].name);
     }
     // Every tip names an option of its kind.
     for (const auto& tip : mob::specific_option_tips) {

@@ -87,6 +87,8 @@ public:
     const std::string& item_preview() const { return window.edit_box("预览配置物品配置预览编辑框").text(); }
     const std::vector<std::string>& items(std::string_view list) const { return window.list_box(list).items(); }
     const std::string& text(std::string_view box) const { return window.edit_box(box).text(); }
+    const std::vector<std::string>& items(ui::ListBoxName list) const { return window.list_box(list).items(); }
+    const std::string& text(ui::EditBoxName box) const { return window.edit_box(box).text(); }
 
     ProgramFixture program;
     ui::Window& window;
