@@ -3,7 +3,6 @@
 // Start-up, the start window and the program-lifetime state. The program ends when its last window
 // closes; destroying the Program runs the exit clean-up.
 
-#include "mob_editor/mob_reader_texts.h"
 #include "shell/skins.h"
 #include "ui/desktop_services.h"
 #include "ui/skin_library.h"

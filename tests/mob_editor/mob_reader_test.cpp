@@ -3,9 +3,10 @@
 
 #include "common/text.h"
 #include "mob_editor/ai_names.h"
+#include "mob_editor/general_option_names.h"
+#include "mob_editor/mob_format.h"
 #include "mob_editor/mob_reader.h"
 #include "mob_editor/mob_reader_support.h"
-#include "mob_editor/mob_tables.h"
 #include "mob_editor/specific_option_names.h"
 #include "support/case_name.h"
 #include "support/text_diff.h"
@@ -49,7 +50,7 @@ struct SectionLineCase {
     const char* name;
     std::string_view key;
     std::string_view title;
-    std::string_view display_list;
+    mm::ui::ListBoxName display_list;
     std::string line;
     std::string display;
 };
@@ -65,10 +66,10 @@ TEST_P(SectionLine, GetsItsDisplayLine)
     EXPECT_NE(mob_preview().find("\r\n" + c.line + "\r\n"), std::string::npos) << mob_preview();
 }
 
-constexpr std::string_view goals = mob_names::ai_goal_display_list;
-constexpr std::string_view targets = mob_names::ai_target_display_list;
-constexpr std::string_view options = mob_names::options_display_list;
-constexpr std::string_view damage = mob_names::damage_display_list;
+constexpr mm::ui::ListBoxName goals = mm::mob_editor::ai_names::goal_display_list;
+constexpr mm::ui::ListBoxName targets = mm::mob_editor::ai_names::target_display_list;
+constexpr mm::ui::ListBoxName options = mm::mob_editor::general_option_names::display_list;
+constexpr mm::ui::ListBoxName damage = mob_names::damage_display_list;
 
 const SectionLineCase section_line_cases[] = {
     {"GoalClear", "AIGoalSelectors", "AI自定义实体的行动", goals, "  - clear  #[[所有实体可用]清除原版实体AI行动]***", "[清除原版实体AI行动] [所有实体可用]"},
@@ -123,9 +124,9 @@ TEST_F(MobReader, PoseHeaderAddsNothing)
 {
     drop_section("Options", "设置实体选项",
                  {"  Pose:  #[盔甲架姿势]***", "    Head: 0,50,0  #[[特定实体]盔甲架姿势[头部]]***"});
-    EXPECT_EQ(items(mob_names::options_yaml_list),
+    EXPECT_EQ(items(mm::mob_editor::general_option_names::yaml_list),
               std::vector<std::string> {"    Head: 0,50,0  #[[特定实体]盔甲架姿势[头部]]***"});
-    EXPECT_EQ(items(mob_names::options_display_list),
+    EXPECT_EQ(items(mm::mob_editor::general_option_names::display_list),
               std::vector<std::string> {"[盔甲架姿势[头部]] [数值: 0,50,0] [特定实体]"});
 }
 
@@ -213,6 +214,44 @@ TEST_F(MobReader, HeaderlessFileTwiceDoublesItsLines)
     EXPECT_EQ(std::count(program.desktop.messages.begin(), program.desktop.messages.end(), warning), 2);
 }
 
+// A generated file empties every list section before it is read: none keeps a line of the file
+// read before it.
+TEST_F(MobReader, GeneratedFileEmptiesEveryListFirst)
+{
+    drop_text_file(crlf_lines({
+        header,
+        "骷髅:  #[实体名]***",
+        "  KillMessages:  #[自定义击杀玩家信息]***",
+        "  - '再见'  #[自定义击杀玩家信息]***",
+        "#[自定义击杀玩家信息内容]***",
+        "  Options:  #[设置实体选项]***",
+        "    Silent: false  #[[通用]是否不发出原版音效]***",
+        "#[设置实体选项内容]***",
+        "  AIGoalSelectors:  #[AI自定义实体的行动]***",
+        "  - clear  #[[所有实体可用]清除原版实体AI行动]***",
+        "#[AI自定义实体的行动内容]***",
+        "  AITargetSelectors:  #[AI自定义实体的目标选择]***",
+        "  - clear  #[[所有实体可用]清除原版实体AI行动]***",
+        "#[AI自定义实体的目标选择内容]***",
+        "  Drops:  #[掉落物]***",
+        "  - exp 1-3 1  #[[掉落物]原版经验]***",
+        "#[掉落物内容]***",
+        "  DamageModifiers:  #[伤害调整]***",
+        "  - FALL 0  #[[伤害调整]摔落伤害]***",
+        "#[伤害调整内容]***",
+    }));
+    const mm::test::MobLists filled = mm::test::mob_lists_of(window);
+    for (const auto& [list, items] : filled.lists)
+        EXPECT_EQ(items.size(), 1U) << list;
+    EXPECT_EQ(filled.drop_rows.size(), 1U);
+
+    drop_text_file(crlf_lines({header, "骷髅:  #[实体名]***"}));
+    const mm::test::MobLists emptied = mm::test::mob_lists_of(window);
+    for (const auto& [list, items] : emptied.lists)
+        EXPECT_TRUE(items.empty()) << list;
+    EXPECT_TRUE(emptied.drop_rows.empty());
+}
+
 // A section without its end marker adds nothing, and the loss is reported.
 TEST_F(MobReader, SectionWithoutEndMarkerIsReported)
 {
@@ -245,10 +284,10 @@ TEST_F(MobReader, BossBarSwitchesFollowTheFile)
 // The AI readers keep the texts of the last line they read, and give them back when released.
 TEST_F(MobReader, AiTextsAreKeptOfTheLastLineRead)
 {
-    mm::reader::MobReaderTexts texts;
+    mm::mob_editor::MobReaderTexts texts;
     const std::string text = crlf_lines({header, "  AITargetSelectors:  #[AI自定义实体的目标选择]***", "  - SpecificFaction{f=undead}  #[[拥有阵营的实体可用]目标是指定阵营中的任何实体]***", "#[AI自定义实体的目标选择内容]***"});
     window.edit_box(mm::reader::reader_names::parse_buffer).set_text(text);
-    mm::reader::read_mob_values(window, mm::common::split_text(text, mm::common::crlf), texts);
+    mm::mob_editor::read_mob_values(window, mm::common::split_text(text, mm::common::crlf), texts);
     EXPECT_EQ(texts.target.key, "SpecificFaction");
     EXPECT_EQ(texts.target.parameters, "f=undead");
     EXPECT_EQ(texts.target.entry, "SpecificFaction{f=undead}");
@@ -304,7 +343,7 @@ TEST_F(MobReader, CorrectedKeysAreWrittenAndBothSpellingsRead)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        mm::reader::reset_mob_editor(window);
+        mm::mob_editor::reset_mob_editor(window);
         type(mob_names::name_box, "骷髅");
         c.fill(*this);
         const std::string saved = file_text(save_mob());

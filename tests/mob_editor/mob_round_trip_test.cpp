@@ -67,7 +67,7 @@ protected:
                 }
                 continue;
             }
-            for (std::string_view radio : {general::yes_radio, general::no_radio}) {
+            for (mm::ui::RadioBoxName radio : {general::yes_radio, general::no_radio}) {
                 click(radio);
                 click(general::yes_no_add_button);
             }
@@ -80,9 +80,9 @@ protected:
     }
 
     // Every option of every owner with every choice; a value option gets a value with a blank.
-    void fill_owner_options(std::span<const mm::mob_editor::OptionOwner> owners, std::string_view owner_combo,
-                            std::string_view option_combo, std::string_view choice_combo, std::string_view value_box,
-                            std::string_view add_button)
+    void fill_owner_options(std::span<const mm::mob_editor::OptionOwner> owners, mm::ui::ComboBoxName owner_combo,
+                            mm::ui::ComboBoxName option_combo, mm::ui::ComboBoxName choice_combo, mm::ui::EditBoxName value_box,
+                            mm::ui::ButtonName add_button)
     {
         for (std::size_t owner = 0; owner < owners.size(); ++owner) {
             choose(owner_combo, static_cast<int>(owner));
@@ -170,18 +170,18 @@ protected:
                                                &window.control(mob_names::boss_bar_style_combo),
                                                &window.control(mob_names::disguise_kind_combo)})
             out[control->name()] = std::to_string(window.combo_box(control->name()).selected());
-        for (std::string_view check :
+        for (mm::ui::CheckBoxName check :
              {mob_names::threat_check, mob_names::immunity_check, mob_names::disguise_dynamic_name_check,
               mob_names::boss_bar_switch, mob_names::boss_bar_enabled_check, mob_names::boss_bar_fog_check,
               mob_names::boss_bar_darken_check, mob_names::boss_bar_music_check}) {
             const mm::ui::CheckBox& box = window.check_box(check);
-            out[std::string(check)] = (box.checked() ? "checked " : "unchecked ") + box.caption();
+            out[std::string(check.text())] = (box.checked() ? "checked " : "unchecked ") + box.caption();
         }
-        for (std::string_view radio : {mob_names::disguise_player_radio, mob_names::disguise_kind_radio})
-            out[std::string(radio)] = window.radio_box(radio).checked() ? "checked" : "unchecked";
-        for (std::string_view shown : {mob_names::boss_bar_group, mob_names::disguise_player_box, mob_names::disguise_kind_combo})
-            out[std::string(shown)] = window.control(shown).visible() ? "shown" : "hidden";
-        for (std::string_view box :
+        for (mm::ui::RadioBoxName radio : {mob_names::disguise_player_radio, mob_names::disguise_kind_radio})
+            out[std::string(radio.text())] = window.radio_box(radio).checked() ? "checked" : "unchecked";
+        for (mm::ui::AnyName shown : std::initializer_list<mm::ui::AnyName> {mob_names::boss_bar_group, mob_names::disguise_player_box, mob_names::disguise_kind_combo})
+            out[std::string(shown.text)] = window.control(shown).visible() ? "shown" : "hidden";
+        for (mm::ui::EditBoxName box :
              {mob_names::name_box, mob_names::display_name_box, mob_names::health_box, mob_names::damage_box,
               mob_names::armor_box, mob_names::faction_box, mob_names::mount_box, mob_names::disguise_player_box,
               mob_names::boss_bar_title_box, mob_names::boss_bar_range_box, mob_names::head_box, mob_names::chest_box,
@@ -189,7 +189,7 @@ protected:
               mob_names::level_health_box, mob_names::level_damage_box, mob_names::level_knockback_box,
               mob_names::level_power_box, mob_names::level_armor_box, mob_names::level_speed_box,
               mob_names::attribute_box})
-            out[std::string(box)] = text(box);
+            out[std::string(box.text())] = text(box);
         return out;
     }
 
@@ -264,7 +264,7 @@ TEST_F(MobRoundTrip, EveryPageComesBackAsSaved)
     EXPECT_TEXT_EQ(file, mob_preview());
     EXPECT_EQ(fields(), saved_fields);
     mm::test::MobLists read = mm::test::mob_lists_of(window);
-    const std::string options = std::string(mob_names::options_display_list);
+    const std::string options = std::string(general::display_list.text());
     const std::vector<std::string> written = lists.lists.at(options);
     const std::vector<std::string> shown = read.lists.at(options);
     ASSERT_EQ(shown.size(), written.size());
@@ -302,9 +302,9 @@ TEST_F(MobRoundTrip, BlanksAfterTheTagsChangeNoValue)
     drop_mob_file(write_file("空格.yml", mm::test::with_blanks_after_tags(file)));
     EXPECT_EQ(fields(), clean_fields);
     const mm::test::MobLists read = mm::test::mob_lists_of(window);
-    const std::set<std::string> yaml_lists = {std::string(mob_names::options_yaml_list), std::string(mob_names::ai_goal_yaml_list),
-                                              std::string(mob_names::ai_target_yaml_list), std::string(mob_names::drops_yaml_list),
-                                              std::string(mob_names::damage_yaml_list)};
+    const std::set<std::string> yaml_lists = {std::string(general::yaml_list.text()), std::string(ai::goal_yaml_list.text()),
+                                              std::string(ai::target_yaml_list.text()), std::string(mob_names::drops_yaml_list.text()),
+                                              std::string(mob_names::damage_yaml_list.text())};
     for (const auto& [name, items] : clean_lists.lists) {
         const std::vector<std::string>& got = read.lists.at(name);
         EXPECT_EQ(yaml_lists.contains(name) ? mm::test::without_blanks_at_ends(got) : got, items) << name;

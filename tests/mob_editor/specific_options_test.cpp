@@ -2,10 +2,12 @@
 
 #include "editor/dye_colour.h"
 #include "mob_editor/general_option_names.h"
+#include "mob_editor/mob_format.h"
 #include "mob_editor/mob_general_options.h"
 #include "mob_editor/mob_names.h"
 #include "mob_editor/specific_entity_kinds.h"
 #include "mob_editor/specific_option_names.h"
+#include "support/name_check.h"
 #include "support/text_diff.h"
 #include "support/window_fixture.h"
 
@@ -61,7 +63,7 @@ protected:
 
     std::optional<std::string> tip() const
     {
-        return window.balloon_tip(names::balloon_tip).tip_for(names::option_combo);
+        return window.balloon_tip(names::balloon_tip).tip_for(names::option_combo.text());
     }
 
     ProgramFixture fixture;
@@ -70,39 +72,36 @@ protected:
 
 TEST_F(SpecificOptions, EveryNameTheCodeUsesExistsWithItsKindOnItsPage)
 {
+    mm::test::expect_names_exist(window, names::all_names);
     struct Case {
-        std::string_view name;
-        ControlKind kind;
+        mm::ui::AnyName name;
         int page;  // page of 生物实体实体选项高级选择夹 that holds the control
         std::string_view caption;
     };
     const std::vector<Case> used = {
-        {names::kind_group, ControlKind::GroupBox, 1, "特定实体"},
-        {names::kind_combo, ControlKind::ComboBox, 1, ""},
-        {names::option_group, ControlKind::GroupBox, 1, "选项"},
-        {names::option_combo, ControlKind::ComboBox, 1, ""},
-        {names::choice_group, ControlKind::GroupBox, 1, "选择"},
-        {names::choice_combo, ControlKind::ComboBox, 1, ""},
-        {names::value_group, ControlKind::GroupBox, 1, "文本[数值]"},
-        {names::value_box, ControlKind::EditBox, 1, ""},
-        {names::add_button, ControlKind::Button, 1, "添加"},
-        {names::group_group, ControlKind::GroupBox, 2, "特定组选项"},
-        {names::group_combo, ControlKind::ComboBox, 2, ""},
-        {names::group_option_group, ControlKind::GroupBox, 2, "选项"},
-        {names::group_option_combo, ControlKind::ComboBox, 2, ""},
-        {names::group_choice_group, ControlKind::GroupBox, 2, "选择"},
-        {names::group_choice_combo, ControlKind::ComboBox, 2, ""},
-        {names::group_value_group, ControlKind::GroupBox, 2, "文本[数值]"},
-        {names::group_value_box, ControlKind::EditBox, 2, ""},
-        {names::group_add_button, ControlKind::Button, 2, "添加"},
+        {names::kind_group, 1, "特定实体"},
+        {names::kind_combo, 1, ""},
+        {names::option_group, 1, "选项"},
+        {names::option_combo, 1, ""},
+        {names::choice_group, 1, "选择"},
+        {names::choice_combo, 1, ""},
+        {names::value_group, 1, "文本[数值]"},
+        {names::value_box, 1, ""},
+        {names::add_button, 1, "添加"},
+        {names::group_group, 2, "特定组选项"},
+        {names::group_combo, 2, ""},
+        {names::group_option_group, 2, "选项"},
+        {names::group_option_combo, 2, ""},
+        {names::group_choice_group, 2, "选择"},
+        {names::group_choice_combo, 2, ""},
+        {names::group_value_group, 2, "文本[数值]"},
+        {names::group_value_box, 2, ""},
+        {names::group_add_button, 2, "添加"},
     };
     const mm::ui::Control& pages = window.control(options::options_pages);
     for (const Case& c : used) {
-        SCOPED_TRACE(std::string(c.name));
-        const mm::ui::Control* control = window.find(c.name);
-        ASSERT_NE(control, nullptr);
-        EXPECT_EQ(control->kind(), c.kind);
-        const mm::ui::Control* top = control;
+        SCOPED_TRACE(std::string(c.name.text));
+        const mm::ui::Control* top = &window.control(c.name);
         while (top->parent() && top->parent() != &pages)
             top = top->parent();
         EXPECT_EQ(top->parent(), &pages);
@@ -111,8 +110,6 @@ TEST_F(SpecificOptions, EveryNameTheCodeUsesExistsWithItsKindOnItsPage)
             EXPECT_EQ(window.control(c.name).caption(), c.caption);
         }
     }
-    ASSERT_NE(window.find(names::balloon_tip), nullptr);
-    EXPECT_EQ(window.find(names::balloon_tip)->kind(), ControlKind::BalloonTip);
 }
 
 TEST_F(SpecificOptions, KindTableHasItsCountsAndMatchesTheKindCombo)
@@ -315,7 +312,7 @@ TEST_F(SpecificOptions, AddWritesTheRowOfEachLineShape)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        mob::on_entity_options_clear_clicked(window);
+        window.button(mob::options_list.clear_button).user_click();
         add(c.kind, c.option, c.choice, c.value);
         EXPECT_EQ(display(), (std::vector<std::string> {c.display}));
         EXPECT_EQ(yaml(), (std::vector<std::string> {c.yaml}));
