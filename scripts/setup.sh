@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-noto-cjk clang-format
   gcc-mingw-w64-i686 libunicorn-dev
+  libyaml-cpp-dev
 )
 
 missing=()

@@ -59,7 +59,7 @@ inline constexpr std::array<ui::EditBoxName, 4> help_boxes = {
 };
 
 // Every single name above, so that a test can check them against the layout.
-inline constexpr std::array<ui::AnyName, 33> every_name = {
+inline constexpr std::array<ui::AnyName, 33> all_names = {
     droptable_pages,
     balloon_tip,
     preview_box,

@@ -89,7 +89,7 @@ inline constexpr std::array<ui::LabelName, 12> tip_labels = {
 };
 
 // Every single name above, so that a test can check them against the layout.
-inline constexpr std::array<ui::AnyName, 52> every_name = {
+inline constexpr std::array<ui::AnyName, 52> all_names = {
     item_pages,
     balloon_tip,
     preview_box,

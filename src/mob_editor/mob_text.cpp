@@ -175,9 +175,8 @@ std::string build_mob_text(const ui::Window& window)
 
 void refresh_mob_preview(ui::Window& window)
 {
-    ui::EditBox& preview = window.edit_box(names::preview_box);
-    preview.set_text("");
-    preview.append(build_mob_text(window));
+    // Built whole, then written once: one change of the box per rebuild.
+    window.edit_box(names::preview_box).set_text(build_mob_text(window));
 }
 
 }  // namespace mm::mob_editor

@@ -80,7 +80,7 @@ inline constexpr ui::ComboBoxName papi_combo {"占位符_特殊字符_PAPI占位
 inline constexpr ui::ButtonName papi_button {"占位符_特殊字符_PAPI占位符返还变量值_复制_按钮"};
 
 // Every single name above, so that a test can check them against the layout.
-inline constexpr std::array<ui::AnyName, 61> every_name = {
+inline constexpr std::array<ui::AnyName, 61> all_names = {
     main_pages,
     command_pages,
     placeholder_pages,

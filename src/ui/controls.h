@@ -51,6 +51,23 @@ enum class ChangeKind { Text,
                         Tip,
                         Enabled };
 
+// What a change did to a list's items or a list view's rows, so an observer can follow just that
+// part instead of the whole list.
+enum class ListEdit { Replaced,
+                      Appended,
+                      Removed,
+                      CellChanged };
+
+// The record an observer receives for every change. `list`, `index` and `column` describe Items
+// and Rows changes: the item or row appended, removed or changed (0-based) and, for a cell, its
+// column. A removal may also move the selection; it is told as the removal alone.
+struct Change {
+    ChangeKind what;
+    ListEdit list = ListEdit::Replaced;
+    int index = -1;
+    int column = -1;
+};
+
 struct Geometry {
     int left = 0;
     int top = 0;
@@ -108,6 +125,7 @@ public:
 
 protected:
     void notify(ChangeKind what);
+    void notify(const Change& change);
     void fire(Event event);
 
 private:

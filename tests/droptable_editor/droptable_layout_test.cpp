@@ -38,7 +38,7 @@ protected:
 
 TEST_F(DroptableLayoutTest, EveryNameExistsWithItsKind)
 {
-    test::expect_names_exist(editor, n::every_name);
+    test::expect_names_exist(editor, n::all_names);
     test::expect_names_exist(editor, n::help_boxes);
     test::expect_names_exist(editor, droptable_reset_boxes);
     for (const editor::FieldLine& field : droptable_base_fields)

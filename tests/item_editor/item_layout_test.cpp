@@ -39,7 +39,7 @@ std::vector<std::string> column_of(const Table& table, Column column)
 
 TEST_F(ItemLayoutTest, EveryNameExistsWithItsKind)
 {
-    test::expect_names_exist(editor, item_names::every_name);
+    test::expect_names_exist(editor, item_names::all_names);
     test::expect_names_exist(editor, item_names::tip_labels);
     for (const editor::FieldLine& field : item_base_fields)
         test::expect_names_exist(editor, {field.box});

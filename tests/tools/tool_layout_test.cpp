@@ -48,7 +48,7 @@ protected:
 
 TEST_F(ToolLayoutTest, EveryNameExistsWithItsKind)
 {
-    test::expect_names_exist(editor, n::every_name);
+    test::expect_names_exist(editor, n::all_names);
     for (const CommandPage& page : command_pages())
         test::expect_names_exist(editor, {page.combo, page.button});
     for (const PlaceholderPicker& picker : placeholder_pickers())
