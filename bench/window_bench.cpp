@@ -236,8 +236,8 @@ void BM_DropMobUntilPainted(benchmark::State& state)
         std::string why;
         {
             EditorOnScreen screen;
-            PreviewWatch watch(*screen.editor, screen.preview(mm::mob_editor::mob_names::preview_box),
-                               mm::mob_editor::mob_names::preview_box);
+            PreviewWatch watch(*screen.editor, screen.preview(mm::mob_editor::mob_names::preview_box.text()),
+                               mm::mob_editor::mob_names::preview_box.text());
             state.ResumeTiming();
             const bool painted = screen.drop(file, watch);
             state.PauseTiming();
@@ -264,7 +264,7 @@ void BM_KeyInNameBoxUntilPainted(benchmark::State& state)
     const int lines = static_cast<int>(state.range(0));
     const std::filesystem::path& file = mob_file(lines);
     EditorOnScreen screen;
-    PreviewWatch watch(*screen.editor, screen.preview(mm::mob_editor::mob_names::preview_box), mm::mob_editor::mob_names::preview_box);
+    PreviewWatch watch(*screen.editor, screen.preview(mm::mob_editor::mob_names::preview_box.text()), mm::mob_editor::mob_names::preview_box.text());
     std::string why;
     if (!screen.drop(file, watch))
         why = "the drop was refused or the preview never painted";

@@ -59,10 +59,16 @@ public:
     // The widget showing the named control; nullptr for an unknown name and for controls that have
     // no widget (balloon tips, drop targets). Every widget's objectName is its control's name.
     QWidget* widget_for(std::string_view control_name) const;
+    QWidget* widget_for(ui::AnyName control) const { return widget_for(control.text); }
     template <typename W>
     W* widget_as(std::string_view control_name) const
     {
         return qobject_cast<W*>(widget_for(control_name));
+    }
+    template <typename W>
+    W* widget_as(ui::AnyName control) const
+    {
+        return widget_as<W>(control.text);
     }
     // Whether the control's widget is kept showing its content (text, items, rows, selection):
     // false while the control is hidden, and for one placed wholly outside the window.

@@ -351,8 +351,8 @@ std::vector<FollowRun> follow_runs()
     return runs;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Changes, ::testing::ValuesIn(follow_runs()), [](const auto& info) {
-    return std::string(info.param.change.name) + (info.param.in_user_action ? "InUserAction" : "Directly");
+INSTANTIATE_TEST_SUITE_P(Cases, Changes, ::testing::ValuesIn(follow_runs()), [](const auto& test_case) {
+    return std::string(test_case.param.change.name) + (test_case.param.in_user_action ? "InUserAction" : "Directly");
 });
 
 // ---- once per action ----

@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         PatchCase {"AppendAwayFromTheEndReloads", 3, {appended(1)}, true, {}, {}, 0, 0},
         PatchCase {"RemovalPastTheEndReloads", 2, {removed(2)}, true, {}, {}, 0, 0},
         PatchCase {"CellPastTheEndReloads", 2, {cell_changed(5)}, true, {}, {}, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test_case) { return std::string(test_case.param.name); });
 
 // A mirror that follows the patch ends up equal to the list, whatever the records.
 TEST(ListPatch, MirrorFollowingThePatchEqualsTheList)
