@@ -122,7 +122,10 @@ void EditBox::set_text(std::string text)
 
 void EditBox::append(std::string_view text)
 {
-    m_text.append(m_multi_line ? std::string(text) : without_line_breaks(std::string(text)));
+    if (m_multi_line)
+        m_text.append(text);
+    else
+        m_text.append(without_line_breaks(std::string(text)));
     notify(ChangeKind::Text);
     fire(Event::Changed);
 }
