@@ -3,6 +3,7 @@
 #include "common/encoding.h"
 #include "common/markers.h"
 #include "common/text.h"
+#include "editor/section_text.h"
 
 #include <filesystem>
 
@@ -70,16 +71,30 @@ std::optional<std::string> cut_key_value(std::string_view text, std::string_view
     }
     if (at == -1)
         return std::nullopt;
-    return common::text_between_markers(text.substr(static_cast<std::size_t>(at - 1)), start_marker, end_marker);
+    return cut_field_value(text.substr(static_cast<std::size_t>(at - 1)), start_marker, end_marker);
+}
+
+std::string cut_field_value(std::string_view text, std::string_view prefix, std::string_view suffix)
+{
+    std::string value = common::text_between_markers(text, prefix, suffix);
+    return editor::opens_quoted_value(prefix) ? editor::unquoted_value(value) : value;
 }
 
 std::optional<std::vector<std::string>> cut_section_lines(std::string_view text, std::string_view header,
                                                           std::string_view end_marker)
 {
-    if (common::find_text(text, header) == -1)
+    int found = common::find_text(text, header);
+    if (found == -1)
         return std::nullopt;
-    const std::string start = std::string(header) + std::string(common::crlf);
-    return common::split_text(common::text_between_markers(text, start, end_marker), common::crlf);
+    // The first occurrence that ends its line, blanks after it allowed.
+    for (; found != -1; found = common::find_text(text, header, found + 1)) {
+        const std::size_t after = static_cast<std::size_t>(found - 1) + header.size();
+        const std::size_t line_end = text.find_first_not_of(" \t", after);
+        if (line_end != std::string_view::npos && text.substr(line_end, common::crlf.size()) == common::crlf)
+            return common::split_text(common::text_between_markers(text.substr(line_end + common::crlf.size()), "", end_marker),
+                                      common::crlf);
+    }
+    return std::vector<std::string>();
 }
 
 std::optional<std::vector<std::string>> cut_common_section(const ui::Window& window, std::string_view key,
@@ -105,6 +120,30 @@ void read_key_value(ui::Window& window, std::string_view box, std::string_view p
         window.edit_box(box).set_text(std::move(*value));
 }
 
+std::string list_line_value(std::string_view line, std::string_view prefix, std::string_view suffix)
+{
+    const auto without = [](std::string_view text, std::string_view what) {
+        if (what.empty())
+            return std::string(text);
+        const std::string upper_text = common::to_upper_ascii(text);
+        const std::string upper_what = common::to_upper_ascii(what);
+        std::string out;
+        int from = 1;
+        for (int at = common::find_text(upper_text, upper_what); at != -1; at = common::find_text(upper_text, upper_what, from)) {
+            out.append(text.substr(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(at - from)));
+            from = at + static_cast<int>(what.size());
+        }
+        out.append(text.substr(static_cast<std::size_t>(from - 1)));
+        return out;
+    };
+    std::string_view value = line;
+    const std::size_t last = line.find_last_not_of(" \t");
+    const std::string_view ended = last == std::string_view::npos ? std::string_view() : line.substr(0, last + 1);
+    if (ended.size() >= suffix.size() && common::to_upper_ascii(ended.substr(ended.size() - suffix.size())) == common::to_upper_ascii(suffix))
+        value = ended;
+    return without(without(value, prefix), suffix);
+}
+
 void add_cut_lines(editor::ListSection section, const std::vector<std::string>& lines,
                    std::string (*display_line)(std::string_view yaml_line))
 {
@@ -123,7 +162,9 @@ void read_config_file(const editor::EditorContext& context, const editor::Editor
         context.desktop.show_message(cannot_read_message(path, file.reason()));
         return;
     }
-    const std::string text = with_crlf_line_ends(common::text_before_nul(file.value()));
+    std::string text = with_crlf_line_ends(common::text_before_nul(file.value()));
+    if (kind.current_spellings)
+        text = kind.current_spellings(text);
     window.edit_box(reader_names::parse_buffer).set_text(text);
 
     // Header test on any line.
@@ -147,8 +188,9 @@ void read_config_file(const editor::EditorContext& context, const editor::Editor
     if (kind.build_text)
         kind.build_text(window);
 
-    // What the builder does not give back was not understood, and a save would drop it.
-    if (matched && kind.build_text && window.edit_box(kind.preview_box).text() != text)
+    // What the builder does not give back was not understood, and a save would drop it. Quotes
+    // that the builder doubles where a file written before held single ones are no loss.
+    if (matched && kind.build_text && editor::unquoted_value(window.edit_box(kind.preview_box).text()) != editor::unquoted_value(text))
         context.desktop.show_message(unrecognised_message);
 }
 
