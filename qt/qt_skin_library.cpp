@@ -80,9 +80,6 @@ QPalette palette_of(const Colours& c)
 QString style_sheet_of(const Colours& c)
 {
     return QStringLiteral(
-               "QGroupBox { border: 1px solid %1; border-radius: 4px; margin-top: 7px; }\n"
-               "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 8px; "
-               "padding: 0 3px; }\n"
                "QPushButton { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 %8, stop: 1 %2); "
                "color: %3; border: 1px solid %1; border-radius: 3px; }\n"
                "QPushButton:hover { border-color: %4; }\n"
@@ -97,11 +94,7 @@ QString style_sheet_of(const Colours& c)
 void QtSkinLibrary::apply_skin(const ui::SkinColours& skin)
 {
     const Colours colours(skin);
-    // Fusion draws every part from the palette, so the skin looks the same on every desktop.
-    if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) {
-        if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
-            QApplication::setStyle(fusion);
-    }
+    // The application's style (qt/editor_style.h) draws every part from the palette.
     QApplication::setPalette(palette_of(colours));
     qApp->setStyleSheet(style_sheet_of(colours));
 }

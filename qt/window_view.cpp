@@ -2,6 +2,7 @@
 
 #include "qt/conversions.h"
 #include "qt/fonts.h"
+#include "qt/view_fitting.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -496,6 +497,7 @@ QWidget* WindowView::create_widget(ui::Control& control, QWidget* parent)
             for (std::size_t i = 0; i < view.column_widths().size() && i < view.columns().size(); ++i)
                 tree->setColumnWidth(static_cast<int>(i), view.column_widths()[i]);
         }
+        fit_columns_to_content(*tree);
         return tree;
     }
     case ui::ControlKind::PageControl: {
@@ -509,6 +511,7 @@ QWidget* WindowView::create_widget(ui::Control& control, QWidget* parent)
             tabs->addTab(page, to_qstring(title));
             page_widgets.push_back(page);
         }
+        fit_tabs_to_width(*tabs);
         return tabs;
     }
     case ui::ControlKind::BalloonTip:

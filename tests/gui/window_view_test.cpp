@@ -357,8 +357,8 @@ TEST_F(SampleWindow, ListViewShowsRowsAndReportsTheUsersRow)
     auto& tree = widget<QTreeWidget>("超级列表框");
     EXPECT_EQ(tree.headerItem()->text(0), QString::fromUtf8("名称"));
     EXPECT_EQ(tree.headerItem()->text(1), QString::fromUtf8("数值"));
-    EXPECT_EQ(tree.columnWidth(0), 120);
-    EXPECT_EQ(tree.columnWidth(1), 80);
+    // The columns share the list's width (sized to their contents).
+    EXPECT_EQ(tree.columnWidth(0) + tree.columnWidth(1), tree.viewport()->width());
 
     ui::ListView& model = window->list_view("超级列表框");
     model.insert_row("骷髅");
