@@ -1,7 +1,7 @@
 #include "qt/tip_window.h"
 
 #include "qt/readable_colours.h"
-#include "shell/hover_tips.h"
+#include "ui/controls.h"
 
 #include <QApplication>
 #include <QColor>
@@ -64,7 +64,7 @@ QString readable_tip_html(const QString& html, const QColor& background)
 
 int tip_wrap_width(const QFont& font)
 {
-    return QFontMetrics(font).horizontalAdvance(QChar(0x4E2D)) * shell::tip_line_characters;
+    return QFontMetrics(font).horizontalAdvance(QChar(0x4E2D)) * ui::tip_line_characters;
 }
 
 TipPresenter::TipPresenter(QObject* parent)

@@ -28,11 +28,6 @@ struct StartTip {
 inline constexpr std::string_view tip_wrap_open = "<font color = #D98719><b>";
 inline constexpr std::string_view tip_wrap_close = "</font></b>";
 
-// A shown tip wraps its lines after about this many full-width characters, so a long tip reads as
-// a short paragraph instead of one line across the screen. Its colours are drawn readable on the
-// tip's background, in the same hue.
-inline constexpr int tip_line_characters = 34;
-
 // The text as attached: the wrapper placed as `wrap` says.
 std::string wrapped_tip(TipWrap wrap, std::string_view text);
 

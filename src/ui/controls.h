@@ -291,6 +291,11 @@ private:
     int m_current = 0;
 };
 
+// A shown tip wraps its lines after about this many full-width characters, so a long tip reads as
+// a short paragraph instead of one line across the screen. Its colours are drawn readable on the
+// tip's background, in the same hue.
+inline constexpr int tip_line_characters = 34;
+
 // Holds the hover tips of other controls; a tip's text is a small subset of HTML.
 class BalloonTip final : public Control {
 public:
