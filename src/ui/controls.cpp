@@ -109,6 +109,7 @@ EditBox::EditBox(Window& window, std::string name, bool multi_line, ScrollBars s
 void EditBox::set_text(std::string text)
 {
     m_text = std::move(text);
+    ++m_revision;
     notify(ChangeKind::Text);
     fire(Event::Changed);
 }
@@ -116,6 +117,7 @@ void EditBox::set_text(std::string text)
 void EditBox::append(std::string_view text)
 {
     m_text.append(text);
+    ++m_revision;
     notify(ChangeKind::Text);
     fire(Event::Changed);
 }
