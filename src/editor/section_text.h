@@ -11,15 +11,29 @@
 
 namespace mm::editor {
 
-// A field written as one line from an edit box: prefix, the value as typed, suffix; nothing when
-// the box is empty.
+// A field written as one line from an edit box: prefix, the value as typed (its quotes doubled
+// when the prefix opens a single-quoted value), suffix; nothing when the box is empty.
 struct FieldLine {
     ui::EditBoxName box;
     std::string_view prefix;
     std::string_view suffix;
 };
 
-// prefix + value + suffix and CR LF; nothing for an empty value.
+// A value as it stands between single quotes in YAML: every ' doubled. unquoted_value gives the
+// value back (every '' one '; a lone ', as files written before the doubling hold, stays).
+std::string quoted_value(std::string_view value);
+std::string unquoted_value(std::string_view quoted);
+
+// Whether a line that begins with `prefix` opens a single-quoted value.
+constexpr bool opens_quoted_value(std::string_view prefix)
+{
+    return prefix.ends_with('\'');
+}
+
+// prefix + value + suffix; the value quoted (quoted_value) when the prefix opens a quoted value.
+std::string field_line(std::string_view prefix, std::string_view value, std::string_view suffix);
+
+// field_line and CR LF; nothing for an empty value.
 void append_field_line(std::string& out, std::string_view prefix, std::string_view value, std::string_view suffix);
 
 // One field line per row (FieldLine, or any row with box, prefix and suffix), in table order.

@@ -3,6 +3,7 @@
 #include "common/markers.h"
 #include "common/text.h"
 #include "editor/list_section.h"
+#include "editor/section_text.h"
 #include "item_editor/item_format.h"
 #include "item_editor/item_lines.h"
 #include "item_editor/item_names.h"
@@ -18,6 +19,7 @@ using common::concat;
 using reader::add_cut_lines;
 using reader::cut_common_section;
 using reader::cut_section_lines;
+using reader::list_line_value;
 using reader::parse_buffer_text;
 
 namespace {
@@ -68,16 +70,19 @@ constexpr std::array<ui::EditBoxName, 15> reset_boxes = {
     names::potion_level_box,
 };
 
-// Each lore line loses its prefix and tag; the line ends stay, so the box holds one line per piece.
+// Each lore line loses its prefix and tag wherever they stand, and the blanks after the tag; the
+// box holds one line per piece, each ending in CR LF.
 void read_lore(ui::Window& window)
 {
-    const std::string buffer = parse_buffer_text(window);
-    if (common::find_text(buffer, lore_header) == -1)
+    const std::optional<std::vector<std::string>> lines = cut_section_lines(parse_buffer_text(window), lore_header, lore_end);
+    if (!lines)
         return;
-    std::string body = common::text_between_markers(buffer, concat({lore_header, common::crlf}), lore_end);
-    body = common::replace_text(body, lore_line_prefix, "");
-    body = common::replace_text(body, lore_line_suffix, "");
-    window.edit_box(names::lore_box).set_text(std::move(body));
+    std::string text;
+    for (const std::string& line : *lines) {
+        text.append(list_line_value(line, lore_line_prefix, lore_line_suffix));
+        text.append(common::crlf);
+    }
+    window.edit_box(names::lore_box).set_text(editor::unquoted_value(text));
 }
 
 // Slot blocks are looked for in the whole text, but only under the Attributes header.

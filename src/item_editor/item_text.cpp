@@ -22,12 +22,8 @@ void write_item_base_lines(const ui::Window& window, std::string& out)
     if (lore.empty())
         return;
     common::append_line(out, lore_header);
-    for (const std::string& piece : common::split_text(lore, common::crlf)) {
-        std::string line(lore_line_prefix);
-        line.append(piece);
-        line.append(lore_line_suffix);
-        common::append_line(out, line);
-    }
+    for (const std::string& piece : common::split_text(lore, common::crlf))
+        common::append_line(out, editor::field_line(lore_line_prefix, piece, lore_line_suffix));
     common::append_line(out, lore_end);
 }
 

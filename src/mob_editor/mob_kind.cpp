@@ -69,6 +69,7 @@ const editor::EditorKind mob_kind {
     .reset = reset_mob_editor,
     .build_text = refresh_mob_preview,
     .read_values = read_mob_file_values,
+    .current_spellings = mob_text_in_current_spellings,
     .read_dropped = reader::read_config_file,
 };
 

@@ -23,6 +23,20 @@ namespace {
 namespace names = mob_names;
 namespace drop_names = drop_damage_names;
 
+// Earlier spellings of keys, each with the line start and the text that the mob text writes
+// around it, and their spellings today.
+struct SpellingAlias {
+    std::string_view earlier;
+    std::string_view today;
+};
+constexpr std::array<SpellingAlias, 5> spelling_aliases = {{
+    {"\r\n  Type: SNIFFET  #[", "\r\n  Type: SNIFFER  #["},
+    {"\r\n  Disguise: SNIFFET ", "\r\n  Disguise: SNIFFER "},
+    {"\r\n    HorseColor: CREAMYT  #[", "\r\n    HorseColor: CREAMY  #["},
+    {"\r\n    Profession: CARTOGROPHER  #[", "\r\n    Profession: CARTOGRAPHER  #["},
+    {"\r\n    IItemHead: ", "\r\n    ItemHead: "},
+}};
+
 // The reset empties these boxes, in this order.
 constexpr std::array<ui::EditBoxName, 32> reset_boxes = {
     names::name_box,
@@ -131,7 +145,8 @@ void read_modules(ui::Window& window, const MobSection& section, MobReaderTexts&
     const std::optional<std::vector<std::string>> lines = reader::cut_common_section(window, section.key, section.title);
     for (const ModuleLine& module : module_lines) {
         for (const std::string& line : *lines) {
-            if (line == module.line)
+            // Blanks that a hand edit left after the tag do not matter.
+            if (std::string_view(line).substr(0, line.find_last_not_of(" \t") + 1) == module.line)
                 window.check_box(module.check).set_checked(true);
         }
     }
@@ -174,10 +189,9 @@ void read_boss_bar(ui::Window& window, const MobSection& section, MobReaderTexts
 {
     window.check_box(names::boss_bar_switch).set_checked(true);
     window.group_box(names::boss_bar_group).set_visible(true);
-    const std::string buffer = reader::parse_buffer_text(window);
-    const std::string body = common::text_between_markers(
-        buffer, common::concat({common::section_header(section.key, section.title), common::crlf}),
-        common::section_end(section.title));
+    std::string body;
+    for (const std::string& line : reader::cut_common_section(window, section.key, section.title).value_or(std::vector<std::string>()))
+        body.append(common::concat({line, common::crlf}));
     for (const BossBarSwitch& item : boss_bar_switches) {
         if (common::find_text(body, boss_bar_switch_line(item, true)) != -1)
             window.check_box(item.check).set_checked(true);
@@ -186,7 +200,7 @@ void read_boss_bar(ui::Window& window, const MobSection& section, MobReaderTexts
     }
     for (const editor::FieldLine& field : boss_bar_fields) {
         if (common::find_text(body, tag_of(field.suffix)) != -1)
-            window.edit_box(field.box).set_text(common::text_between_markers(body, field.prefix, field.suffix));
+            window.edit_box(field.box).set_text(reader::cut_field_value(body, field.prefix, field.suffix));
     }
     select_choice(window, names::boss_bar_colour_combo, boss_bar_colours, body);
     select_choice(window, names::boss_bar_style_combo, boss_bar_styles, body);
@@ -198,7 +212,7 @@ void read_kill_messages(ui::Window& window, const MobSection& section, MobReader
     ui::ListBox& list = window.list_box(section.list->display);
     const std::string message_end = common::concat({kill_message_quote, common::comment_tag(section.title)});
     for (const std::string& line : *lines)
-        list.add_item(common::text_between_markers(line, kill_message_prefix, message_end));
+        list.add_item(reader::cut_field_value(line, kill_message_prefix, message_end));
 }
 
 void reset_mob_editor(ui::Window& window)
@@ -234,6 +248,14 @@ void read_mob_values(ui::Window& window, const editor::FileLines& lines)
 {
     MobReaderTexts texts;
     read_mob_values(window, lines, texts);
+}
+
+std::string mob_text_in_current_spellings(std::string_view text)
+{
+    std::string out(text);
+    for (const SpellingAlias& alias : spelling_aliases)
+        out = common::replace_text(out, alias.earlier, alias.today);
+    return out;
 }
 
 }  // namespace mm::mob_editor

@@ -7,6 +7,9 @@
 #include "mob_editor/mob_reader_texts.h"
 #include "ui/window.h"
 
+#include <string>
+#include <string_view>
+
 namespace mm::mob_editor {
 
 // Empties the mob pages' edit boxes, unchecks the module, disguise and boss-bar switches, hides the
@@ -19,5 +22,10 @@ void reset_mob_editor(ui::Window& window);
 void read_mob_values(ui::Window& window, const editor::FileLines& lines, MobReaderTexts& texts);
 // As above, with texts that last for this read only.
 void read_mob_values(ui::Window& window, const editor::FileLines& lines);
+
+// The text with the keys that files written before spelt as the tables then did ("SNIFFET",
+// "CREAMYT", "CARTOGROPHER", "IItemHead") spelt as the plug-in knows them; only those keys, where
+// the mob text writes them, are touched.
+std::string mob_text_in_current_spellings(std::string_view text);
 
 }  // namespace mm::mob_editor

@@ -34,16 +34,6 @@ const editor::FieldLine* row_tagged_in(std::span<const editor::FieldLine> rows, 
     return nullptr;
 }
 
-bool starts_with_ignoring_case(std::string_view text, std::string_view start)
-{
-    return text.size() >= start.size() && common::to_upper_ascii(text.substr(0, start.size())) == common::to_upper_ascii(start);
-}
-
-bool ends_with_ignoring_case(std::string_view text, std::string_view end)
-{
-    return text.size() >= end.size() && common::to_upper_ascii(text.substr(text.size() - end.size())) == common::to_upper_ascii(end);
-}
-
 // The display line the damage page shows for a modifier line; a cause of no row shows the line
 // itself, trimmed.
 std::string damage_display_line_of(std::string_view yaml_line)
@@ -106,8 +96,9 @@ void read_level_modifiers(ui::Window& window, const MobSection& section, MobRead
     }
 }
 
-// Each line gives its piece, the quotes and tag around it removed only at its two ends, so a piece
-// that holds those texts itself keeps them. The box holds one piece per line, each ending in CR LF.
+// Each line gives its piece: the quotes and tag deleted wherever they stand and the blanks after
+// the tag dropped; a line with neither keeps its text, trimmed. The box holds one piece per line,
+// each ending in CR LF.
 void read_attributes(ui::Window& window, const MobSection& section, MobReaderTexts& /*texts*/)
 {
     const std::optional<std::vector<std::string>> lines = reader::cut_common_section(window, section.key, section.title);
@@ -115,13 +106,8 @@ void read_attributes(ui::Window& window, const MobSection& section, MobReaderTex
         return;
     std::string text;
     for (const std::string& line : *lines) {
-        std::string_view piece = line;
-        if (starts_with_ignoring_case(piece, attribute_prefix) && ends_with_ignoring_case(piece, attribute_suffix) && piece.size() >= attribute_prefix.size() + attribute_suffix.size()) {
-            piece = piece.substr(attribute_prefix.size(), piece.size() - attribute_prefix.size() - attribute_suffix.size());
-            text.append(piece);
-        } else {
-            text.append(common::trim_blanks(piece));
-        }
+        const std::string piece = reader::list_line_value(line, attribute_prefix, attribute_suffix);
+        text.append(piece == line ? common::trim_blanks(line) : piece);
         text.append(common::crlf);
     }
     window.edit_box(mob_names::attribute_box).set_text(std::move(text));

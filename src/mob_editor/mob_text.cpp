@@ -111,7 +111,7 @@ void write_kill_messages(std::string& out, const ui::Window& window, const MobSe
         return;
     common::append_line(out, common::section_header(section.key, section.title));
     for (const std::string& message : messages.items())
-        common::append_line(out, common::concat({kill_message_prefix, message, kill_message_quote, common::comment_tag(section.title)}));
+        common::append_line(out, editor::field_line(kill_message_prefix, message, common::concat({kill_message_quote, common::comment_tag(section.title)})));
     common::append_line(out, common::section_end(section.title));
 }
 

@@ -3,10 +3,10 @@
 #include "common/encoding.h"
 #include "common/markers.h"
 #include "common/text.h"
+#include "editor/section_text.h"
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 
 namespace mm::reader {
 
@@ -29,6 +29,53 @@ bool has_header_line(const FileLines& lines, std::string_view header)
             return true;
     }
     return false;
+}
+
+// Reads a text as editor::unquoted_value gives it (every '' one '), one character at a time,
+// without making the copy.
+class UnquotedReader {
+public:
+    explicit UnquotedReader(std::string_view text)
+        : m_text(text)
+    {
+    }
+    bool done() const { return m_at >= m_text.size(); }
+    char next()
+    {
+        const char c = m_text[m_at];
+        m_at += (c == '\'' && m_at + 1 < m_text.size() && m_text[m_at + 1] == '\'') ? 2 : 1;
+        return c;
+    }
+
+private:
+    std::string_view m_text;
+    std::size_t m_at = 0;
+};
+
+bool same_unquoted(std::string_view a, std::string_view b)
+{
+    UnquotedReader left(a);
+    UnquotedReader right(b);
+    while (!left.done() && !right.done()) {
+        if (left.next() != right.next())
+            return false;
+    }
+    return left.done() && right.done();
+}
+
+// Length and FNV-1a hash of the unquoted text.
+struct UnquotedHash {
+    std::size_t length = 0;
+    std::uint64_t hash = 14695981039346656037ULL;
+    bool operator==(const UnquotedHash&) const = default;
+};
+
+UnquotedHash unquoted_hash(std::string_view text)
+{
+    UnquotedHash out;
+    for (UnquotedReader reader(text); !reader.done(); ++out.length)
+        out.hash = (out.hash ^ static_cast<unsigned char>(reader.next())) * 1099511628211ULL;
+    return out;
 }
 
 }  // namespace
@@ -86,16 +133,30 @@ std::optional<std::string> cut_key_value(std::string_view text, std::string_view
     }
     if (at == -1)
         return std::nullopt;
-    return common::text_between_markers(text.substr(static_cast<std::size_t>(at - 1)), start_marker, end_marker);
+    return cut_field_value(text.substr(static_cast<std::size_t>(at - 1)), start_marker, end_marker);
+}
+
+std::string cut_field_value(std::string_view text, std::string_view prefix, std::string_view suffix)
+{
+    std::string value = common::text_between_markers(text, prefix, suffix);
+    return editor::opens_quoted_value(prefix) ? editor::unquoted_value(value) : value;
 }
 
 std::optional<std::vector<std::string>> cut_section_lines(std::string_view text, std::string_view header,
                                                           std::string_view end_marker)
 {
-    if (common::find_text(text, header) == -1)
+    int found = common::find_text(text, header);
+    if (found == -1)
         return std::nullopt;
-    const std::string start = std::string(header) + std::string(common::crlf);
-    return common::split_text(common::view_between_markers(text, start, end_marker), common::crlf);
+    // The first occurrence that ends its line, blanks after it allowed.
+    for (; found != -1; found = common::find_text(text, header, found + 1)) {
+        const std::size_t after = static_cast<std::size_t>(found - 1) + header.size();
+        const std::size_t line_end = text.find_first_not_of(" \t", after);
+        if (line_end != std::string_view::npos && text.substr(line_end, common::crlf.size()) == common::crlf)
+            return common::split_text(common::view_between_markers(text.substr(line_end + common::crlf.size()), "", end_marker),
+                                      common::crlf);
+    }
+    return std::vector<std::string>();
 }
 
 std::optional<std::vector<std::string>> cut_common_section(const ui::Window& window, std::string_view key,
@@ -125,6 +186,30 @@ void read_key_value(ui::Window& window, std::string_view box, std::string_view p
         window.edit_box(box).set_text(std::move(*value));
 }
 
+std::string list_line_value(std::string_view line, std::string_view prefix, std::string_view suffix)
+{
+    const auto without = [](std::string_view text, std::string_view what) {
+        if (what.empty())
+            return std::string(text);
+        const std::string upper_text = common::to_upper_ascii(text);
+        const std::string upper_what = common::to_upper_ascii(what);
+        std::string out;
+        int from = 1;
+        for (int at = common::find_text(upper_text, upper_what); at != -1; at = common::find_text(upper_text, upper_what, from)) {
+            out.append(text.substr(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(at - from)));
+            from = at + static_cast<int>(what.size());
+        }
+        out.append(text.substr(static_cast<std::size_t>(from - 1)));
+        return out;
+    };
+    std::string_view value = line;
+    const std::size_t last = line.find_last_not_of(" \t");
+    const std::string_view ended = last == std::string_view::npos ? std::string_view() : line.substr(0, last + 1);
+    if (ended.size() >= suffix.size() && common::to_upper_ascii(ended.substr(ended.size() - suffix.size())) == common::to_upper_ascii(suffix))
+        value = ended;
+    return without(without(value, prefix), suffix);
+}
+
 void add_cut_lines(editor::ListSection section, const std::vector<std::string>& lines,
                    std::string (*display_line)(std::string_view yaml_line))
 {
@@ -146,6 +231,8 @@ void read_config_file(const editor::EditorContext& context, const editor::Editor
     std::string text = std::move(file).value();
     common::cut_at_nul(text);
     make_crlf_line_ends(text);
+    if (kind.current_spellings)
+        text = kind.current_spellings(text);
     ui::EditBox& parse_buffer = window.edit_box(reader_names::parse_buffer);
     parse_buffer.set_text(text);
     const std::uint64_t buffer_revision = parse_buffer.revision();
@@ -172,20 +259,20 @@ void read_config_file(const editor::EditorContext& context, const editor::Editor
     lines.reset();
 
     // The copy goes before the rebuild, which is when the most is held: while the parse buffer
-    // still holds what was read, the text is compared with it, and otherwise by its hash.
-    const std::size_t text_size = text.size();
-    const std::size_t text_hash = std::hash<std::string_view> {}(text);
+    // still holds what was read, the text is compared with it, and otherwise by a hash.
+    const UnquotedHash read_hash = unquoted_hash(text);
     std::string().swap(text);
-    const auto same_as_read = [&](const std::string& shown) {
+    const auto same_as_read = [&](std::string_view shown) {
         if (parse_buffer.revision() == buffer_revision)
-            return shown == parse_buffer.text();
-        return shown.size() == text_size && std::hash<std::string_view> {}(shown) == text_hash;
+            return same_unquoted(shown, parse_buffer.text());
+        return unquoted_hash(shown) == read_hash;
     };
 
     if (kind.build_text)
         kind.build_text(window);
 
-    // What the builder does not give back was not understood, and a save would drop it.
+    // What the builder does not give back was not understood, and a save would drop it. Quotes
+    // that the builder doubles where a file written before held single ones are no loss.
     if (matched && kind.build_text && !same_as_read(window.edit_box(kind.preview_box).text()))
         context.desktop.show_message(unrecognised_message);
 }

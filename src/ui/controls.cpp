@@ -25,6 +25,13 @@ constexpr std::array<std::pair<ControlKind, std::string_view>, 12> kind_names {{
     {ControlKind::DropTarget, "drop"},
 }};
 
+// The text without its CR and LF bytes.
+std::string without_line_breaks(std::string text)
+{
+    std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
+    return text;
+}
+
 }  // namespace
 
 std::string_view kind_name(ControlKind kind)
@@ -108,7 +115,7 @@ EditBox::EditBox(Window& window, std::string name, bool multi_line, ScrollBars s
 
 void EditBox::set_text(std::string text)
 {
-    m_text = std::move(text);
+    m_text = m_multi_line ? std::move(text) : without_line_breaks(std::move(text));
     ++m_revision;
     notify(ChangeKind::Text);
     fire(Event::Changed);
@@ -116,7 +123,10 @@ void EditBox::set_text(std::string text)
 
 void EditBox::append(std::string_view text)
 {
-    m_text.append(text);
+    if (m_multi_line)
+        m_text.append(text);
+    else
+        m_text.append(without_line_breaks(std::string(text)));
     ++m_revision;
     notify(ChangeKind::Text);
     fire(Event::Changed);

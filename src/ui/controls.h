@@ -149,13 +149,14 @@ public:
     bool multi_line() const { return m_multi_line; }
     ScrollBars scroll_bars() const { return m_scroll_bars; }
 
-    // Multi-line boxes hold CR LF line ends.
+    // Multi-line boxes hold CR LF line ends; a single-line box never holds CR or LF: every text
+    // that enters it (written, appended, typed or pasted) loses them.
     const std::string& text() const { return m_text; }
     // Fires Changed once, even when the text is unchanged.
     void set_text(std::string text);
     // Appends at the end; fires Changed once.
     void append(std::string_view text);
-    // The user replaced the content: the same as set_text.
+    // The user replaced the content (typing or pasting): the same as set_text.
     void user_type(std::string text) { set_text(std::move(text)); }
     // Counts the writes, so a reader can tell that the text is still the one it wrote.
     std::uint64_t revision() const { return m_revision; }

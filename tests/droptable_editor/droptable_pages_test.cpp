@@ -104,6 +104,14 @@ TEST_P(ConditionPages, AddAppendsAsTypedAndKeepsTheInput)
     EXPECT_TEXT_EQ(section({"biome{b=PLAINS} true", " raining  false ", "biome{b=PLAINS} true"}), preview());
 }
 
+// A pasted line break cannot add a YAML line that was never entered.
+TEST_P(ConditionPages, PastedLineBreaksStayOnOneLine)
+{
+    add("cond1\r\n  - evil");
+    EXPECT_EQ(items(page.list), (Items {"cond1  - evil"}));
+    EXPECT_TEXT_EQ(section({"cond1  - evil"}), preview());
+}
+
 TEST_P(ConditionPages, EmptyInputAddsNothingAndDoesNotRebuild)
 {
     add("a");

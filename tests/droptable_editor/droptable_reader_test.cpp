@@ -152,6 +152,24 @@ TEST_F(DroptableReader, EveryFieldConditionAndDropKindRoundTripsThroughASavedFil
     EXPECT_EQ(messages(), std::vector<std::string> {std::string(load_message)});
 }
 
+// Blanks that a hand edit left after the tags change no value: counts, conditions and drop rows
+// read as from the file itself, the drop lines keeping the blanks as read.
+TEST_F(DroptableReader, BlanksAfterTheTagsChangeNoValue)
+{
+    fill_every_field();
+    const DroptablePagesState filled = state_of(window);
+    const std::string saved = preview();
+    drop_droptable_file(write_file("空格.yml", mm::test::with_blanks_after_tags(saved)));
+    DroptablePagesState read = state_of(window);
+    EXPECT_EQ(read.caster_conditions, filled.caster_conditions);
+    EXPECT_EQ(read.trigger_conditions, filled.trigger_conditions);
+    EXPECT_EQ(mm::test::without_blanks_at_ends(read.drop_lines), filled.drop_lines);
+    EXPECT_EQ(read.drop_rows, filled.drop_rows);
+    for (const auto& field : mm::droptable_editor::droptable_base_fields)
+        EXPECT_EQ(read.boxes.at(std::string(field.box.text())), filled.boxes.at(std::string(field.box.text()))) << field.box;
+    EXPECT_TEXT_EQ(saved, mm::test::without_blanks_at_line_ends(preview()));
+}
+
 TEST_F(DroptableReader, ThreeLineFileLeavesEverythingElseEmptyAndBringsThePagesToTheFront)
 {
     fill_every_field();

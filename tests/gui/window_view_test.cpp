@@ -4,10 +4,12 @@
 #include "support/text_diff.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -194,6 +196,18 @@ TEST_F(SampleWindow, MultiLineTypingGivesCrLf)
     commit_text(box, QString::fromUtf8("怪"));
     EXPECT_TEXT_EQ("x\r\n怪", window->edit_box("多行编辑框").text());
     EXPECT_EQ(changed, 3);
+}
+
+// Pasting lines into a one-line box leaves one line in the model and in the widget.
+TEST_F(SampleWindow, PasteIntoAOneLineBoxGivesOneLine)
+{
+    show_view();
+    auto& line = widget<QLineEdit>("单行编辑框");
+    line.setFocus();
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("sp1\r\n/mm mobs killall"));
+    line.paste();
+    EXPECT_EQ(window->edit_box("单行编辑框").text(), "sp1/mm mobs killall");
+    EXPECT_EQ(line.text(), QString::fromUtf8("sp1/mm mobs killall"));
 }
 
 TEST_F(SampleWindow, RewritingWithTheSameTextKeepsTheCaret)

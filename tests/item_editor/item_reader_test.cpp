@@ -167,6 +167,24 @@ TEST_F(ItemReader, EveryTableRowRoundTripsThroughAFile)
     }
 }
 
+// Blanks that a hand edit left after the tags change no value (lore lines included): the pages
+// read as from the file itself, the YAML lines keeping the blanks as read.
+TEST_F(ItemReader, BlanksAfterTheTagsChangeNoValue)
+{
+    fill_every_row(1);
+    type(names::lore_box, "第一行 'a'\r\n\r\n第三行\r\n");
+    const ItemPagesState filled = state_of(window);
+    const std::string saved = item_preview();
+    drop_item_file(write_file("空格.yml", mm::test::with_blanks_after_tags(saved)));
+    const ItemPagesState read = state_of(window);
+    for (const auto& [box, text] : filled.boxes)
+        EXPECT_EQ(read.boxes.at(box), text) << box;
+    EXPECT_EQ(read.radios, filled.radios);
+    for (const auto& [list, items] : filled.lists)
+        EXPECT_EQ(mm::test::without_blanks_at_ends(read.lists.at(list)), items) << list;
+    EXPECT_TEXT_EQ(saved, mm::test::without_blanks_at_line_ends(item_preview()));
+}
+
 TEST_F(ItemReader, MatchResetsAndBringsTheItemPagesToTheFront)
 {
     type(names::id_box, "OLD");

@@ -36,11 +36,12 @@ TEST_F(ItemTextTest, NothingFilledGivesTheHeaderLineAlone)
     EXPECT_EQ(item_header_line, "#**Mythicmobs物品配置生成**禁止删除本行**检测用**");
 }
 
+// Values go in as typed, except that a quote inside single quotes is doubled.
 TEST_F(ItemTextTest, ValuesAreWrittenAsTyped)
 {
     editor.edit_box(item_names::id_box).set_text(" ");
     editor.edit_box(item_names::display_box).set_text("A'B");
-    EXPECT_TEXT_EQ(std::string(header) + "  Id:    #[物品ID]***\r\n  Display: 'A'B'  #[物品显示名]***\r\n", preview());
+    EXPECT_TEXT_EQ(std::string(header) + "  Id:    #[物品ID]***\r\n  Display: 'A''B'  #[物品显示名]***\r\n", preview());
 }
 
 TEST_F(ItemTextTest, AttributesHeaderFollowsTheDisplayListsAndBlocksTheirYamlLists)

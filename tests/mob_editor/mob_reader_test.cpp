@@ -7,6 +7,7 @@
 #include "mob_editor/mob_format.h"
 #include "mob_editor/mob_reader.h"
 #include "mob_editor/mob_reader_support.h"
+#include "mob_editor/specific_option_names.h"
 #include "support/case_name.h"
 #include "support/text_diff.h"
 
@@ -293,6 +294,105 @@ TEST_F(MobReader, AiTextsAreKeptOfTheLastLineRead)
     EXPECT_TRUE(texts.goal.key.empty());
     texts.release();
     EXPECT_TRUE(texts.target.key.empty());
+}
+
+// Keys that the tables once misspelt are written as the plug-in knows them, and a file saved with
+// either spelling reads back into the same choices, its lines in today's spelling, without the
+// notice about content that would be dropped.
+TEST_F(MobReader, CorrectedKeysAreWrittenAndBothSpellingsRead)
+{
+    namespace specific = mm::mob_editor::specific_option_names;
+    struct Case {
+        const char* name;
+        void (*fill)(MobReader& t);
+        std::string today;
+        std::string earlier;
+    };
+    const Case cases[] = {
+        {"EntityKind", [](MobReader& t) { t.choose(mob_names::kind_combo, 68); }, "  Type: SNIFFER  #[种类=嗅探兽]***", "  Type: SNIFFET  #[种类=嗅探兽]***"},
+        {"DisguiseKind",
+         [](MobReader& t) {
+             t.click(mob_names::disguise_kind_radio);
+             t.choose(mob_names::disguise_kind_combo, 68);
+         },
+         "  Disguise: SNIFFER  #[[伪装]种类=嗅探兽]***", "  Disguise: SNIFFET  #[[伪装]种类=嗅探兽]***"},
+        {"HorseColour",
+         [](MobReader& t) {
+             t.choose(specific::kind_combo, 13);
+             t.choose(specific::option_combo, 2);
+             t.choose(specific::choice_combo, 3);
+             t.click(specific::add_button);
+         },
+         "    HorseColor: CREAMY  #[[特定实体]毛色[淡黄]]***", "    HorseColor: CREAMYT  #[[特定实体]毛色[淡黄]]***"},
+        {"Profession",
+         [](MobReader& t) {
+             t.choose(specific::kind_combo, 26);
+             t.choose(specific::option_combo, 1);
+             t.choose(specific::choice_combo, 2);
+             t.click(specific::add_button);
+         },
+         "    Profession: CARTOGRAPHER  #[[特定实体]设置村民的职业[制图师]]***", "    Profession: CARTOGROPHER  #[[特定实体]设置村民的职业[制图师]]***"},
+        {"ArmourStandHead",
+         [](MobReader& t) {
+             t.choose(specific::kind_combo, 0);
+             t.choose(specific::option_combo, 8);
+             t.type(specific::value_box, "DIAMOND_HELMET");
+             t.click(specific::add_button);
+         },
+         "    ItemHead: DIAMOND_HELMET  #[[特定实体]头部部位物品]***", "    IItemHead: DIAMOND_HELMET  #[[特定实体]头部部位物品]***"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mm::mob_editor::reset_mob_editor(window);
+        type(mob_names::name_box, "骷髅");
+        c.fill(*this);
+        const std::string saved = file_text(save_mob());
+        ASSERT_NE(saved.find("\r\n" + c.today + "\r\n"), std::string::npos) << saved;
+        const std::string earlier = mm::common::replace_text(saved, c.today, c.earlier);
+
+        struct State {
+            std::string preview;
+            mm::test::MobLists lists;
+            int kind;
+            int disguise_kind;
+            bool operator==(const State&) const = default;
+        };
+        const auto read_back = [this](const std::string& file) {
+            program.desktop.messages.clear();
+            drop_text_file(file);
+            EXPECT_EQ(program.desktop.messages, std::vector<std::string> {"清除相对应的配置内容,并读取相对应的配置文件"});
+            return State {mob_preview(), mm::test::mob_lists_of(window), window.combo_box(mob_names::kind_combo).selected(),
+                          window.combo_box(mob_names::disguise_kind_combo).selected()};
+        };
+        const State from_today = read_back(saved);
+        EXPECT_TEXT_EQ(saved, from_today.preview);
+        EXPECT_EQ(read_back(earlier), from_today);
+    }
+}
+
+// An attribute line loses its quotes and tag wherever they stand and the blanks after the tag, so
+// the next save writes the same line, never one nested in itself.
+TEST_F(MobReader, AttributeLinesLoseTheirFixedTextsWhereverTheyStand)
+{
+    struct Case {
+        const char* name;
+        std::string line;
+        std::string piece;
+    };
+    const Case cases[] = {
+        {"AsWritten", "  - \"物理伤害: 1\"  #[AP属性]***", "物理伤害: 1"},
+        {"BlanksAfterTheTag", "  - \"物理伤害: 1\"  #[AP属性]***  \t ", "物理伤害: 1"},
+        {"TagInOtherCase", "  - \"物理伤害: 1\"  #[ap属性]***", "物理伤害: 1"},
+        {"TagLost", "  - \"物理伤害: 1", "物理伤害: 1"},
+        {"NeitherText", "   物理伤害: 1  ", "物理伤害: 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        drop_section("Attribute", "设置生物的AP属性", {c.line});
+        EXPECT_EQ(text(mob_names::attribute_box), c.piece + "\r\n");
+        EXPECT_NE(mob_preview().find("\r\n  - \"" + c.piece + "\"  #[AP属性]***\r\n#[设置生物的AP属性内容]***\r\n"), std::string::npos)
+            << mob_preview();
+    }
 }
 
 }  // namespace

@@ -193,6 +193,23 @@ protected:
         return out;
     }
 
+    void fill_every_page()
+    {
+        fill_base();
+        click(mob_names::disguise_player_radio);
+        type(mob_names::disguise_player_box, "Notch Two");
+        click(mob_names::disguise_dynamic_name_check);
+        fill_general_options();
+        fill_owner_options(mm::mob_editor::specific_entity_kinds(), specific::kind_combo, specific::option_combo,
+                           specific::choice_combo, specific::value_box, specific::add_button);
+        fill_owner_options(mm::mob_editor::option_groups(), specific::group_combo, specific::group_option_combo,
+                           specific::group_choice_combo, specific::group_value_box, specific::group_add_button);
+        fill_ai();
+        fill_drops();
+        fill_damage();
+        fill_value_pages();
+    }
+
     // Changes that a read of a generated file must undo.
     void dirty_pages()
     {
@@ -230,19 +247,7 @@ std::set<std::pair<std::string, std::string>> expected_option_differences()
 
 TEST_F(MobRoundTrip, EveryPageComesBackAsSaved)
 {
-    fill_base();
-    click(mob_names::disguise_player_radio);
-    type(mob_names::disguise_player_box, "Notch Two");
-    click(mob_names::disguise_dynamic_name_check);
-    fill_general_options();
-    fill_owner_options(mm::mob_editor::specific_entity_kinds(), specific::kind_combo, specific::option_combo,
-                       specific::choice_combo, specific::value_box, specific::add_button);
-    fill_owner_options(mm::mob_editor::option_groups(), specific::group_combo, specific::group_option_combo,
-                       specific::group_choice_combo, specific::group_value_box, specific::group_add_button);
-    fill_ai();
-    fill_drops();
-    fill_damage();
-    fill_value_pages();
+    fill_every_page();
     ASSERT_EQ(program.desktop.pending_answers(), 0U);
 
     const std::string preview = mob_preview();
@@ -279,6 +284,33 @@ TEST_F(MobRoundTrip, EveryPageComesBackAsSaved)
     EXPECT_EQ(program.desktop.messages.back(), "清除相对应的配置内容,并读取相对应的配置文件");
     EXPECT_EQ(window.page_control("整体高级选择夹").current(), 0);
     EXPECT_EQ(window.page_control(mob_names::mob_pages).current(), 0);
+}
+
+// Blanks that a hand edit left after the tags of a saved file (section headers, lines and end
+// markers alike) change no value: every box, check and list reads as from the file itself, and the
+// rebuilt text is the file again but for those blanks (a YAML line keeps them as read).
+TEST_F(MobRoundTrip, BlanksAfterTheTagsChangeNoValue)
+{
+    fill_every_page();
+    const std::filesystem::path path = save_mob();
+    const std::string file = file_text(path);
+    drop_mob_file(path);
+    const std::map<std::string, std::string> clean_fields = fields();
+    const mm::test::MobLists clean_lists = mm::test::mob_lists_of(window);
+
+    dirty_pages();
+    drop_mob_file(write_file("空格.yml", mm::test::with_blanks_after_tags(file)));
+    EXPECT_EQ(fields(), clean_fields);
+    const mm::test::MobLists read = mm::test::mob_lists_of(window);
+    const std::set<std::string> yaml_lists = {std::string(general::yaml_list.text()), std::string(ai::goal_yaml_list.text()),
+                                              std::string(ai::target_yaml_list.text()), std::string(mob_names::drops_yaml_list.text()),
+                                              std::string(mob_names::damage_yaml_list.text())};
+    for (const auto& [name, items] : clean_lists.lists) {
+        const std::vector<std::string>& got = read.lists.at(name);
+        EXPECT_EQ(yaml_lists.contains(name) ? mm::test::without_blanks_at_ends(got) : got, items) << name;
+    }
+    EXPECT_EQ(read.drop_rows, clean_lists.drop_rows);
+    EXPECT_TEXT_EQ(file, mm::test::without_blanks_at_line_ends(mob_preview()));
 }
 
 }  // namespace

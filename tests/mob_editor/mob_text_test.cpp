@@ -346,15 +346,18 @@ TEST_F(MobText, WebButtonsOpenTheirPagesAndBuildNothing)
 TEST_F(MobText, LongAndOddValuesGoInAsTyped)
 {
     const std::string long_value(200000, 'x');
-    const std::string odd = std::string("a\0b", 3) + "\xFF\xFE 'q' \"d\" : # \t\r\n";
+    const std::string odd = std::string("a\0b", 3) + "\xFF\xFE 'q' \"d\" : # \t";
     window.edit_box(names::name_box).user_type(long_value);
-    window.edit_box(names::display_name_box).user_type(odd);
+    // A one-line box drops line breaks.
+    window.edit_box(names::display_name_box).user_type(odd + "\r\n");
     window.edit_box(names::attribute_box).user_type(std::string(5000, '\n') + "\r\n\r\n\r\n");
     window.edit_box(names::kill_message_box).user_type(long_value);
     window.button(names::kill_message_add_button).user_click();
     const std::string text = preview();
     EXPECT_TRUE(text.starts_with(std::string(header) + long_value + ":  #[实体名]***\r\n"));
-    EXPECT_NE(text.find("  Display: '" + odd + "'  #[实体显示名]***\r\n"), std::string::npos);
+    // Inside single quotes each quote is doubled.
+    const std::string odd_quoted = std::string("a\0b", 3) + "\xFF\xFE ''q'' \"d\" : # \t";
+    EXPECT_NE(text.find("  Display: '" + odd_quoted + "'  #[实体显示名]***\r\n"), std::string::npos);
     EXPECT_NE(text.find("  - \"" + std::string(5000, '\n') + "\"  #[AP属性]***\r\n  - \"\"  #[AP属性]***\r\n  - \"\"  #[AP属性]***\r\n#["),
               std::string::npos);
     EXPECT_NE(text.find("  - '" + long_value + "'  #[自定义击杀玩家信息]***\r\n"), std::string::npos);

@@ -148,7 +148,7 @@ TEST_F(SpecificOptions, KindTableHasItsCountsAndMatchesTheKindCombo)
         std::string_view text;
         std::string_view key;
     };
-    for (const Row& row : std::vector<Row> {{0, 8, "头部部位物品", "IItemHead"},
+    for (const Row& row : std::vector<Row> {{0, 8, "头部部位物品", "ItemHead"},
                                             {2, 0, "是否装备鞍", "Saddled"},
                                             {13, 2, "毛色", "HorseColor"},
                                             {28, 0, "设置当前职业与治愈后自身的职业", "Profession"},
@@ -158,8 +158,8 @@ TEST_F(SpecificOptions, KindTableHasItsCountsAndMatchesTheKindCombo)
         EXPECT_EQ(option->text, row.text);
         EXPECT_EQ(option->key, row.key);
     }
-    EXPECT_EQ(mob::specific_entity_option(13, 2)->choices[3].value, "CREAMYT");
-    EXPECT_EQ(mob::specific_entity_option(26, 1)->choices[2].value, "CARTOGROPHER");
+    EXPECT_EQ(mob::specific_entity_option(13, 2)->choices[3].value, "CREAMY");
+    EXPECT_EQ(mob::specific_entity_option(26, 1)->choices[2].value, "CARTOGRAPHER");
     EXPECT_EQ(mob::specific_entity_option(31, 0), nullptr);
     EXPECT_EQ(mob::specific_entity_option(0, 15), nullptr);
     EXPECT_EQ(mob::specific_entity_option(-1, 0), nullptr);
@@ -287,15 +287,15 @@ TEST_F(SpecificOptions, AddWritesTheRowOfEachLineShape)
     };
     const std::vector<Case> cases = {
         {"ItemValue", 0, 8, 0, "DIAMOND_HELMET", "[头部部位物品] [物品: DIAMOND_HELMET] [特定实体]",
-         "    IItemHead: DIAMOND_HELMET  #[[特定实体]头部部位物品]***"},
+         "    ItemHead: DIAMOND_HELMET  #[[特定实体]头部部位物品]***"},
         {"YesChoice", 1, 2, 0, "", "[是否已刺击一个实体] [是或否： 是] [特定实体]",
          "    HasStung: true  #[[特定实体]是否已刺击一个实体]***"},
         {"NoChoice", 1, 1, 1, "", "[是否拥有花蜜] [是或否： 否] [特定实体]",
          "    HasNectar: false  #[[特定实体]是否拥有花蜜]***"},
         {"ChoiceList", 13, 2, 6, "", "[毛色] [白] [特定实体]", "    HorseColor: WHITE  #[[特定实体]毛色[白]]***"},
-        {"ChoiceValueAsSpelled", 13, 2, 3, "", "[毛色] [淡黄] [特定实体]", "    HorseColor: CREAMYT  #[[特定实体]毛色[淡黄]]***"},
+        {"HorseColour", 13, 2, 3, "", "[毛色] [淡黄] [特定实体]", "    HorseColor: CREAMY  #[[特定实体]毛色[淡黄]]***"},
         {"Profession", 26, 1, 2, "", "[设置村民的职业] [制图师] [特定实体]",
-         "    Profession: CARTOGROPHER  #[[特定实体]设置村民的职业[制图师]]***"},
+         "    Profession: CARTOGRAPHER  #[[特定实体]设置村民的职业[制图师]]***"},
         {"CatType", 3, 0, 0, "", "[猫的皮肤种类] [全黑猫] [特定实体]", "    CatType: ALL_BLACK  #[[特定实体]猫的皮肤种类[全黑猫]]***"},
         {"BlockValue", 6, 1, 0, "STONE", "[正在手持的方块] [方块英文ID: STONE] [特定实体]",
          "    HeldBlock: STONE  #[[特定实体]正在手持的方块]***"},

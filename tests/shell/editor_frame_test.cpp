@@ -286,7 +286,7 @@ TEST_F(EditorFrame, KindCombosHoldTheKindListShowingTheFirst)
     }
     ASSERT_EQ(keys.size(), 92u);
     EXPECT_EQ(keys[40], "Item_Display");
-    EXPECT_EQ(keys[68], "SNIFFET");
+    EXPECT_EQ(keys[68], "SNIFFER");
     EXPECT_EQ(keys[91], "ZOMBIFIED_PIGLIN");
 }
 

@@ -180,6 +180,21 @@ TEST_F(SpawnerTest, CancelAtTheSecondInputWritesNothing)
     EXPECT_EQ(desktop.pending_answers(), 0u);
 }
 
+// Line breaks pasted into the name box or an input box cannot put a second command on the
+// clipboard.
+TEST_F(SpawnerTest, PastedLineBreaksGiveOneCommandLine)
+{
+    fill("sp1\r\n/mm mobs killall", "", "", "", "");
+    build(2);
+    EXPECT_EQ(desktop.clipboard, "/mm s info sp1/mm mobs killall");
+
+    editor.combo_box(n::option_combo).user_choose(2);
+    desktop.queue_answer("4\r\n/mm mobs killall");
+    build(7);
+    EXPECT_EQ(desktop.clipboard, "/mm s set sp1/mm mobs killall radius 4/mm mobs killall");
+    EXPECT_EQ(preview(), desktop.clipboard);
+}
+
 TEST_F(SpawnerTest, HelpButtonOpensTheSpawnerPage)
 {
     editor.button(n::spawner_help_button).user_click();
