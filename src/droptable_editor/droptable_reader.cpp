@@ -65,11 +65,11 @@ void read_conditions(ui::Window& window)
 
 void read_drops(ui::Window& window)
 {
-    const std::optional<std::vector<std::string>> lines = cut_common_section(window, drops_key, drops_title);
+    std::optional<std::vector<std::string>> lines = cut_common_section(window, drops_key, drops_title);
     if (!lines)
         return;
-    for (const std::string& line : *lines)
-        editor::read_drop_line(line, window.list_box(names::drop_yaml_list), window.list_view(names::drop_view),
+    for (std::string& line : *lines)
+        editor::read_drop_line(std::move(line), window.list_box(names::drop_yaml_list), window.list_view(names::drop_view),
                                editor::droptable_drop_kind_count);
 }
 

@@ -17,7 +17,7 @@
 namespace mm::editor {
 
 // A dropped file's lines at the header test; the name cut looks for its line among them.
-using FileLines = std::vector<std::string>;
+using FileLines = std::vector<std::string_view>;
 
 struct EditorKind {
     std::string_view key {};  // "mob", "item", "droptable", ...

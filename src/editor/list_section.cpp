@@ -26,14 +26,14 @@ void ListSection::add(std::string display_line, std::string yaml_line)
         m_yaml->add_item(std::move(yaml_line));
 }
 
-void ListSection::add_row(const std::vector<std::string>& cells, std::string yaml_line)
+void ListSection::add_row(std::vector<std::string> cells, std::string yaml_line)
 {
     if (m_display_view) {
-        int row = m_display_view->insert_row(cells.empty() ? std::string() : cells.front());
+        int row = m_display_view->insert_row(cells.empty() ? std::string() : std::move(cells.front()));
         for (std::size_t c = 1; c < cells.size(); ++c)
-            m_display_view->set_cell(row, static_cast<int>(c), cells[c]);
+            m_display_view->set_cell(row, static_cast<int>(c), std::move(cells[c]));
     } else {
-        m_display_list->add_item(cells.empty() ? std::string() : cells.front());
+        m_display_list->add_item(cells.empty() ? std::string() : std::move(cells.front()));
     }
     if (m_yaml)
         m_yaml->add_item(std::move(yaml_line));

@@ -116,6 +116,7 @@ EditBox::EditBox(Window& window, std::string name, bool multi_line, ScrollBars s
 void EditBox::set_text(std::string text)
 {
     m_text = m_multi_line ? std::move(text) : without_line_breaks(std::move(text));
+    ++m_revision;
     notify(ChangeKind::Text);
     fire(Event::Changed);
 }
@@ -126,6 +127,7 @@ void EditBox::append(std::string_view text)
         m_text.append(text);
     else
         m_text.append(without_line_breaks(std::string(text)));
+    ++m_revision;
     notify(ChangeKind::Text);
     fire(Event::Changed);
 }

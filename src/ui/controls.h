@@ -4,6 +4,7 @@
 // classes, which tell the window's observer; programmatic writes and user actions differ only in
 // which handlers they fire (see each method).
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -157,9 +158,12 @@ public:
     void append(std::string_view text);
     // The user replaced the content (typing or pasting): the same as set_text.
     void user_type(std::string text) { set_text(std::move(text)); }
+    // Counts the writes, so a reader can tell that the text is still the one it wrote.
+    std::uint64_t revision() const { return m_revision; }
 
 private:
     bool m_multi_line;
+    std::uint64_t m_revision = 0;
     ScrollBars m_scroll_bars;
     std::string m_text;
 };
