@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build, the tests and the editor need. Safe to run again.
+# With --fuzz, also clang and its libFuzzer runtime for the fuzz targets (scripts/fuzz.sh).
 set -euo pipefail
 
 packages=(
@@ -13,6 +14,9 @@ packages=(
   gcc-mingw-w64-i686 libunicorn-dev
   libyaml-cpp-dev
 )
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang-14 libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
