@@ -1,4 +1,4 @@
-#include "mob_editor/mob_general_options.h"
+#include "mob_editor/mob_format.h"
 #include "mob_editor/mob_text.h"
 #include "support/window_fixture.h"
 
@@ -14,7 +14,7 @@ void BM_RefreshMobPreviewWithManyOptions(benchmark::State& state)
     mm::test::ProgramFixture program;
     mm::ui::Window& editor = program.open_editor();
     editor.edit_box("生物实体基础实体名编辑框").set_text("骷髅王");
-    auto options = mm::mob_editor::entity_options_section(editor);
+    auto options = mm::editor::section_of(editor, mm::mob_editor::options_list);
     for (int i = 0; i < state.range(0); ++i)
         options.add("[选项" + std::to_string(i) + "] [数值: 1] [通用]",
                     "    Option" + std::to_string(i) + ": 1  #[[通用]选项" + std::to_string(i) + "]***");

@@ -1,6 +1,7 @@
 #include "qt/conversions.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 namespace mm::qt_front {
 
@@ -40,7 +41,23 @@ std::string to_model_lines(const QString& widget_text)
 
 QString tip_rich_text(std::string_view tip)
 {
-    QString html = to_qstring(tip);
+    // The tags of the tips' small subset, and character references; anything else that looks like
+    // markup (<&sq>, <trigger.uuid>, &6) is text the user must see as written.
+    static const QRegularExpression subset_tag(QStringLiteral(R"(</?(font|b|i|u|br)(\s[^<>]*)?/?>)"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression reference(QStringLiteral(R"(&(#[0-9]+|#[xX][0-9A-Fa-f]+|[A-Za-z][A-Za-z0-9]*);)"));
+    const QString text = to_qstring(tip);
+    QString html;
+    html.reserve(text.size() + 16);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == QLatin1Char('<') && !subset_tag.match(text, i, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption).hasMatch())
+            html += QStringLiteral("&lt;");
+        else if (c == QLatin1Char('&') && !reference.match(text, i, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption).hasMatch())
+            html += QStringLiteral("&amp;");
+        else
+            html += c;
+    }
     html.replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
     html.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
     // <qt> makes Qt take the tip as rich text whatever it starts with.

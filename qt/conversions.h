@@ -19,7 +19,8 @@ std::string to_std_string(const QString& text);
 QString to_widget_lines(std::string_view model_text);
 std::string to_model_lines(const QString& widget_text);
 
-// A hover tip (a small HTML subset with CR LF line breaks) as Qt rich text.
+// A hover tip (a small HTML subset with CR LF line breaks) as Qt rich text. Only the subset's
+// tags (font, b, i, u, br) and character references are markup; any other < or & shows as typed.
 QString tip_rich_text(std::string_view tip);
 
 // The text a drop target receives for dropped URLs: one local file gives its native path, several

@@ -44,7 +44,7 @@ void QtDesktopServices::show_message(std::string_view text)
     box.exec();
 }
 
-std::optional<std::string> QtDesktopServices::ask_text(std::string_view prompt, std::string_view initial)
+std::optional<std::string> QtDesktopServices::show_input_box(std::string_view prompt, std::string_view initial)
 {
     QInputDialog dialog(dialog_parent());
     dialog.setWindowTitle(to_qstring(ui::input_caption));

@@ -6,67 +6,51 @@
 #include <QStyle>
 #include <QStyleFactory>
 
-#include <array>
-#include <bitset>
-#include <string>
-
 namespace mm::qt_front {
 
 namespace {
 
-constexpr std::string_view skin_magic = ".SHE";
+using ui::SkinRole;
 
-struct SkinKey {
-    std::string_view key;
-    QColor SkinColours::*colour;
-};
-
-constexpr std::array<SkinKey, 10> skin_keys {{
-    {"window", &SkinColours::window},
-    {"window_text", &SkinColours::window_text},
-    {"base", &SkinColours::base},
-    {"alternate_base", &SkinColours::alternate_base},
-    {"text", &SkinColours::text},
-    {"button", &SkinColours::button},
-    {"button_text", &SkinColours::button_text},
-    {"highlight", &SkinColours::highlight},
-    {"highlighted_text", &SkinColours::highlighted_text},
-    {"border", &SkinColours::border},
-}};
-
-int hex_digit(char c)
+QColor colour_of(const ui::SkinColours& colours, SkinRole role)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
+    return QColor::fromRgb(static_cast<QRgb>(colours[role]));
 }
 
-// "#RRGGBB" exactly; nothing otherwise.
-std::optional<QColor> parse_colour(std::string_view text)
-{
-    if (text.size() != 7 || text[0] != '#')
-        return std::nullopt;
-    int channels[3] = {};
-    for (int i = 0; i < 3; ++i) {
-        const int high = hex_digit(text[static_cast<std::size_t>(1 + 2 * i)]);
-        const int low = hex_digit(text[static_cast<std::size_t>(2 + 2 * i)]);
-        if (high < 0 || low < 0)
-            return std::nullopt;
-        channels[i] = high * 16 + low;
+// The roles by name, as the palette and the style sheet use them.
+struct Colours {
+    explicit Colours(const ui::SkinColours& c)
+        : window(colour_of(c, SkinRole::window))
+        , window_text(colour_of(c, SkinRole::window_text))
+        , base(colour_of(c, SkinRole::base))
+        , alternate_base(colour_of(c, SkinRole::alternate_base))
+        , text(colour_of(c, SkinRole::text))
+        , button(colour_of(c, SkinRole::button))
+        , button_text(colour_of(c, SkinRole::button_text))
+        , highlight(colour_of(c, SkinRole::highlight))
+        , highlighted_text(colour_of(c, SkinRole::highlighted_text))
+        , border(colour_of(c, SkinRole::border))
+    {
     }
-    return QColor(channels[0], channels[1], channels[2]);
-}
+
+    QColor window;
+    QColor window_text;
+    QColor base;
+    QColor alternate_base;
+    QColor text;
+    QColor button;
+    QColor button_text;
+    QColor highlight;
+    QColor highlighted_text;
+    QColor border;
+};
 
 QColor mixed(const QColor& a, const QColor& b)
 {
     return QColor((a.red() + b.red()) / 2, (a.green() + b.green()) / 2, (a.blue() + b.blue()) / 2);
 }
 
-QPalette palette_of(const SkinColours& c)
+QPalette palette_of(const Colours& c)
 {
     QPalette p;
     p.setColor(QPalette::Window, c.window);
@@ -93,12 +77,9 @@ QPalette palette_of(const SkinColours& c)
     return p;
 }
 
-QString style_sheet_of(const SkinColours& c)
+QString style_sheet_of(const Colours& c)
 {
     return QStringLiteral(
-               "QGroupBox { border: 1px solid %1; border-radius: 4px; margin-top: 7px; }\n"
-               "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 8px; "
-               "padding: 0 3px; }\n"
                "QPushButton { background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 %8, stop: 1 %2); "
                "color: %3; border: 1px solid %1; border-radius: 3px; }\n"
                "QPushButton:hover { border-color: %4; }\n"
@@ -110,53 +91,12 @@ QString style_sheet_of(const SkinColours& c)
 
 }  // namespace
 
-std::optional<SkinColours> parse_skin(std::string_view skin_data)
+void QtSkinLibrary::apply_skin(const ui::SkinColours& skin)
 {
-    if (skin_data.substr(0, skin_magic.size()) != skin_magic)
-        return std::nullopt;
-    SkinColours colours;
-    std::bitset<skin_keys.size()> given;
-    std::string_view rest = skin_data.substr(skin_magic.size());
-    while (!rest.empty()) {
-        const std::size_t end = rest.find('\n');
-        std::string_view line = rest.substr(0, end);
-        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        if (line.empty() || line.front() == '#')
-            continue;
-        const std::size_t equals = line.find('=');
-        if (equals == std::string_view::npos)
-            return std::nullopt;
-        const std::string_view key = line.substr(0, equals);
-        for (std::size_t i = 0; i < skin_keys.size(); ++i) {
-            if (skin_keys[i].key != key)
-                continue;
-            const std::optional<QColor> colour = parse_colour(line.substr(equals + 1));
-            if (!colour)
-                return std::nullopt;
-            colours.*skin_keys[i].colour = *colour;
-            given.set(i);
-        }
-    }
-    if (!given.all())
-        return std::nullopt;
-    return colours;
-}
-
-void QtSkinLibrary::attach_res(std::string_view skin_data, std::string_view /*password*/, int /*first*/,
-                               int /*second*/, int /*third*/)
-{
-    const std::optional<SkinColours> colours = parse_skin(skin_data);
-    if (!colours)
-        return;
-    // Fusion draws every part from the palette, so the skin looks the same on every desktop.
-    if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) {
-        if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
-            QApplication::setStyle(fusion);
-    }
-    QApplication::setPalette(palette_of(*colours));
-    qApp->setStyleSheet(style_sheet_of(*colours));
+    const Colours colours(skin);
+    // The application's style (qt/editor_style.h) draws every part from the palette.
+    QApplication::setPalette(palette_of(colours));
+    qApp->setStyleSheet(style_sheet_of(colours));
 }
 
 }  // namespace mm::qt_front

@@ -2,6 +2,7 @@
 
 #include "qt/conversions.h"
 #include "qt/fonts.h"
+#include "qt/view_fitting.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -25,9 +26,15 @@
 #include <QTreeWidget>
 #include <QtDebug>
 
+#include <QAnyStringView>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+
 #include <algorithm>
 #include <exception>
 #include <limits>
+#include <string_view>
 
 namespace mm::qt_front {
 
@@ -74,17 +81,153 @@ protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
-// Keeps a view's mirroring depth raised for one model write.
-class Mirroring final {
+constexpr std::uint32_t bit(ui::ChangeKind what)
+{
+    return 1U << static_cast<unsigned>(what);
+}
+
+constexpr ui::ChangeKind all_kinds[] = {
+    ui::ChangeKind::Items,
+    ui::ChangeKind::Rows,
+    ui::ChangeKind::Text,
+    ui::ChangeKind::Caption,
+    ui::ChangeKind::Selection,
+    ui::ChangeKind::Checked,
+    ui::ChangeKind::Page,
+    ui::ChangeKind::Visible,
+    ui::ChangeKind::Enabled,
+    ui::ChangeKind::Tip,
+};
+
+// The lines of a model text as a multi-line widget holds them: its blocks. CR LF, a lone CR and
+// a lone LF each end a line; there is always at least one line.
+std::vector<std::string_view> widget_blocks_of(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '\r' && c != '\n')
+            continue;
+        lines.push_back(text.substr(start, i - start));
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
+bool same_line(const QTextBlock& block, std::string_view line)
+{
+    const QString text = block.text();
+    return QAnyStringView::equal(QStringView(text), QUtf8StringView(line.data(), static_cast<qsizetype>(line.size())));
+}
+
+// The part of a control's rectangle that its ancestors and the window leave in sight, in window
+// coordinates.
+QRect area_in_sight(const ui::Control& control, const ui::Geometry& window)
+{
+    const ui::Geometry& g = control.geometry();
+    QRect area(g.left, g.top, g.width, g.height);
+    for (const ui::Control* parent = control.parent(); parent; parent = parent->parent()) {
+        const ui::Geometry& pg = parent->geometry();
+        area.translate(pg.left, pg.top);
+        area &= QRect(pg.left, pg.top, pg.width, pg.height);
+    }
+    return area & QRect(0, 0, window.width, window.height);
+}
+
+constexpr std::uint32_t content_kinds = bit(ui::ChangeKind::Text) | bit(ui::ChangeKind::Items) | bit(ui::ChangeKind::Rows) | bit(ui::ChangeKind::Selection);
+
+// A list-view row holding its cells in one string, each cell's byte count (7 bits a byte, low
+// first, high bit set on all but the last) before its UTF-8 text: a row costs a fraction of what
+// one Qt text per cell does, which counts in lists of a million drop lines.
+class RowItem final : public QTreeWidgetItem {
 public:
-    explicit Mirroring(int& depth)
+    explicit RowItem(const std::vector<std::string>& cells)
+        : QTreeWidgetItem(UserType)
+    {
+        store(cells);
+    }
+
+    // New cells, shown at once.
+    void refresh(const std::vector<std::string>& cells)
+    {
+        store(cells);
+        emitDataChanged();
+    }
+
+    QVariant data(int column, int role) const override
+    {
+        if (role != Qt::DisplayRole && role != Qt::EditRole)
+            return QTreeWidgetItem::data(column, role);
+        const std::optional<std::string_view> text = cell(column);
+        return text ? QVariant(to_qstring(*text)) : QVariant();
+    }
+
+    void setData(int column, int role, const QVariant& value) override
+    {
+        if ((role != Qt::DisplayRole && role != Qt::EditRole) || column < 0) {
+            QTreeWidgetItem::setData(column, role, value);
+            return;
+        }
+        std::vector<std::string> cells;
+        for (int c = 0; const std::optional<std::string_view> text = cell(c); ++c)
+            cells.emplace_back(*text);
+        if (static_cast<std::size_t>(column) >= cells.size())
+            cells.resize(static_cast<std::size_t>(column) + 1);
+        cells[static_cast<std::size_t>(column)] = to_std_string(value.toString());
+        refresh(cells);
+    }
+
+private:
+    void store(const std::vector<std::string>& cells)
+    {
+        std::string packed;
+        for (const std::string& cell : cells) {
+            std::size_t size = cell.size();
+            for (; size >= 0x80; size >>= 7)
+                packed.push_back(static_cast<char>(0x80 | (size & 0x7F)));
+            packed.push_back(static_cast<char>(size));
+            packed.append(cell);
+        }
+        m_cells = std::move(packed);
+        m_cells.shrink_to_fit();
+    }
+
+    std::optional<std::string_view> cell(int column) const
+    {
+        std::size_t at = 0;
+        for (int c = 0; at < m_cells.size(); ++c) {
+            std::size_t size = 0;
+            for (int shift = 0; at < m_cells.size(); shift += 7) {
+                const auto byte = static_cast<unsigned char>(m_cells[at++]);
+                size |= static_cast<std::size_t>(byte & 0x7F) << shift;
+                if ((byte & 0x80) == 0)
+                    break;
+            }
+            if (c == column)
+                return std::string_view(m_cells).substr(at, size);
+            at += size;
+        }
+        return std::nullopt;
+    }
+
+    std::string m_cells;
+};
+
+// Keeps one of a view's depth counters (mirroring, acting) raised for a scope.
+class Raised final {
+public:
+    explicit Raised(int& depth)
         : m_depth(depth)
     {
         ++m_depth;
     }
-    ~Mirroring() { --m_depth; }
-    Mirroring(const Mirroring&) = delete;
-    Mirroring& operator=(const Mirroring&) = delete;
+    ~Raised() { --m_depth; }
+    Raised(const Raised&) = delete;
+    Raised& operator=(const Raised&) = delete;
 
 private:
     int& m_depth;
@@ -141,9 +284,82 @@ void WindowView::close_from_model()
     close();
 }
 
-void WindowView::control_changed(const ui::Control& control, ui::ChangeKind what)
+void WindowView::change_recorded(const ui::Control& control, const ui::Change& change)
 {
-    apply(control, what);
+    auto it = m_widgets.find(&control);
+    if (it == m_widgets.end())
+        return;
+    Pending& pending = pending_for(control);
+    pending.kinds |= bit(change.what);
+    if (change.what == ui::ChangeKind::Items || change.what == ui::ChangeKind::Rows) {
+        if (!pending.list) {
+            int shown = 0;
+            if (auto* combo = qobject_cast<QComboBox*>(it->second))
+                shown = combo->count();
+            else if (auto* list = qobject_cast<QListWidget*>(it->second))
+                shown = list->count();
+            else if (auto* tree = qobject_cast<QTreeWidget*>(it->second))
+                shown = tree->topLevelItemCount();
+            pending.list.emplace(shown);
+        }
+        pending.list->add(change);
+    }
+    if (m_acting == 0)
+        flush();
+    else
+        schedule_flush();
+}
+
+WindowView::Pending& WindowView::pending_for(const ui::Control& control)
+{
+    auto [it, added] = m_pending.try_emplace(&control);
+    if (added)
+        m_pending_order.push_back(&control);
+    return it->second;
+}
+
+void WindowView::schedule_flush()
+{
+    // A handler may open a message box, whose event loop paints this window: the flush runs there
+    // as well, before the box shows over a stale form.
+    if (m_flush_posted)
+        return;
+    m_flush_posted = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_flush_posted = false;
+            flush();
+        },
+        Qt::QueuedConnection);
+}
+
+void WindowView::flush()
+{
+    // Detached: the model window may be gone.
+    if (!m_observing) {
+        m_pending.clear();
+        m_pending_order.clear();
+        return;
+    }
+    apply_pending();
+}
+
+void WindowView::apply_pending()
+{
+    // Widgets are written with their signals blocked, so nothing here changes the model; the loop
+    // still takes the lists first in case a widget's own event code does.
+    while (!m_pending_order.empty()) {
+        std::vector<const ui::Control*> order;
+        order.swap(m_pending_order);
+        auto pending = std::move(m_pending);
+        m_pending.clear();
+        for (const ui::Control* control : order) {
+            auto widget = m_widgets.find(control);
+            if (widget != m_widgets.end())
+                apply(*control, widget->second, pending[control]);
+        }
+    }
 }
 
 void WindowView::build()
@@ -168,13 +384,24 @@ void WindowView::build()
         const ui::Geometry& cg = control->geometry();
         widget->setGeometry(cg.left, cg.top, cg.width, cg.height);
         apply_appearance(*control, widget);
+        if (area_in_sight(*control, g).isEmpty()) {
+            m_out_of_sight.insert(control.get());
+            widget->setFocusPolicy(Qt::NoFocus);
+        }
         m_widgets.emplace(control.get(), widget);
         watch(widget, control.get());
     }
     setAcceptDrops(has_drop_target);
 
-    for (const auto& control : m_window.controls())
-        apply_all(*control);
+    for (const auto& control : m_window.controls()) {
+        if (!m_widgets.contains(control.get()))
+            continue;
+        Pending& pending = pending_for(*control);
+        for (ui::ChangeKind what : all_kinds)
+            pending.kinds |= bit(what);
+        pending.list = ui::ListPatch::reload_all();
+    }
+    apply_pending();
     for (const auto& control : m_window.controls()) {
         auto it = m_widgets.find(control.get());
         if (it != m_widgets.end())
@@ -270,6 +497,7 @@ QWidget* WindowView::create_widget(ui::Control& control, QWidget* parent)
             for (std::size_t i = 0; i < view.column_widths().size() && i < view.columns().size(); ++i)
                 tree->setColumnWidth(static_cast<int>(i), view.column_widths()[i]);
         }
+        fit_columns_to_content(*tree);
         return tree;
     }
     case ui::ControlKind::PageControl: {
@@ -283,6 +511,7 @@ QWidget* WindowView::create_widget(ui::Control& control, QWidget* parent)
             tabs->addTab(page, to_qstring(title));
             page_widgets.push_back(page);
         }
+        fit_tabs_to_width(*tabs);
         return tabs;
     }
     case ui::ControlKind::BalloonTip:
@@ -316,39 +545,34 @@ void WindowView::apply_appearance(const ui::Control& control, QWidget* widget)
         widget->setAutoFillBackground(!look.transparent);
 }
 
-void WindowView::apply_all(const ui::Control& control)
+void WindowView::apply(const ui::Control& control, QWidget* widget, Pending& pending)
 {
-    static constexpr ui::ChangeKind all[] = {
-        ui::ChangeKind::Text,
-        ui::ChangeKind::Caption,
-        ui::ChangeKind::Items,
-        ui::ChangeKind::Rows,
-        ui::ChangeKind::Selection,
-        ui::ChangeKind::Checked,
-        ui::ChangeKind::Page,
-        ui::ChangeKind::Visible,
-        ui::ChangeKind::Enabled,
-        ui::ChangeKind::Tip,
-    };
-    for (ui::ChangeKind what : all)
-        apply(control, what);
-}
-
-void WindowView::apply(const ui::Control& control, ui::ChangeKind what)
-{
-    auto it = m_widgets.find(&control);
-    if (it == m_widgets.end())
-        return;
-    QWidget* widget = it->second;
-    Mirroring mirroring(m_mirroring);
+    Raised mirroring(m_mirroring);
     const QSignalBlocker blocker(widget);
+    const auto has = [&pending](ui::ChangeKind what) { return (pending.kinds & bit(what)) != 0; };
 
-    switch (what) {
-    case ui::ChangeKind::Text:
-        if (control.kind() == ui::ControlKind::EditBox)
-            apply_text(static_cast<const ui::EditBox&>(control), widget);
-        break;
-    case ui::ChangeKind::Caption: {
+    if (!mirrors_content(control)) {
+        if ((pending.kinds & content_kinds) != 0 || pending.list)
+            m_stale.insert(&control);
+        pending.kinds &= ~content_kinds;
+        pending.list.reset();
+    } else if (m_stale.erase(&control) > 0) {
+        pending.kinds |= content_kinds;
+        pending.list = ui::ListPatch::reload_all();
+    }
+
+    if (pending.list) {
+        if (control.kind() == ui::ControlKind::ComboBox || control.kind() == ui::ControlKind::ListBox)
+            apply_items(static_cast<const ui::ItemList&>(control), widget, *pending.list);
+        else if (auto* tree = qobject_cast<QTreeWidget*>(widget); tree && control.kind() == ui::ControlKind::ListView)
+            apply_rows(static_cast<const ui::ListView&>(control), *tree, *pending.list);
+    }
+    // A list change may have moved the selection without telling it.
+    if (pending.list || has(ui::ChangeKind::Selection))
+        apply_selection(control, widget);
+    if (has(ui::ChangeKind::Text) && control.kind() == ui::ControlKind::EditBox)
+        apply_text(static_cast<const ui::EditBox&>(control), widget);
+    if (has(ui::ChangeKind::Caption)) {
         const QString caption = to_qstring(control.caption());
         if (auto* label = qobject_cast<QLabel*>(widget))
             label->setText(caption);
@@ -356,48 +580,29 @@ void WindowView::apply(const ui::Control& control, ui::ChangeKind what)
             button->setText(caption);
         else if (auto* group = qobject_cast<QGroupBox*>(widget))
             group->setTitle(caption);
-        break;
     }
-    case ui::ChangeKind::Items:
-        if (control.kind() == ui::ControlKind::ComboBox || control.kind() == ui::ControlKind::ListBox)
-            apply_items(static_cast<const ui::ItemList&>(control), widget);
-        break;
-    case ui::ChangeKind::Selection: apply_selection(control, widget); break;
-    case ui::ChangeKind::Checked:
+    if (has(ui::ChangeKind::Checked)) {
         if (control.kind() == ui::ControlKind::CheckBox)
             static_cast<QAbstractButton*>(widget)->setChecked(static_cast<const ui::CheckBox&>(control).checked());
         else if (control.kind() == ui::ControlKind::RadioBox)
             static_cast<QAbstractButton*>(widget)->setChecked(static_cast<const ui::RadioBox&>(control).checked());
-        break;
-    case ui::ChangeKind::Page:
+    }
+    if (has(ui::ChangeKind::Page)) {
         if (auto* tabs = qobject_cast<QTabWidget*>(widget))
             tabs->setCurrentIndex(static_cast<const ui::PageControl&>(control).current());
-        break;
-    case ui::ChangeKind::Visible: widget->setVisible(control.visible()); break;
-    case ui::ChangeKind::Rows:
-        if (control.kind() == ui::ControlKind::ListView)
-            apply_rows(static_cast<const ui::ListView&>(control), widget);
-        break;
-    case ui::ChangeKind::Tip: apply_tip(control, widget); break;
-    case ui::ChangeKind::Enabled: widget->setEnabled(control.enabled()); break;
     }
+    if (has(ui::ChangeKind::Visible))
+        widget->setVisible(control.visible());
+    if (has(ui::ChangeKind::Enabled))
+        widget->setEnabled(control.enabled());
+    if (has(ui::ChangeKind::Tip))
+        apply_tip(control, widget);
 }
 
 void WindowView::apply_text(const ui::EditBox& edit, QWidget* widget)
 {
     if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) {
-        const QString text = to_widget_lines(edit.text());
-        // Same text: leave the widget alone so the caret stays where the user put it.
-        if (widget_text(*box) == text)
-            return;
-        const bool keep_caret = box->hasFocus();
-        const int caret = box->textCursor().position();
-        box->setPlainText(text);
-        if (keep_caret) {
-            QTextCursor cursor = box->textCursor();
-            cursor.setPosition(std::min(caret, box->document()->characterCount() - 1));
-            box->setTextCursor(cursor);
-        }
+        apply_lines(*box, edit.text());
         return;
     }
     if (auto* line = qobject_cast<QLineEdit*>(widget)) {
@@ -412,16 +617,122 @@ void WindowView::apply_text(const ui::EditBox& edit, QWidget* widget)
     }
 }
 
-void WindowView::apply_items(const ui::ItemList& list, QWidget* widget)
+void WindowView::apply_lines(QPlainTextEdit& box, std::string_view model_text)
 {
-    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-        combo->clear();
-        combo->addItems(to_qstrings(list.items()));
-    } else if (auto* box = qobject_cast<QListWidget*>(widget)) {
-        box->clear();
-        box->addItems(to_qstrings(list.items()));
+    QTextDocument& document = *box.document();
+    const std::vector<std::string_view> lines = widget_blocks_of(model_text);
+    const int shown_count = document.blockCount();
+    const int model_count = static_cast<int>(lines.size());
+
+    // Lines alike at the start and at the end stay; the lines between are replaced. The same text
+    // leaves the widget alone, so the caret and the selection stay where the user put them.
+    int head = 0;
+    for (QTextBlock block = document.begin(); head < shown_count && head < model_count && same_line(block, lines[static_cast<std::size_t>(head)]); block = block.next())
+        ++head;
+    if (head == shown_count && head == model_count)
+        return;
+    int tail = 0;
+    const int tail_limit = std::min(shown_count, model_count) - head;
+    for (QTextBlock block = document.lastBlock(); tail < tail_limit && same_line(block, lines[static_cast<std::size_t>(model_count - 1 - tail)]); block = block.previous())
+        ++tail;
+
+    const int shown_end = shown_count - tail;  // shown lines [head, shown_end) go
+    const int model_end = model_count - tail;  // model lines [head, model_end) come
+    QString insert;
+    if (model_end > head) {
+        const std::string_view first = lines[static_cast<std::size_t>(head)];
+        const std::string_view last = lines[static_cast<std::size_t>(model_end - 1)];
+        insert = to_widget_lines(std::string_view(first.data(), static_cast<std::size_t>(last.data() + last.size() - first.data())));
     }
-    apply_selection(list, widget);
+    int from = 0;
+    int to = 0;
+    const auto end_of = [&document](int line) {
+        const QTextBlock block = document.findBlockByNumber(line);
+        return block.position() + block.length() - 1;
+    };
+    if (shown_end > head && model_end > head) {
+        from = document.findBlockByNumber(head).position();
+        to = end_of(shown_end - 1);
+    } else if (shown_end > head) {
+        // Whole lines go, with the line end before the next kept line (or after the last kept one).
+        if (tail > 0) {
+            from = document.findBlockByNumber(head).position();
+            to = document.findBlockByNumber(shown_end).position();
+        } else {
+            from = end_of(head - 1);
+            to = end_of(shown_count - 1);
+        }
+    } else if (tail > 0) {
+        from = to = document.findBlockByNumber(head).position();
+        insert.append(QLatin1Char('\n'));
+    } else {
+        from = to = end_of(shown_count - 1);
+        insert.prepend(QLatin1Char('\n'));
+    }
+
+    // Where the user looks stays in view: a change above the first line shown moves the view with
+    // the lines it shows.
+    QScrollBar* vertical = box.verticalScrollBar();
+    QScrollBar* horizontal = box.horizontalScrollBar();
+    const int top_line = box.cursorForPosition(QPoint(0, 0)).blockNumber();
+    int vertical_value = vertical->value();
+    const int horizontal_value = horizontal->value();
+    if (shown_end <= top_line && head < top_line)
+        vertical_value += model_end - shown_end;
+
+    // A model write is no step the user can undo, as it was not when the whole text was set.
+    document.setUndoRedoEnabled(false);
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    cursor.setPosition(from);
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
+    cursor.insertText(insert);
+    cursor.endEditBlock();
+    document.setUndoRedoEnabled(true);
+
+    vertical->setValue(vertical_value);
+    horizontal->setValue(horizontal_value);
+}
+
+void WindowView::apply_items(const ui::ItemList& list, QWidget* widget, const ui::ListPatch& patch)
+{
+    const std::vector<std::string>& items = list.items();
+    const auto items_from = [&items](int first) {
+        QStringList texts;
+        texts.reserve(static_cast<qsizetype>(items.size()) - first);
+        for (std::size_t i = static_cast<std::size_t>(first); i < items.size(); ++i)
+            texts.append(to_qstring(items[i]));
+        return texts;
+    };
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        if (!patch.reload()) {
+            for (int at : patch.removals())
+                combo->removeItem(at);
+        }
+        if (patch.reload() || combo->count() != patch.kept() || patch.kept() + patch.appended() != list.count()) {
+            combo->clear();
+            combo->addItems(items_from(0));
+        } else if (patch.appended() > 0) {
+            combo->addItems(items_from(patch.kept()));
+        }
+    } else if (auto* box = qobject_cast<QListWidget*>(widget)) {
+        // Laying out a long list item by item measures every text; past this many items all are
+        // given the size of one, so a long list shows and grows at once.
+        constexpr int measured_items = 1000;
+        const bool uniform = list.count() > measured_items;
+        if (box->uniformItemSizes() != uniform)
+            box->setUniformItemSizes(uniform);
+        if (!patch.reload()) {
+            for (int at : patch.removals())
+                delete box->takeItem(at);
+        }
+        if (patch.reload() || box->count() != patch.kept() || patch.kept() + patch.appended() != list.count()) {
+            box->clear();
+            box->addItems(items_from(0));
+        } else if (patch.appended() > 0) {
+            box->addItems(items_from(patch.kept()));
+        }
+    }
 }
 
 void WindowView::apply_selection(const ui::Control& control, QWidget* widget)
@@ -453,24 +764,45 @@ void WindowView::apply_selection(const ui::Control& control, QWidget* widget)
     }
 }
 
-void WindowView::apply_rows(const ui::ListView& view, QWidget* widget)
+void WindowView::apply_rows(const ui::ListView& view, QTreeWidget& tree, const ui::ListPatch& patch)
 {
-    auto* tree = qobject_cast<QTreeWidget*>(widget);
-    if (!tree)
-        return;
-    tree->clear();
+    const auto& rows = view.rows();
+    const auto add_rows_from = [&](int first) {
+        QList<QTreeWidgetItem*> items;
+        items.reserve(view.row_count() - first);
+        for (std::size_t i = static_cast<std::size_t>(first); i < rows.size(); ++i)
+            items.append(new RowItem(rows[i]));
+        tree.addTopLevelItems(items);
+    };
+
+    if (!patch.reload()) {
+        for (int at : patch.removals())
+            delete tree.takeTopLevelItem(at);
+    }
+    if (patch.reload() || tree.topLevelItemCount() != patch.kept() || patch.kept() + patch.appended() != view.row_count()) {
+        tree.clear();
+        add_rows_from(0);
+    } else {
+        for (int at : patch.refreshed()) {
+            if (auto* item = dynamic_cast<RowItem*>(tree.topLevelItem(at)))
+                item->refresh(rows[static_cast<std::size_t>(at)]);
+        }
+        if (patch.appended() > 0)
+            add_rows_from(patch.kept());
+    }
+    rows_shown(view, tree);
+}
+
+void WindowView::rows_shown(const ui::ListView& view, QTreeWidget& tree)
+{
+    // A list view without columns shows as many as its widest row has cells.
     if (view.columns().empty()) {
         std::size_t cells = 1;
         for (const auto& row : view.rows())
             cells = std::max(cells, row.size());
-        tree->setColumnCount(static_cast<int>(cells));
+        if (tree.columnCount() != static_cast<int>(cells))
+            tree.setColumnCount(static_cast<int>(cells));
     }
-    QList<QTreeWidgetItem*> items;
-    items.reserve(view.row_count());
-    for (const auto& row : view.rows())
-        items.append(new QTreeWidgetItem(to_qstrings(row)));
-    tree->addTopLevelItems(items);
-    apply_selection(view, widget);
 }
 
 void WindowView::apply_tip(const ui::Control& control, QWidget* widget)
@@ -539,7 +871,8 @@ void WindowView::connect_user_actions(ui::Control& control, QWidget* widget)
             const QModelIndexList rows = box->selectionModel()->selectedIndexes();
             if (rows.isEmpty()) {
                 // A single-choice list cannot be emptied by the user: show the model's choice again.
-                apply(*list, ui::ChangeKind::Selection);
+                pending_for(*list).kinds |= bit(ui::ChangeKind::Selection);
+                flush();
                 return;
             }
             const int row = rows.first().row();
@@ -556,7 +889,8 @@ void WindowView::connect_user_actions(ui::Control& control, QWidget* widget)
                 return;
             const QList<QTreeWidgetItem*> items = tree->selectedItems();
             if (items.isEmpty()) {
-                apply(*view, ui::ChangeKind::Selection);
+                pending_for(*view).kinds |= bit(ui::ChangeKind::Selection);
+                flush();
                 return;
             }
             const int row = tree->indexOfTopLevelItem(items.first());
@@ -593,6 +927,8 @@ void WindowView::watch(QWidget* widget, ui::Control* control)
 
 void WindowView::detach()
 {
+    m_pending.clear();
+    m_pending_order.clear();
     if (!m_observing)
         return;
     m_window.remove_observer(this);
@@ -603,14 +939,27 @@ void WindowView::user_action(const std::function<void()>& action)
 {
     if (!m_observing)
         return;
-    try {
-        action();
-    } catch (const std::exception& e) {
-        if (m_on_fault)
-            m_on_fault(e.what());
-        else
-            qCritical("%s", e.what());
+    {
+        Raised acting(m_acting);
+        try {
+            action();
+        } catch (const std::exception& e) {
+            if (m_on_fault)
+                m_on_fault(e.what());
+            else
+                qCritical("%s", e.what());
+        }
     }
+    // The action's handlers have returned: its changes reach the widgets, each once.
+    if (m_acting == 0)
+        flush();
+}
+
+bool WindowView::event(QEvent* event)
+{
+    if (event->type() == QEvent::UpdateRequest)
+        flush();
+    return QWidget::event(event);
 }
 
 bool WindowView::eventFilter(QObject* watched, QEvent* event)

@@ -3,24 +3,42 @@
 // A model window shown with Qt widgets: one widget per control at the layout's geometry. The model
 // is the only state: model changes reach the widgets with their signals blocked, and what the user
 // does on a widget becomes the model's user action, which fires the handlers.
+//
+// While a user action (a key, a click, a dropped file) is being handled, changes are only noted;
+// once its handlers have returned, each changed widget is brought up to the model once, and only
+// the part that changed: the rows or items added, removed or changed, the lines of a text that
+// differ. A paint or a nested event loop (a message box) during the action gets them applied
+// first. Changes made outside a user action are applied at once.
+//
+// A widget that cannot be seen (its control hidden, or placed wholly outside the window, as
+// scratch boxes are) gets its content (text, items, rows, selection) only once it is shown; one
+// outside the window never is, and takes no focus.
 
+#include "ui/list_patch.h"
 #include "ui/window.h"
 
 #include <QHash>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class QCloseEvent;
 class QDragEnterEvent;
 class QDragMoveEvent;
 class QDropEvent;
+class QComboBox;
+class QListWidget;
 class QMimeData;
+class QPlainTextEdit;
 class QTabWidget;
+class QTreeWidget;
 
 namespace mm::qt_front {
 
@@ -41,10 +59,22 @@ public:
     // The widget showing the named control; nullptr for an unknown name and for controls that have
     // no widget (balloon tips, drop targets). Every widget's objectName is its control's name.
     QWidget* widget_for(std::string_view control_name) const;
+    QWidget* widget_for(ui::AnyName control) const { return widget_for(control.text); }
     template <typename W>
     W* widget_as(std::string_view control_name) const
     {
         return qobject_cast<W*>(widget_for(control_name));
+    }
+    template <typename W>
+    W* widget_as(ui::AnyName control) const
+    {
+        return widget_as<W>(control.text);
+    }
+    // Whether the control's widget is kept showing its content (text, items, rows, selection):
+    // false while the control is hidden, and for one placed wholly outside the window.
+    bool mirrors_content(const ui::Control& control) const
+    {
+        return control.visible() && !m_out_of_sight.contains(&control);
     }
     // The page widget of a page control's page, or nullptr.
     QWidget* page_widget(std::string_view page_control, int page) const;
@@ -57,9 +87,13 @@ public:
     void close_from_model();
     bool closed_by_model() const { return m_closed_by_model; }
 
-    void control_changed(const ui::Control& control, ui::ChangeKind what) override;
+    void change_recorded(const ui::Control& control, const ui::Change& change) override;
+
+    // Brings every widget with changes waiting up to its control now.
+    void flush();
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -71,12 +105,24 @@ private:
     QWidget* create_widget(ui::Control& control, QWidget* parent);
     QWidget* parent_widget_of(const ui::Control& control);
     void apply_appearance(const ui::Control& control, QWidget* widget);
-    void apply(const ui::Control& control, ui::ChangeKind what);
-    void apply_all(const ui::Control& control);
+
+    // Changes noted for one control since the last flush.
+    struct Pending {
+        std::uint32_t kinds = 0;  // one bit per ui::ChangeKind
+        std::optional<ui::ListPatch> list;
+    };
+    Pending& pending_for(const ui::Control& control);
+    void schedule_flush();
+    void apply(const ui::Control& control, QWidget* widget, Pending& pending);
+    void apply_pending();
     void apply_text(const ui::EditBox& edit, QWidget* widget);
-    void apply_items(const ui::ItemList& list, QWidget* widget);
+    // A multi-line box: only the lines that differ from the model's text are replaced.
+    void apply_lines(QPlainTextEdit& box, std::string_view model_text);
+    void apply_items(const ui::ItemList& list, QWidget* widget, const ui::ListPatch& patch);
     void apply_selection(const ui::Control& control, QWidget* widget);
-    void apply_rows(const ui::ListView& view, QWidget* widget);
+    void apply_rows(const ui::ListView& view, QTreeWidget& tree, const ui::ListPatch& patch);
+    // The one place every change of a list view's rows ends, once per flush.
+    void rows_shown(const ui::ListView& view, QTreeWidget& tree);
     void apply_tip(const ui::Control& control, QWidget* widget);
     void connect_user_actions(ui::Control& control, QWidget* widget);
     void watch(QWidget* widget, ui::Control* control);
@@ -97,12 +143,22 @@ private:
     bool m_closed_by_model = false;
     // Nonzero while model state is being written into widgets.
     int m_mirroring = 0;
+    // Nonzero while a user action's handlers run: changes wait for the flush.
+    int m_acting = 0;
+    bool m_flush_posted = false;
+    std::unordered_map<const ui::Control*, Pending> m_pending;
+    // Controls with changes waiting, in the order of their first change.
+    std::vector<const ui::Control*> m_pending_order;
 
     std::unordered_map<const ui::Control*, QWidget*> m_widgets;
     std::unordered_map<const ui::Control*, std::vector<QWidget*>> m_pages;
     // Every watched widget (control widgets and their viewports) and its control.
     QHash<const QObject*, ui::Control*> m_watched;
     std::vector<const ui::BalloonTip*> m_tips;
+    // Controls placed wholly outside the window.
+    std::unordered_set<const ui::Control*> m_out_of_sight;
+    // Controls whose widget lacks content it was not shown with.
+    std::unordered_set<const ui::Control*> m_stale;
 };
 
 }  // namespace mm::qt_front

@@ -8,8 +8,11 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libgl1-mesa-dev
   nlohmann-json3-dev
   libcurl4-openssl-dev libpcre2-dev ca-certificates
+  libyaml-cpp-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-noto-cjk clang-format
+  gcc-mingw-w64-i686 libunicorn-dev
+  libyaml-cpp-dev
 )
 if [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang-14 libclang-rt-14-dev)

@@ -3,37 +3,58 @@
 #include <cerrno>
 #include <cstdint>
 #include <fstream>
-#include <iconv.h>
-#include <iterator>
 #include <system_error>
 
 namespace mm::common {
 
+bool is_utf8(std::string_view bytes)
+{
+    // Well-formed UTF-8 only: no overlong forms, no surrogates, nothing beyond U+10FFFF, no
+    // sequence cut short.
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t size = bytes.size();
+    std::size_t i = 0;
+    while (i < size) {
+        const unsigned char lead = p[i];
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t length = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            if (lead == 0xE0)
+                low = 0xA0;
+            else if (lead == 0xED)
+                high = 0x9F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            if (lead == 0xF0)
+                low = 0x90;
+            else if (lead == 0xF4)
+                high = 0x8F;
+        } else {
+            return false;
+        }
+        if (size - i < length || p[i + 1] < low || p[i + 1] > high)
+            return false;
+        for (std::size_t k = 2; k < length; ++k) {
+            if ((p[i + k] & 0xC0) != 0x80)
+                return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
 std::optional<std::string> utf8_text(std::string_view bytes)
 {
-    if (bytes.empty())
-        return std::string();
-    // Through UTF-32 so that iconv checks every sequence; a same-charset conversion may copy bytes.
-    iconv_t cd = iconv_open("UTF-32LE", "UTF-8");
-    if (cd == reinterpret_cast<iconv_t>(-1))
+    if (!is_utf8(bytes))
         return std::nullopt;
-    std::string out(bytes.size() * 4 + 4, '\0');
-    char* in_ptr = const_cast<char*>(bytes.data());
-    std::size_t in_left = bytes.size();
-    char* out_ptr = out.data();
-    std::size_t out_left = out.size();
-    std::size_t result = iconv(cd, &in_ptr, &in_left, &out_ptr, &out_left);
-    iconv_close(cd);
-    if (result == static_cast<std::size_t>(-1) || in_left != 0)
-        return std::nullopt;
-    // Reject what iconv lets through but UTF-8 forbids: surrogates and code points beyond U+10FFFF.
-    const std::size_t units = (out.size() - out_left) / 4;
-    for (std::size_t i = 0; i < units; ++i) {
-        const auto* p = reinterpret_cast<const unsigned char*>(out.data() + i * 4);
-        std::uint32_t cp = p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-        if ((cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)
-            return std::nullopt;
-    }
     return std::string(bytes);
 }
 
@@ -45,7 +66,22 @@ std::optional<std::string> read_file_bytes(const std::filesystem::path& path)
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // A regular file is read in one piece into a string of its size; anything else (or a file
+    // that grows meanwhile) goes on to its end.
+    std::string bytes;
+    const std::uintmax_t size = std::filesystem::is_regular_file(path, ec) ? std::filesystem::file_size(path, ec) : 0;
+    if (!ec && size > 0 && size < bytes.max_size()) {
+        bytes.resize(static_cast<std::size_t>(size));
+        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        bytes.resize(static_cast<std::size_t>(in.gcount()));
+        if (in.bad())
+            return std::nullopt;
+        if (!in)
+            return bytes;
+    }
+    char chunk[65536];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0)
+        bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
     if (in.bad())
         return std::nullopt;
     return bytes;
@@ -66,15 +102,21 @@ Result<std::string> read_text_file(const std::filesystem::path& path)
             return Result<std::string>::failed("没有读取权限");
         return Result<std::string>::failed("无法读取");
     }
-    std::optional<std::string> text = utf8_text(*bytes);
-    if (!text)
+    if (!is_utf8(*bytes))
         return Result<std::string>::failed("文件不是有效的UTF-8文本");
-    return std::move(*text);
+    return std::move(*bytes);
 }
 
 std::string text_before_nul(std::string_view text)
 {
     return std::string(text.substr(0, text.find('\0')));
+}
+
+void cut_at_nul(std::string& text)
+{
+    const std::size_t nul = text.find('\0');
+    if (nul != std::string::npos)
+        text.resize(nul);
 }
 
 }  // namespace mm::common

@@ -12,6 +12,9 @@
 
 namespace mm::common {
 
+// Whether the bytes are well-formed UTF-8.
+bool is_utf8(std::string_view bytes);
+
 // The bytes as program text, or nothing when they are not valid UTF-8.
 std::optional<std::string> utf8_text(std::string_view bytes);
 
@@ -24,5 +27,7 @@ Result<std::string> read_text_file(const std::filesystem::path& path);
 
 // The text up to its first zero byte.
 std::string text_before_nul(std::string_view text);
+// The same in place.
+void cut_at_nul(std::string& text);
 
 }  // namespace mm::common

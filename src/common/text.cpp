@@ -82,9 +82,12 @@ std::string replace_text(std::string_view text, std::string_view what, std::stri
     return out;
 }
 
-std::vector<std::string> split_text(std::string_view text, std::string_view separator)
+namespace {
+
+template <class Piece>
+std::vector<Piece> split_into(std::string_view text, std::string_view separator)
 {
-    std::vector<std::string> pieces;
+    std::vector<Piece> pieces;
     if (text.empty())
         return pieces;
     if (separator.empty()) {
@@ -102,6 +105,18 @@ std::vector<std::string> split_text(std::string_view text, std::string_view sepa
         from = pos + separator.size();
     }
     return pieces;
+}
+
+}  // namespace
+
+std::vector<std::string> split_text(std::string_view text, std::string_view separator)
+{
+    return split_into<std::string>(text, separator);
+}
+
+std::vector<std::string_view> split_views(std::string_view text, std::string_view separator)
+{
+    return split_into<std::string_view>(text, separator);
 }
 
 std::string left_text(std::string_view text, int count)
@@ -233,7 +248,8 @@ double to_number(std::string_view text)
     return std::strtod(number.c_str(), nullptr);
 }
 
-std::string text_between_markers(std::string_view text, std::string_view start_marker, std::string_view end_marker)
+std::string_view view_between_markers(std::string_view text, std::string_view start_marker,
+                                      std::string_view end_marker)
 {
     std::size_t from = 0;
     if (!start_marker.empty()) {
@@ -245,7 +261,12 @@ std::string text_between_markers(std::string_view text, std::string_view start_m
     std::size_t end = find_from(text, end_marker, from);
     if (end == std::string_view::npos)
         return {};
-    return std::string(text.substr(from, end - from));
+    return text.substr(from, end - from);
+}
+
+std::string text_between_markers(std::string_view text, std::string_view start_marker, std::string_view end_marker)
+{
+    return std::string(view_between_markers(text, start_marker, end_marker));
 }
 
 }  // namespace mm::common

@@ -26,6 +26,8 @@ std::string replace_text(std::string_view text, std::string_view what, std::stri
 // Splits at `separator`. Adjacent separators yield an empty piece, a final separator yields no
 // empty last piece, and an empty text yields no pieces.
 std::vector<std::string> split_text(std::string_view text, std::string_view separator);
+// The same pieces as views into `text`.
+std::vector<std::string_view> split_views(std::string_view text, std::string_view separator);
 
 // Byte-counted slices; counts beyond the text are clamped.
 std::string left_text(std::string_view text, int count);
@@ -50,6 +52,9 @@ double to_number(std::string_view text);
 // `end_marker`. Empty when a non-empty start marker does not occur or the end marker does not
 // follow; an empty start marker cuts from the beginning. Case-sensitive.
 std::string text_between_markers(std::string_view text, std::string_view start_marker, std::string_view end_marker);
+// The same piece as a view into `text`.
+std::string_view view_between_markers(std::string_view text, std::string_view start_marker,
+                                      std::string_view end_marker);
 
 // Line end of every generated line and of multi-line edit boxes.
 inline constexpr std::string_view crlf = "\r\n";

@@ -29,7 +29,7 @@ void write_droptable_base_lines(const ui::Window& window, std::string& out)
 // The list holds the conditions as typed; their lines are formed here.
 void write_condition_section(const ui::Window& window, std::string& out, const ConditionSection& section)
 {
-    const ui::ListBox& list = window.list_box(section.list);
+    const ui::ListBox& list = window.list_box(section.lists.display);
     if (list.count() == 0)
         return;
     common::append_line(out, common::section_header(section.key, section.title));
@@ -38,21 +38,10 @@ void write_condition_section(const ui::Window& window, std::string& out, const C
     common::append_line(out, common::section_end(section.title));
 }
 
-void write_droptable_caster_conditions_section(const ui::Window& window, std::string& out)
-{
-    write_condition_section(window, out, caster_conditions_section);
-}
-
-void write_droptable_trigger_conditions_section(const ui::Window& window, std::string& out)
-{
-    write_condition_section(window, out, trigger_conditions_section);
-}
-
 // The hidden list alone decides: the list view is not consulted.
 void write_droptable_drops_section(const ui::Window& window, std::string& out)
 {
-    editor::append_list_section(out, window, drops_key, drops_title, droptable_names::drop_yaml_list,
-                                droptable_names::drop_yaml_list);
+    editor::append_list_section(out, window, drops_key, drops_title, drops_lists.yaml, drops_lists.yaml);
 }
 
 }  // namespace
@@ -64,8 +53,8 @@ void refresh_droptable_preview(ui::Window& window)
     std::string text;
     common::append_line(text, droptable_header_line);
     write_droptable_base_lines(window, text);
-    write_droptable_caster_conditions_section(window, text);
-    write_droptable_trigger_conditions_section(window, text);
+    for (const ConditionSection* section : condition_sections)
+        write_condition_section(window, text, *section);
     write_droptable_drops_section(window, text);
     window.edit_box(droptable_names::preview_box).set_text(std::move(text));
 }

@@ -17,7 +17,7 @@
 namespace mm::editor {
 
 // A dropped file's lines at the header test; the name cut looks for its line among them.
-using FileLines = std::vector<std::string>;
+using FileLines = std::vector<std::string_view>;
 
 struct EditorKind {
     std::string_view key {};  // "mob", "item", "droptable", ...
@@ -47,6 +47,9 @@ struct EditorKind {
     void (*build_text)(ui::Window& window) = nullptr;
     // Cuts the values of a loaded file out of the parse buffer into the pages.
     void (*read_values)(ui::Window& window, const FileLines& lines) = nullptr;
+    // A loaded file's text with today's spellings in place of those that files written before used
+    // for the same choices, before anything is read from it.
+    std::string (*current_spellings)(std::string_view text) = nullptr;
     // What a dropped file does when the kind's radio box is chosen: `paths` is one path, or
     // several each followed by CR LF.
     void (*read_dropped)(const EditorContext& context, const EditorKind& kind, std::string_view paths) = nullptr;

@@ -26,14 +26,14 @@ void ListSection::add(std::string display_line, std::string yaml_line)
         m_yaml->add_item(std::move(yaml_line));
 }
 
-void ListSection::add_row(const std::vector<std::string>& cells, std::string yaml_line)
+void ListSection::add_row(std::vector<std::string> cells, std::string yaml_line)
 {
     if (m_display_view) {
-        int row = m_display_view->insert_row(cells.empty() ? std::string() : cells.front());
+        int row = m_display_view->insert_row(cells.empty() ? std::string() : std::move(cells.front()));
         for (std::size_t c = 1; c < cells.size(); ++c)
-            m_display_view->set_cell(row, static_cast<int>(c), cells[c]);
+            m_display_view->set_cell(row, static_cast<int>(c), std::move(cells[c]));
     } else {
-        m_display_list->add_item(cells.empty() ? std::string() : cells.front());
+        m_display_list->add_item(cells.empty() ? std::string() : std::move(cells.front()));
     }
     if (m_yaml)
         m_yaml->add_item(std::move(yaml_line));
@@ -100,6 +100,52 @@ void install_list_section(ui::Window& window, const ListSectionControls& control
             rebuild(window);
         });
     }
+}
+
+namespace {
+
+// The sections that name `button` through `part`, in table order.
+std::vector<ListSectionControls> sections_on(std::span<const ListSectionControls> sections,
+                                             std::string_view ListSectionControls::*part, std::string_view button)
+{
+    std::vector<ListSectionControls> out;
+    for (const ListSectionControls& section : sections) {
+        if (section.*part == button)
+            out.push_back(section);
+    }
+    return out;
+}
+
+// Registers each distinct button named through `part` once, acting on every section that names it.
+void install_buttons(ui::Window& window, std::span<const ListSectionControls> sections,
+                     std::string_view ListSectionControls::*part, void (*act)(ListSection&),
+                     void (*rebuild)(ui::Window&))
+{
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        const std::string_view button = sections[i].*part;
+        if (button.empty() || !sections_on(sections.first(i), part, button).empty())
+            continue;
+        window.on(button, ui::Event::Clicked, [&window, group = sections_on(sections, part, button), act, rebuild] {
+            for (const ListSectionControls& controls : group) {
+                ListSection section = section_of(window, controls);
+                act(section);
+            }
+            rebuild(window);
+        });
+    }
+}
+
+}  // namespace
+
+void install_list_sections(ui::Window& window, std::span<const ListSectionControls> sections,
+                           void (*rebuild)(ui::Window&))
+{
+    install_buttons(
+        window, sections, &ListSectionControls::delete_button,
+        [](ListSection& section) { section.remove_selected(); }, rebuild);
+    install_buttons(
+        window, sections, &ListSectionControls::clear_button, [](ListSection& section) { section.clear(); },
+        rebuild);
 }
 
 }  // namespace mm::editor

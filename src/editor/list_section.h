@@ -4,8 +4,10 @@
 // user sees (a list box, or a list view for drops) and the hidden YAML list with the finished line
 // at the same index. Some display lists stand alone, without a YAML list.
 
+#include "ui/control_name.h"
 #include "ui/controls.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,7 +26,7 @@ public:
     // Appends the display line first, then the YAML line.
     void add(std::string display_line, std::string yaml_line);
     // List-view display: appends a row of cells, then the YAML line.
-    void add_row(const std::vector<std::string>& cells, std::string yaml_line);
+    void add_row(std::vector<std::string> cells, std::string yaml_line);
 
     // Removes the display list's selected index from the YAML list first, then from the display
     // list; with no selection removes nothing. Returns whether something was removed.
@@ -53,11 +55,31 @@ struct ListSectionControls {
     std::string_view clear_button;
 };
 
+// A section's row from typed names, so that each name's kind is checked where the row is written.
+// The display list is a list box or a list view; an empty name is a part the section does not have.
+constexpr ListSectionControls list_section_controls(ui::ListBoxName display, ui::ListBoxName yaml,
+                                                    ui::ButtonName delete_button, ui::ButtonName clear_button)
+{
+    return {display.text(), yaml.text(), delete_button.text(), clear_button.text()};
+}
+constexpr ListSectionControls list_section_controls(ui::ListViewName display, ui::ListBoxName yaml,
+                                                    ui::ButtonName delete_button, ui::ButtonName clear_button)
+{
+    return {display.text(), yaml.text(), delete_button.text(), clear_button.text()};
+}
+
 // The section over the window's controls; the display list's kind is the layout's.
 ListSection section_of(ui::Window& window, const ListSectionControls& controls);
 
 // Registers the section's delete and clear buttons: each removes the selected line, or everything,
 // from both lists and then rebuilds the kind's text with `rebuild`.
 void install_list_section(ui::Window& window, const ListSectionControls& controls, void (*rebuild)(ui::Window&));
+
+// Registers the buttons of every section of a kind. Sections that name the same button (lists
+// shown on pages of their own under one pair of buttons) share it: its delete removes the selected
+// line of each of them that has one, its clear empties them all, in table order, and the kind's
+// text is rebuilt once after them. A section alone on its buttons acts as install_list_section.
+void install_list_sections(ui::Window& window, std::span<const ListSectionControls> sections,
+                           void (*rebuild)(ui::Window&));
 
 }  // namespace mm::editor

@@ -1,6 +1,7 @@
 #include "editor/section_text.h"
 
 #include "common/markers.h"
+#include "common/text.h"
 
 namespace mm::editor {
 
@@ -8,14 +9,29 @@ using common::append_line;
 using common::section_end;
 using common::section_header;
 
+std::string quoted_value(std::string_view value)
+{
+    return common::replace_text(value, "'", "''");
+}
+
+std::string unquoted_value(std::string_view quoted)
+{
+    return common::replace_text(quoted, "''", "'");
+}
+
+std::string field_line(std::string_view prefix, std::string_view value, std::string_view suffix)
+{
+    std::string line(prefix);
+    line.append(opens_quoted_value(prefix) ? quoted_value(value) : std::string(value));
+    line.append(suffix);
+    return line;
+}
+
 void append_field_line(std::string& out, std::string_view prefix, std::string_view value, std::string_view suffix)
 {
     if (value.empty())
         return;
-    std::string line(prefix);
-    line.append(value);
-    line.append(suffix);
-    append_line(out, line);
+    append_line(out, field_line(prefix, value, suffix));
 }
 
 void append_list_lines(std::string& out, const ui::ListBox& list)

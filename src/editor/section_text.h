@@ -3,6 +3,7 @@
 // Shared pieces of the text builders: field lines from edit boxes and sections copied from a
 // hidden YAML list.
 
+#include "ui/control_name.h"
 #include "ui/window.h"
 
 #include <string>
@@ -10,10 +11,32 @@
 
 namespace mm::editor {
 
-// prefix + value + suffix and CR LF; nothing for an empty value.
+// A field written as one line from an edit box: prefix, the value as typed (its quotes doubled
+// when the prefix opens a single-quoted value), suffix; nothing when the box is empty.
+struct FieldLine {
+    ui::EditBoxName box;
+    std::string_view prefix;
+    std::string_view suffix;
+};
+
+// A value as it stands between single quotes in YAML: every ' doubled. unquoted_value gives the
+// value back (every '' one '; a lone ', as files written before the doubling hold, stays).
+std::string quoted_value(std::string_view value);
+std::string unquoted_value(std::string_view quoted);
+
+// Whether a line that begins with `prefix` opens a single-quoted value.
+constexpr bool opens_quoted_value(std::string_view prefix)
+{
+    return prefix.ends_with('\'');
+}
+
+// prefix + value + suffix; the value quoted (quoted_value) when the prefix opens a quoted value.
+std::string field_line(std::string_view prefix, std::string_view value, std::string_view suffix);
+
+// field_line and CR LF; nothing for an empty value.
 void append_field_line(std::string& out, std::string_view prefix, std::string_view value, std::string_view suffix);
 
-// One field line per row (a table of rows with box, prefix and suffix), in table order.
+// One field line per row (FieldLine, or any row with box, prefix and suffix), in table order.
 template <class Rows>
 void append_field_lines(std::string& out, const ui::Window& window, const Rows& rows)
 {

@@ -3,28 +3,35 @@
 #include "common/markers.h"
 #include "common/text.h"
 #include "editor/list_section.h"
+#include "editor/section_text.h"
 #include "item_editor/item_format.h"
 #include "item_editor/item_lines.h"
 #include "item_editor/item_names.h"
-#include "item_editor/item_pages.h"
+#include "item_editor/item_text.h"
+#include "reader/reading_pipeline.h"
 
 #include <array>
 #include <cstddef>
 
-namespace mm::reader {
+namespace mm::item_editor {
 
 using common::concat;
+using reader::add_cut_lines;
+using reader::cut_common_section;
+using reader::cut_section_lines;
+using reader::list_line_value;
+using reader::parse_buffer_text;
 
 namespace {
 
-namespace names = item_editor::item_names;
+namespace names = item_names;
 
 // The internal name's line ends with the name field's suffix.
-constexpr std::string_view name_marker = item_editor::item_base_fields[0].suffix;
+constexpr std::string_view name_marker = item_base_fields[0].suffix;
 
 constexpr bool every_prefix_has_a_key()
 {
-    for (const item_editor::ItemBaseField& field : item_editor::item_base_fields) {
+    for (const editor::FieldLine& field : item_base_fields) {
         if (!field.prefix.empty() && field.prefix.find(": ") == std::string_view::npos)
             return false;
     }
@@ -34,18 +41,18 @@ static_assert(every_prefix_has_a_key());
 
 // A list section of the common shape and the rule that gives each of its lines a display line.
 struct ListSectionCut {
-    const item_editor::ListSectionText& section;
+    const ItemListSection& section;
     std::string (*display_line)(std::string_view yaml_line);
 };
 
 constexpr std::array<ListSectionCut, 3> list_section_cuts = {{
-    {item_editor::options_section, option_display_line_of},
-    {item_editor::enchantments_section, enchantment_display_line_of},
-    {item_editor::potion_effects_section, potion_effect_display_line_of},
+    {options_section, option_display_line_of},
+    {enchantments_section, enchantment_display_line_of},
+    {potion_effects_section, potion_effect_display_line_of},
 }};
 
 // The reset empties these boxes, in this order.
-constexpr std::array<std::string_view, 15> reset_boxes = {
+constexpr std::array<ui::EditBoxName, 15> reset_boxes = {
     names::name_box,
     names::id_box,
     names::display_box,
@@ -63,27 +70,30 @@ constexpr std::array<std::string_view, 15> reset_boxes = {
     names::potion_level_box,
 };
 
-// Each lore line loses its prefix and tag; the line ends stay, so the box holds one line per piece.
+// Each lore line loses its prefix and tag wherever they stand, and the blanks after the tag; the
+// box holds one line per piece, each ending in CR LF.
 void read_lore(ui::Window& window)
 {
-    const std::string buffer = parse_buffer_text(window);
-    if (common::find_text(buffer, item_editor::lore_header) == -1)
+    const std::optional<std::vector<std::string>> lines = cut_section_lines(parse_buffer_text(window), lore_header, lore_end);
+    if (!lines)
         return;
-    std::string body = common::text_between_markers(buffer, concat({item_editor::lore_header, common::crlf}), item_editor::lore_end);
-    body = common::replace_text(body, item_editor::lore_line_prefix, "");
-    body = common::replace_text(body, item_editor::lore_line_suffix, "");
-    window.edit_box(names::lore_box).set_text(std::move(body));
+    std::string text;
+    for (const std::string& line : *lines) {
+        text.append(list_line_value(line, lore_line_prefix, lore_line_suffix));
+        text.append(common::crlf);
+    }
+    window.edit_box(names::lore_box).set_text(editor::unquoted_value(text));
 }
 
 // Slot blocks are looked for in the whole text, but only under the Attributes header.
 void read_attributes(ui::Window& window)
 {
-    const std::string header = common::section_header(item_editor::attributes_key, item_editor::attributes_title);
+    const std::string header = common::section_header(attributes_key, attributes_title);
     if (common::find_text(parse_buffer_text(window), header) == -1)
         return;
-    for (const item_editor::AttributeSlot& slot : item_editor::attribute_slots) {
-        const std::optional<std::vector<std::string>> lines = cut_section_lines(parse_buffer_text(window), item_editor::attribute_block_header(slot),
-                                                                                item_editor::attribute_block_end(slot));
+    for (const AttributeSlot& slot : attribute_slots) {
+        const std::optional<std::vector<std::string>> lines = cut_section_lines(parse_buffer_text(window), attribute_block_header(slot),
+                                                                                attribute_block_end(slot));
         if (!lines)
             continue;
         editor::ListSection section(window.list_box(slot.display_list), &window.list_box(slot.yaml_list));
@@ -95,24 +105,23 @@ void read_attributes(ui::Window& window)
 void read_list_sections(ui::Window& window)
 {
     for (const ListSectionCut& cut : list_section_cuts) {
-        const item_editor::ListSectionText& section = cut.section;
+        const ItemListSection& section = cut.section;
         const std::optional<std::vector<std::string>> lines = cut_common_section(window, section.key, section.title);
         if (lines)
-            add_cut_lines(editor::ListSection(window.list_box(section.display_list), &window.list_box(section.yaml_list)),
-                          *lines, cut.display_line);
+            add_cut_lines(editor::section_of(window, section.lists), *lines, cut.display_line);
     }
 }
 
 void read_hide_flags(ui::Window& window)
 {
-    const std::optional<std::vector<std::string>> lines = cut_common_section(window, item_editor::hide_key, item_editor::hide_title);
+    const std::optional<std::vector<std::string>> lines = cut_common_section(window, hide_key, hide_title);
     if (!lines)
         return;
     for (const std::string& line : *lines) {
-        const int row = item_editor::find_hide_flag(common::text_between_markers(line, "  - ", "  #["));
+        const int row = find_hide_flag(common::text_between_markers(line, "  - ", "  #["));
         if (row < 0)
             continue;
-        const item_editor::HideFlag& flag = item_editor::hide_flags[static_cast<std::size_t>(row)];
+        const HideFlag& flag = hide_flags[static_cast<std::size_t>(row)];
         window.radio_box(flag.hide_radio).set_checked(true);
         window.radio_box(flag.show_radio).set_checked(false);
     }
@@ -120,26 +129,26 @@ void read_hide_flags(ui::Window& window)
 
 }  // namespace
 
-std::string attribute_display_line_of(const item_editor::AttributeSlot& slot, std::string_view yaml_line)
+std::string attribute_display_line_of(const AttributeSlot& slot, std::string_view yaml_line)
 {
     const std::string value = common::text_between_markers(yaml_line, ": ", "  #");
     const std::string label = common::text_between_markers(yaml_line, "  #", "***");
-    const item_editor::ItemAttribute named {"", label, ""};
-    return item_editor::attribute_display_line(slot, named, value);
+    const ItemAttribute named {"", label, ""};
+    return attribute_display_line(slot, named, value);
 }
 
 std::string option_display_line_of(std::string_view yaml_line)
 {
     const std::string value = common::text_between_markers(yaml_line, ": ", "  #[");
     const std::string key = common::text_between_markers(yaml_line, "    ", ": ");
-    const int yes_no = item_editor::find_yes_no_option(key);
+    const int yes_no = find_yes_no_option(key);
     if (yes_no >= 0 && (value == "true" || value == "false"))
-        return item_editor::yes_no_option_display_line(item_editor::item_yes_no_options[static_cast<std::size_t>(yes_no)],
-                                                       value == "true");
-    const int valued = item_editor::find_value_option(key);
+        return yes_no_option_display_line(item_yes_no_options[static_cast<std::size_t>(yes_no)],
+                                          value == "true");
+    const int valued = find_value_option(key);
     if (valued >= 0)
-        return item_editor::value_option_display_line(item_editor::item_value_options[static_cast<std::size_t>(valued)],
-                                                      value);
+        return value_option_display_line(item_value_options[static_cast<std::size_t>(valued)],
+                                         value);
     return common::trim_blanks(yaml_line);
 }
 
@@ -147,46 +156,45 @@ std::string enchantment_display_line_of(std::string_view yaml_line)
 {
     const std::string label = common::text_between_markers(yaml_line, "  #[", "]***");
     const std::string level = common::text_between_markers(yaml_line, ":", "  #");
-    const item_editor::Enchantment named {"", label};
-    return item_editor::enchantment_display_line(named, level);
+    const Enchantment named {"", label};
+    return enchantment_display_line(named, level);
 }
 
 std::string potion_effect_display_line_of(std::string_view yaml_line)
 {
     const std::string key = common::text_between_markers(yaml_line, "  - ", " ");
-    const int row = item_editor::find_potion_effect(key);
+    const int row = find_potion_effect(key);
     if (row < 0)
         return common::trim_blanks(yaml_line);
     const std::string lead = concat({"  - ", key, " "});
     const std::string duration = common::text_between_markers(yaml_line, lead, " ");
     // The level follows the key and the duration; a duration that also ends the key cannot mislead.
     const std::string level = common::text_between_markers(yaml_line, concat({lead, duration, " "}), "  #[");
-    return item_editor::potion_effect_display_line(item_editor::potion_effects[static_cast<std::size_t>(row)], duration,
-                                                   level);
+    return potion_effect_display_line(potion_effects[static_cast<std::size_t>(row)], duration,
+                                      level);
 }
 
 void reset_item_editor(ui::Window& window)
 {
-    for (std::string_view box : reset_boxes)
+    for (const ui::EditBoxName box : reset_boxes)
         window.edit_box(box).set_text("");
-    item_editor::on_item_attributes_clear_clicked(window);
-    item_editor::on_item_options_clear_clicked(window);
-    item_editor::on_item_enchants_clear_clicked(window);
-    item_editor::on_item_potion_effects_clear_clicked(window);
-    for (const item_editor::HideFlag& flag : item_editor::hide_flags) {
+    for (const editor::ListSectionControls& lists : item_list_sections)
+        editor::section_of(window, lists).clear();
+    refresh_item_preview(window);
+    for (const HideFlag& flag : hide_flags) {
         window.radio_box(flag.show_radio).set_checked(true);
         window.radio_box(flag.hide_radio).set_checked(false);
     }
 }
 
-void read_item_values(ui::Window& window, const FileLines& lines)
+void read_item_values(ui::Window& window, const editor::FileLines& lines)
 {
-    read_name_line(window, lines, names::name_box, name_marker);
-    read_key_values(window, item_editor::item_base_fields);
+    reader::read_name_line(window, lines, names::name_box.text(), name_marker);
+    reader::read_key_values(window, item_base_fields);
     read_lore(window);
     read_attributes(window);
     read_list_sections(window);
     read_hide_flags(window);
 }
 
-}  // namespace mm::reader
+}  // namespace mm::item_editor

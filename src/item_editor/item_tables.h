@@ -4,32 +4,28 @@
 // combo box. Each table is read by one piece of code in item_lines.cpp and item_pages.cpp; the
 // lookups by YAML key give -1 for a key of no row.
 
+#include "editor/section_text.h"
 #include "item_editor/item_names.h"
+#include "ui/control_name.h"
 
 #include <array>
 #include <string_view>
 
 namespace mm::item_editor {
 
-// A base field of 基础: the line is prefix + value + suffix, written when the box is non-empty.
-struct ItemBaseField {
-    std::string_view box;
-    std::string_view caption;  // the group box caption
-    std::string_view prefix;
-    std::string_view suffix;
-};
-
-// Row 0 is the internal name at column 0; rows 1 to 8 are the base keys in writing order.
-inline constexpr std::array<ItemBaseField, 9> item_base_fields = {{
-    {item_names::name_box, "内部名", "", ":  #[内部名]***"},
-    {item_names::id_box, "物品ID", "  Id: ", "  #[物品ID]***"},
-    {item_names::display_box, "物品显示名", "  Display: '", "'  #[物品显示名]***"},
-    {item_names::group_box, "物品所处组", "  Group: ", "  #[物品所处组]***"},
-    {item_names::data_box, "物品特殊值", "  Data: ", "  #[物品特殊值]***"},
-    {item_names::model_box, "设置NBT值", "  Model: ", "  #[设置NBT值]***"},
-    {item_names::max_enchants_box, "最多附魔次数", "  MaxEnchants: ", "  #[最多附魔次数]***"},
-    {item_names::amount_box, "物品给予数量", "  Amount: ", "  #[物品给予数量]***"},
-    {item_names::durability_box, "物品耐久度", "  Durability: ", "  #[物品耐久度]***"},
+// The base fields of 基础, each written when its box is non-empty: row 0 is the internal name at
+// column 0; rows 1 to 8 are the base keys in writing order. Each box sits in a group box captioned
+// with its line's comment.
+inline constexpr std::array<editor::FieldLine, 9> item_base_fields = {{
+    {item_names::name_box, "", ":  #[内部名]***"},
+    {item_names::id_box, "  Id: ", "  #[物品ID]***"},
+    {item_names::display_box, "  Display: '", "'  #[物品显示名]***"},
+    {item_names::group_box, "  Group: ", "  #[物品所处组]***"},
+    {item_names::data_box, "  Data: ", "  #[物品特殊值]***"},
+    {item_names::model_box, "  Model: ", "  #[设置NBT值]***"},
+    {item_names::max_enchants_box, "  MaxEnchants: ", "  #[最多附魔次数]***"},
+    {item_names::amount_box, "  Amount: ", "  #[物品给予数量]***"},
+    {item_names::durability_box, "  Durability: ", "  #[物品耐久度]***"},
 }};
 
 // An equipment slot of the Attributes section: its block is "    " key ":" and the comment tag of
@@ -38,8 +34,8 @@ struct AttributeSlot {
     std::string_view key;
     std::string_view label;
     std::string_view tab;  // page title of the display lists' page control
-    std::string_view display_list;
-    std::string_view yaml_list;
+    ui::ListBoxName display_list;
+    ui::ListBoxName yaml_list;
 };
 
 inline constexpr std::array<AttributeSlot, 7> attribute_slots = {{
@@ -189,8 +185,8 @@ inline constexpr std::array<PotionEffect, 33> potion_effects = {{
 struct HideFlag {
     std::string_view flag;
     std::string_view caption;  // the group caption
-    std::string_view show_radio;
-    std::string_view hide_radio;
+    ui::RadioBoxName show_radio;
+    ui::RadioBoxName hide_radio;
 };
 
 inline constexpr std::array<HideFlag, 7> hide_flags = {{

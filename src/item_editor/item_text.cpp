@@ -22,12 +22,8 @@ void write_item_base_lines(const ui::Window& window, std::string& out)
     if (lore.empty())
         return;
     common::append_line(out, lore_header);
-    for (const std::string& piece : common::split_text(lore, common::crlf)) {
-        std::string line(lore_line_prefix);
-        line.append(piece);
-        line.append(lore_line_suffix);
-        common::append_line(out, line);
-    }
+    for (const std::string& piece : common::split_text(lore, common::crlf))
+        common::append_line(out, editor::field_line(lore_line_prefix, piece, lore_line_suffix));
     common::append_line(out, lore_end);
 }
 
@@ -54,24 +50,9 @@ void write_item_attributes_section(const ui::Window& window, std::string& out)
     }
 }
 
-void write_list_section(const ui::Window& window, std::string& out, const ListSectionText& section)
+void write_list_section(const ui::Window& window, std::string& out, const ItemListSection& section)
 {
-    editor::append_list_section(out, window, section.key, section.title, section.display_list, section.yaml_list);
-}
-
-void write_item_options_section(const ui::Window& window, std::string& out)
-{
-    write_list_section(window, out, options_section);
-}
-
-void write_item_enchantments_section(const ui::Window& window, std::string& out)
-{
-    write_list_section(window, out, enchantments_section);
-}
-
-void write_item_potion_effects_section(const ui::Window& window, std::string& out)
-{
-    write_list_section(window, out, potion_effects_section);
+    editor::append_list_section(out, window, section.key, section.title, section.lists.display, section.lists.yaml);
 }
 
 void write_item_hide_section(const ui::Window& window, std::string& out)
@@ -103,9 +84,8 @@ void refresh_item_preview(ui::Window& window)
     common::append_line(text, item_header_line);
     write_item_base_lines(window, text);
     write_item_attributes_section(window, text);
-    write_item_options_section(window, text);
-    write_item_enchantments_section(window, text);
-    write_item_potion_effects_section(window, text);
+    for (const ItemListSection* section : copied_sections)
+        write_list_section(window, text, *section);
     write_item_hide_section(window, text);
     window.edit_box(item_names::preview_box).set_text(std::move(text));
 }

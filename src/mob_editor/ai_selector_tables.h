@@ -161,9 +161,9 @@ inline constexpr std::array<AiParameter, 2> ai_target_parameters {{
 // One availability tag of a page: its caption, controls and rows.
 struct AiGroup {
     std::string_view tag;  // T: the group box's caption and the lines' tag
-    std::string_view group_box;
-    std::string_view combo;
-    std::string_view add_button;
+    ui::GroupBoxName group_box;
+    ui::ComboBoxName combo;
+    ui::ButtonName add_button;
     std::span<const AiSelector> rows;
     std::span<const AiParameter> parameters;
     bool empties_cache;  // the adder first empties both boxes of the parameter cache

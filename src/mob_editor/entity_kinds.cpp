@@ -9,7 +9,7 @@ namespace mm::mob_editor {
 
 namespace {
 
-std::vector<std::string> lines_of(const ui::Window& window, std::string_view box)
+std::vector<std::string> lines_of(const ui::Window& window, ui::EditBoxName box)
 {
     return common::split_text(window.edit_box(box).text(), "\r\n");
 }

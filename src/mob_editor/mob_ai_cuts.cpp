@@ -1,4 +1,6 @@
-#include "mob_editor/mob_ai_cuts.h"
+// The AIGoalSelectors and AITargetSelectors sections of a mob file read back: every line into the
+// section's YAML list and its display line rebuilt from the AI pages' rows, found by the key the
+// line names. The goal page's parameter cache is the scratch space of both readers.
 
 #include "common/markers.h"
 #include "common/text.h"
@@ -6,34 +8,18 @@
 #include "mob_editor/ai_lines.h"
 #include "mob_editor/ai_names.h"
 #include "mob_editor/ai_selector_tables.h"
-#include "mob_editor/mob_ai_pages.h"
+#include "mob_editor/mob_format.h"
 #include "reader/reading_pipeline.h"
 
 #include <span>
 #include <string>
 #include <vector>
 
-namespace mm::reader {
+namespace mm::mob_editor {
 
 namespace {
 
-namespace names = mob_editor::ai_names;
-using mob_editor::AiGroup;
-using mob_editor::AiSelector;
-using mob_editor::AiShape;
-
-// One AI section: where it stands in the text and the rows its lines come from.
-struct AiSectionCut {
-    std::string_view key;
-    std::string_view title;
-    std::span<const AiGroup> groups;
-    editor::ListSection (*section)(ui::Window& window);
-};
-
-constexpr AiSectionCut goal_cut {"AIGoalSelectors", "AI自定义实体的行动", mob_editor::ai_goal_groups,
-                                 mob_editor::ai_goal_section};
-constexpr AiSectionCut target_cut {"AITargetSelectors", "AI自定义实体的目标选择", mob_editor::ai_target_groups,
-                                   mob_editor::ai_target_section};
+namespace names = ai_names;
 
 struct FoundRow {
     const AiGroup* group = nullptr;
@@ -56,13 +42,13 @@ FoundRow find_row(std::span<const AiGroup> groups, std::string_view key, bool br
 
 std::string_view shown_name(const AiGroup& group, const AiSelector& row, std::string_view key)
 {
-    const mob_editor::AiParameter* parameter = mob_editor::find_ai_parameter(group.parameters, row.key, key);
+    const AiParameter* parameter = find_ai_parameter(group.parameters, row.key, key);
     return parameter ? parameter->shown : std::string_view();
 }
 
 bool asks(const AiSelector& row, std::string_view key)
 {
-    for (std::string_view asked : mob_editor::ai_asked_keys(row)) {
+    for (std::string_view asked : ai_asked_keys(row)) {
         if (asked == key)
             return true;
     }
@@ -83,18 +69,18 @@ std::vector<std::string> parameter_displays(ui::Window& window, std::span<const 
     const std::vector<std::string> pieces = common::split_text(window.edit_box(names::cache_keys_box).text(), common::crlf);
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const std::string piece = common::concat({pieces[i], common::crlf});
-        const std::string key = common::text_between_markers(piece, "", mob_editor::ai_key_value_separator);
+        const std::string key = common::text_between_markers(piece, "", ai_key_value_separator);
         const std::string value = common::text_between_markers(
-            piece, common::concat({key, mob_editor::ai_key_value_separator}), common::crlf);
+            piece, common::concat({key, ai_key_value_separator}), common::crlf);
         if (row.shape == AiShape::OneParameter) {
             if (key == row.parameters[0])
-                out.push_back(mob_editor::ai_one_parameter_display(row.label, shown_name(group, row, key), value, group.tag));
+                out.push_back(ai_one_parameter_display(row.label, shown_name(group, row, key), value, group.tag));
             continue;
         }
         if (asks(row, key))
-            display_box.append(mob_editor::ai_display_piece(shown_name(group, row, key), value));
+            display_box.append(ai_display_piece(shown_name(group, row, key), value));
         if (i + 1 == pieces.size())
-            out.push_back(mob_editor::ai_several_parameters_display(row.label, display_box.text(), group.tag));
+            out.push_back(ai_several_parameters_display(row.label, display_box.text(), group.tag));
     }
     return out;
 }
@@ -111,8 +97,8 @@ std::vector<std::string> after_blank_displays(std::span<const AiGroup> groups, s
             if (common::find_text(line, tag) == -1)
                 continue;
             const std::string value = common::text_between_markers(
-                line, common::concat({"- ", row.key, " "}), mob_editor::ai_comment_start);
-            return {mob_editor::ai_one_parameter_display(row.label, shown_name(group, row, ""), value, group.tag)};
+                line, common::concat({"- ", row.key, " "}), ai_comment_start);
+            return {ai_one_parameter_display(row.label, shown_name(group, row, ""), value, group.tag)};
         }
     }
     return {};
@@ -123,48 +109,48 @@ std::vector<std::string> plain_displays(std::span<const AiGroup> groups, std::st
     const FoundRow found = find_row(groups, entry, false);
     if (!found.row)
         return {};
-    return {mob_editor::ai_plain_display(found.row->label, found.group->tag)};
+    return {ai_plain_display(found.row->label, found.group->tag)};
 }
 
-void read_ai_section(ui::Window& window, AiLineTexts& texts, const AiSectionCut& cut)
+void read_ai_section(ui::Window& window, const MobSection& section, std::span<const AiGroup> groups, AiLineTexts& texts)
 {
-    const std::optional<std::vector<std::string>> lines = cut_common_section(window, cut.key, cut.title);
+    const std::optional<std::vector<std::string>> lines = reader::cut_common_section(window, section.key, section.title);
     if (!lines)
         return;
     ui::EditBox& keys_box = window.edit_box(names::cache_keys_box);
     for (const std::string& line : *lines) {
         keys_box.set_text("");
         window.edit_box(names::cache_display_box).set_text("");
-        texts.entry = common::text_between_markers(line, mob_editor::ai_entry_prefix, mob_editor::ai_comment_start);
-        texts.key = common::text_between_markers(line, mob_editor::ai_entry_prefix, mob_editor::ai_parameters_open);
-        texts.parameters = common::text_between_markers(line, mob_editor::ai_parameters_open, mob_editor::ai_parameters_close);
+        texts.entry = common::text_between_markers(line, ai_entry_prefix, ai_comment_start);
+        texts.key = common::text_between_markers(line, ai_entry_prefix, ai_parameters_open);
+        texts.parameters = common::text_between_markers(line, ai_parameters_open, ai_parameters_close);
         if (!texts.parameters.empty()) {
-            for (const std::string& piece : common::split_text(texts.parameters, mob_editor::ai_parameter_separator))
+            for (const std::string& piece : common::split_text(texts.parameters, ai_parameter_separator))
                 keys_box.append(common::concat({piece, common::crlf}));
         }
 
         std::vector<std::string> displays;
-        if (common::find_text(line, mob_editor::ai_parameters_close) != -1)
-            displays = parameter_displays(window, cut.groups, texts);
-        else if (displays = after_blank_displays(cut.groups, line); displays.empty())
-            displays = plain_displays(cut.groups, texts.entry);
+        if (common::find_text(line, ai_parameters_close) != -1)
+            displays = parameter_displays(window, groups, texts);
+        else if (displays = after_blank_displays(groups, line); displays.empty())
+            displays = plain_displays(groups, texts.entry);
 
         // A hand-edited line that gives no display line, or several, shows itself: one per YAML line.
         std::string display = displays.size() == 1 ? displays.front() : common::trim_blanks(line);
-        cut.section(window).add(std::move(display), line);
+        editor::section_of(window, *section.list).add(std::move(display), line);
     }
 }
 
 }  // namespace
 
-void read_mob_ai_goals(ui::Window& window, AiLineTexts& texts)
+void read_ai_goals(ui::Window& window, const MobSection& section, MobReaderTexts& texts)
 {
-    read_ai_section(window, texts, goal_cut);
+    read_ai_section(window, section, ai_goal_groups, texts.goal);
 }
 
-void read_mob_ai_targets(ui::Window& window, AiLineTexts& texts)
+void read_ai_targets(ui::Window& window, const MobSection& section, MobReaderTexts& texts)
 {
-    read_ai_section(window, texts, target_cut);
+    read_ai_section(window, section, ai_target_groups, texts.target);
 }
 
-}  // namespace mm::reader
+}  // namespace mm::mob_editor

@@ -1,10 +1,14 @@
 #include "mob_editor/mob_ai_pages.h"
 
 #include "common/settings.h"
+#include "editor/list_section.h"
 #include "mob_editor/ai_lines.h"
 #include "mob_editor/ai_names.h"
+#include "mob_editor/ai_selector_tables.h"
+#include "mob_editor/mob_format.h"
 #include "mob_editor/mob_text.h"
 #include "ui/bind.h"
+#include "ui/desktop_services.h"
 
 #include <optional>
 #include <string>
@@ -76,26 +80,6 @@ void add_several_parameters(ui::Window& window, ui::DesktopServices& desktop, co
                 ai_braced_yaml(row.key, keys, group.tag, row.label));
 }
 
-void add_and_refresh(ui::Window& window, ui::DesktopServices& desktop, const AiGroup& group,
-                     editor::ListSection section)
-{
-    add_ai_selector(window, desktop, group, section);
-    refresh_mob_preview(window);
-}
-
-}  // namespace
-
-editor::ListSection ai_goal_section(ui::Window& window)
-{
-    return editor::ListSection(window.list_box(names::goal_display_list), &window.list_box(names::goal_yaml_list));
-}
-
-editor::ListSection ai_target_section(ui::Window& window)
-{
-    return editor::ListSection(window.list_box(names::target_display_list),
-                               &window.list_box(names::target_yaml_list));
-}
-
 void add_ai_selector(ui::Window& window, ui::DesktopServices& desktop, const AiGroup& group,
                      editor::ListSection section)
 {
@@ -120,105 +104,35 @@ void add_ai_selector(ui::Window& window, ui::DesktopServices& desktop, const AiG
     }
 }
 
-void on_ai_goal_all_entities_add_clicked(ui::Window& window, ui::DesktopServices& desktop)
+void on_ai_goal_add_clicked(ui::Window& window, ui::DesktopServices& desktop, const AiGroup& group)
 {
-    add_and_refresh(window, desktop, ai_goal_groups[0], ai_goal_section(window));
-}
-
-void on_ai_goal_creatures_add_clicked(ui::Window& window, ui::DesktopServices& desktop)
-{
-    add_and_refresh(window, desktop, ai_goal_groups[1], ai_goal_section(window));
-}
-
-void on_ai_goal_animals_add_clicked(ui::Window& window, ui::DesktopServices& desktop)
-{
-    add_and_refresh(window, desktop, ai_goal_groups[2], ai_goal_section(window));
-}
-
-void on_ai_goal_creepers_add_clicked(ui::Window& window, ui::DesktopServices& desktop)
-{
-    add_and_refresh(window, desktop, ai_goal_groups[3], ai_goal_section(window));
-}
-
-void on_ai_goal_ranged_add_clicked(ui::Window& window, ui::DesktopServices& desktop)
-{
-    add_and_refresh(window, desktop, ai_goal_groups[4], ai_goal_section(window));
-}
-
-void on_ai_goal_piglins_add_clicked(ui::Window& window, ui::DesktopServices& desktop)
-{
-    add_and_refresh(window, desktop, ai_goal_groups[5], ai_goal_section(window));
-}
-
-void on_ai_goal_delete_clicked(ui::Window& window)
-{
-    ai_goal_section(window).remove_selected();
+    add_ai_selector(window, desktop, group, editor::section_of(window, ai_goals_list));
     refresh_mob_preview(window);
 }
 
-void on_ai_goals_clear_clicked(ui::Window& window)
+void on_ai_target_add_clicked(ui::Window& window, ui::DesktopServices& desktop, const AiGroup& group)
 {
-    ai_goal_section(window).clear();
+    add_ai_selector(window, desktop, group, editor::section_of(window, ai_targets_list));
     refresh_mob_preview(window);
 }
 
-void on_ai_goal_help_clicked(ui::DesktopServices& desktop)
+void on_ai_help_clicked(ui::DesktopServices& desktop)
 {
     desktop.open_url(settings::ai_selectors_url);
 }
 
-void on_ai_target_all_entities_add_clicked(ui::Window& window, ui::DesktopServices& desktop)
-{
-    add_and_refresh(window, desktop, ai_target_groups[0], ai_target_section(window));
-}
-
-void on_ai_target_faction_add_clicked(ui::Window& window, ui::DesktopServices& desktop)
-{
-    add_and_refresh(window, desktop, ai_target_groups[1], ai_target_section(window));
-}
-
-void on_ai_target_tamed_add_clicked(ui::Window& window, ui::DesktopServices& desktop)
-{
-    add_and_refresh(window, desktop, ai_target_groups[2], ai_target_section(window));
-}
-
-void on_ai_target_delete_clicked(ui::Window& window)
-{
-    ai_target_section(window).remove_selected();
-    refresh_mob_preview(window);
-}
-
-void on_ai_targets_clear_clicked(ui::Window& window)
-{
-    ai_target_section(window).clear();
-    refresh_mob_preview(window);
-}
-
-void on_ai_target_help_clicked(ui::DesktopServices& desktop)
-{
-    desktop.open_url(settings::ai_selectors_url);
-}
+}  // namespace
 
 void install_mob_ai_pages(const editor::EditorContext& context)
 {
     ui::Window& window = context.window;
     ui::DesktopServices& desktop = context.desktop;
-    ui::bind(window, desktop, names::goal_all_entities_add, ui::Event::Clicked, on_ai_goal_all_entities_add_clicked);
-    ui::bind(window, desktop, names::goal_creatures_add, ui::Event::Clicked, on_ai_goal_creatures_add_clicked);
-    ui::bind(window, desktop, names::goal_animals_add, ui::Event::Clicked, on_ai_goal_animals_add_clicked);
-    ui::bind(window, desktop, names::goal_creepers_add, ui::Event::Clicked, on_ai_goal_creepers_add_clicked);
-    ui::bind(window, desktop, names::goal_ranged_add, ui::Event::Clicked, on_ai_goal_ranged_add_clicked);
-    ui::bind(window, desktop, names::goal_piglins_add, ui::Event::Clicked, on_ai_goal_piglins_add_clicked);
-    ui::bind(window, names::goal_delete_button, ui::Event::Clicked, on_ai_goal_delete_clicked);
-    ui::bind(window, names::goal_clear_button, ui::Event::Clicked, on_ai_goals_clear_clicked);
-    ui::bind(window, desktop, names::goal_help_button, ui::Event::Clicked, on_ai_goal_help_clicked);
-
-    ui::bind(window, desktop, names::target_all_entities_add, ui::Event::Clicked, on_ai_target_all_entities_add_clicked);
-    ui::bind(window, desktop, names::target_faction_add, ui::Event::Clicked, on_ai_target_faction_add_clicked);
-    ui::bind(window, desktop, names::target_tamed_add, ui::Event::Clicked, on_ai_target_tamed_add_clicked);
-    ui::bind(window, names::target_delete_button, ui::Event::Clicked, on_ai_target_delete_clicked);
-    ui::bind(window, names::target_clear_button, ui::Event::Clicked, on_ai_targets_clear_clicked);
-    ui::bind(window, desktop, names::target_help_button, ui::Event::Clicked, on_ai_target_help_clicked);
+    for (const AiGroup& group : ai_goal_groups)
+        ui::bind_row(window, desktop, group.add_button, ui::Event::Clicked, group, on_ai_goal_add_clicked);
+    for (const AiGroup& group : ai_target_groups)
+        ui::bind_row(window, desktop, group.add_button, ui::Event::Clicked, group, on_ai_target_add_clicked);
+    for (ui::ButtonName help : {names::goal_help_button, names::target_help_button})
+        ui::bind(window, desktop, help, ui::Event::Clicked, on_ai_help_clicked);
 }
 
 }  // namespace mm::mob_editor

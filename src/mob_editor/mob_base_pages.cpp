@@ -15,7 +15,7 @@ namespace names = mob_names;
 namespace {
 
 // Boxes whose every change rebuilds the mob text.
-constexpr std::array<std::string_view, 23> rebuilding_edit_boxes = {
+constexpr std::array<ui::EditBoxName, 23> rebuilding_edit_boxes = {
     names::name_box,
     names::display_name_box,
     names::health_box,
@@ -41,32 +41,32 @@ constexpr std::array<std::string_view, 23> rebuilding_edit_boxes = {
     names::attribute_box,
 };
 
-constexpr std::array<std::string_view, 4> rebuilding_combos = {
+constexpr std::array<ui::ComboBoxName, 4> rebuilding_combos = {
     names::kind_combo,
     names::disguise_kind_combo,
     names::boss_bar_colour_combo,
     names::boss_bar_style_combo,
 };
 
-constexpr std::array<std::string_view, 7> switch_boxes = {
-    names::threat_check,
-    names::immunity_check,
-    names::disguise_dynamic_name_check,
-    names::boss_bar_enabled_check,
-    names::boss_bar_fog_check,
-    names::boss_bar_darken_check,
-    names::boss_bar_music_check,
-};
-
 constexpr std::string_view switch_on = "开";
 constexpr std::string_view switch_off = "关";
 
+void show_switch_caption(ui::CheckBox& check)
+{
+    check.set_caption(std::string(check.checked() ? switch_on : switch_off));
+}
+
 }  // namespace
 
-void on_switch_box_clicked(ui::Window& window, std::string_view box)
+void show_switch_captions(ui::Window& window)
 {
-    ui::CheckBox& check = window.check_box(box);
-    check.set_caption(std::string(check.checked() ? switch_on : switch_off));
+    for (ui::CheckBoxName box : names::switch_boxes)
+        show_switch_caption(window.check_box(box));
+}
+
+void on_switch_box_clicked(ui::Window& window, const ui::CheckBoxName& box)
+{
+    show_switch_caption(window.check_box(box));
     refresh_mob_preview(window);
 }
 
@@ -99,39 +99,22 @@ void on_kill_message_add_clicked(ui::Window& window)
     refresh_mob_preview(window);
 }
 
-void on_kill_message_delete_clicked(ui::Window& window)
-{
-    ui::ListBox& messages = window.list_box(names::kill_message_list);
-    int selected = messages.selected();
-    if (selected >= 0 && selected < messages.count())
-        messages.remove_item(selected);
-    refresh_mob_preview(window);
-}
-
-void on_kill_messages_clear_clicked(ui::Window& window)
-{
-    window.list_box(names::kill_message_list).clear();
-    refresh_mob_preview(window);
-}
-
 void install_mob_base_pages(const editor::EditorContext& context)
 {
     ui::Window& window = context.window;
     ui::DesktopServices& desktop = context.desktop;
 
-    for (std::string_view box : rebuilding_edit_boxes)
+    for (ui::EditBoxName box : rebuilding_edit_boxes)
         ui::bind(window, box, ui::Event::Changed, refresh_mob_preview);
-    for (std::string_view combo : rebuilding_combos)
+    for (ui::ComboBoxName combo : rebuilding_combos)
         ui::bind(window, combo, ui::Event::Selected, refresh_mob_preview);
-    for (std::string_view box : switch_boxes)
-        window.on(box, ui::Event::Clicked, [&window, box] { on_switch_box_clicked(window, box); });
+    for (const ui::CheckBoxName& box : names::switch_boxes)
+        ui::bind_row(window, box, ui::Event::Clicked, box, on_switch_box_clicked);
 
     ui::bind(window, names::boss_bar_switch, ui::Event::Clicked, on_boss_bar_switch_clicked);
     ui::bind(window, names::disguise_player_radio, ui::Event::Clicked, on_disguise_player_chosen);
     ui::bind(window, names::disguise_kind_radio, ui::Event::Clicked, on_disguise_kind_chosen);
     ui::bind(window, names::kill_message_add_button, ui::Event::Clicked, on_kill_message_add_clicked);
-    ui::bind(window, names::kill_message_delete_button, ui::Event::Clicked, on_kill_message_delete_clicked);
-    ui::bind(window, names::kill_message_clear_button, ui::Event::Clicked, on_kill_messages_clear_clicked);
     window.on(names::disguise_guide_button, ui::Event::Clicked, [&desktop] { desktop.open_url(settings::disguise_guide_url); });
     window.on(names::disguise_download_button, ui::Event::Clicked, [&desktop] { desktop.open_url(settings::disguise_download_url); });
 }

@@ -4,10 +4,11 @@
 #include "common/settings.h"
 #include "mob_editor/general_option_names.h"
 #include "mob_editor/general_option_tables.h"
+#include "mob_editor/mob_format.h"
 #include "mob_editor/mob_text.h"
 #include "ui/bind.h"
 
-#include <span>
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -17,24 +18,15 @@ namespace names = general_option_names;
 
 namespace {
 
-constexpr std::string_view scope = "通用";
-constexpr std::string_view yes_answer = "是或否： 是";
-constexpr std::string_view no_answer = "是或否： 否";
-constexpr std::string_view numeric_answer_prefix = "数值：";
-
-// Display line "[" label "] [" answer "] [通用]"; YAML line "    " key ": " value, then the comment
-// tag "  #[[通用]" label "]***".
+// YAML line "    " key ": " value, then the comment tag "  #[[通用]" label "]***".
 void add_entry(ui::Window& window, const GeneralOption& option, std::string_view answer, std::string_view value)
 {
-    std::string display = "[";
-    display.append(option.label).append("] [").append(answer).append("] [").append(scope).append("]");
-
     std::string tag = "[";
-    tag.append(scope).append("]").append(option.label);
+    tag.append(general_scope).append("]").append(option.label);
     std::string yaml = "    ";
     yaml.append(option.key).append(": ").append(value).append(common::comment_tag(tag));
 
-    entity_options_section(window).add(std::move(display), std::move(yaml));
+    editor::section_of(window, options_list).add(general_option_display(option.label, answer), std::move(yaml));
 }
 
 // The row chosen in a combo box, or nullptr when its index is outside the table.
@@ -47,13 +39,14 @@ const Row* chosen(const std::array<Row, N>& table, int index)
 }
 
 // Attaches the tip of the combo's current index; an index without a tip keeps the earlier one.
-void attach_tip(ui::Window& window, std::string_view combo_name, std::span<const std::string_view> tips)
+template <typename Row, std::size_t N>
+void attach_tip(ui::Window& window, ui::ComboBoxName combo_name, const std::array<Row, N>& rows)
 {
     const ui::ComboBox& combo = window.combo_box(combo_name);
     int index = combo.selected();
-    if (index < 0 || static_cast<std::size_t>(index) >= tips.size())
+    if (index < 0 || static_cast<std::size_t>(index) >= rows.size())
         return;
-    std::string_view tip = tips[static_cast<std::size_t>(index)];
+    std::string_view tip = rows[static_cast<std::size_t>(index)].tip;
     if (tip.empty())
         return;
     window.balloon_tip(names::balloon_tip).attach(combo, std::string(tip), -1);
@@ -61,9 +54,11 @@ void attach_tip(ui::Window& window, std::string_view combo_name, std::span<const
 
 }  // namespace
 
-editor::ListSection entity_options_section(ui::Window& window)
+std::string general_option_display(std::string_view label, std::string_view answer)
 {
-    return editor::ListSection(window.list_box(names::display_list), &window.list_box(names::yaml_list));
+    std::string display = "[";
+    display.append(label).append("] [").append(answer).append("] [").append(general_scope).append("]");
+    return display;
 }
 
 void add_general_yes_option(ui::Window& window)
@@ -118,31 +113,19 @@ void on_yes_no_option_selected(ui::Window& window)
     window.control(names::yes_no_radio_group).set_visible(!despawn);
 }
 
-void on_entity_options_delete_clicked(ui::Window& window)
-{
-    entity_options_section(window).remove_selected();
-    refresh_mob_preview(window);
-}
-
-void on_entity_options_clear_clicked(ui::Window& window)
-{
-    entity_options_section(window).clear();
-    refresh_mob_preview(window);
-}
-
 void on_yes_no_option_hover(ui::Window& window)
 {
-    attach_tip(window, names::yes_no_combo, yes_no_option_tips);
+    attach_tip(window, names::yes_no_combo, yes_no_options);
 }
 
 void on_numeric_option_hover(ui::Window& window)
 {
-    attach_tip(window, names::numeric_combo, numeric_option_tips);
+    attach_tip(window, names::numeric_combo, numeric_options);
 }
 
 void on_despawn_choice_hover(ui::Window& window)
 {
-    attach_tip(window, names::despawn_combo, despawn_answer_tips);
+    attach_tip(window, names::despawn_combo, despawn_answers);
 }
 
 void install_mob_general_options(const editor::EditorContext& context)
@@ -155,8 +138,6 @@ void install_mob_general_options(const editor::EditorContext& context)
     ui::bind(window, names::yes_no_add_button, ui::Event::Clicked, on_yes_no_option_add_clicked);
     ui::bind(window, names::numeric_combo, ui::Event::Hovered, on_numeric_option_hover);
     ui::bind(window, names::numeric_add_button, ui::Event::Clicked, on_numeric_option_add_clicked);
-    ui::bind(window, names::delete_button, ui::Event::Clicked, on_entity_options_delete_clicked);
-    ui::bind(window, names::clear_button, ui::Event::Clicked, on_entity_options_clear_clicked);
     window.on(names::guide_button, ui::Event::Clicked,
               [&desktop] { desktop.open_url(settings::entity_options_url); });
 }

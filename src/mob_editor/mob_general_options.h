@@ -1,16 +1,18 @@
 #pragma once
 
-// Mob options page 通用 (yes/no and numeric options) and the Options section's shared list with
-// its delete and clear buttons.
+// Mob options page 通用 (yes/no and numeric options) and the options pages' guide button. The
+// Options section's shared list, with its delete and clear buttons, is the kind's list section.
 
 #include "editor/editor_context.h"
-#include "editor/list_section.h"
 #include "ui/window.h"
+
+#include <string>
+#include <string_view>
 
 namespace mm::mob_editor {
 
-// The Options section: display list 生物实体实体选项展示列表框, YAML list 生物实体实体选项列表框.
-editor::ListSection entity_options_section(ui::Window& window);
+// "[" label "] [" answer "] [通用]": the display line of an entry of page 通用.
+std::string general_option_display(std::string_view label, std::string_view answer);
 
 // Adds the yes entry of the chosen row when "是" is checked; for Despawn the entry of the chosen
 // answer, whichever radio box is checked.
@@ -22,11 +24,6 @@ void on_yes_no_option_add_clicked(ui::Window& window);
 void on_numeric_option_add_clicked(ui::Window& window);
 // Despawn shows its answer combo box in place of the radio boxes.
 void on_yes_no_option_selected(ui::Window& window);
-
-// Delete the display list's selected entry from both lists (none selected: nothing), or empty both;
-// each ends with the mob preview rebuilt. The mob reader's reset calls the clear.
-void on_entity_options_delete_clicked(ui::Window& window);
-void on_entity_options_clear_clicked(ui::Window& window);
 
 void on_yes_no_option_hover(ui::Window& window);
 void on_numeric_option_hover(ui::Window& window);

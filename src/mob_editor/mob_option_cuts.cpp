@@ -1,22 +1,24 @@
-#include "mob_editor/mob_option_cuts.h"
+// The Options section of a mob file read back: each option line's display line, found in the
+// option rows of the pages 通用, 特定实体 and 特定组选项 read in reverse.
 
 #include "common/text.h"
+#include "editor/list_section.h"
 #include "mob_editor/general_option_tables.h"
 #include "mob_editor/group_options.h"
-#include "mob_editor/mob_tables.h"
+#include "mob_editor/mob_format.h"
+#include "mob_editor/mob_general_options.h"
 #include "mob_editor/specific_entity_kinds.h"
 #include "mob_editor/specific_option_lines.h"
+#include "reader/reading_pipeline.h"
 
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
-namespace mm::reader {
+namespace mm::mob_editor {
 
 namespace {
-
-using mob_editor::EntityOption;
-using mob_editor::OptionInput;
 
 enum class Lookup { Yes,
                     No,
@@ -34,11 +36,6 @@ struct DisplayRow {
     std::string after;
 };
 
-constexpr std::string_view general_scope = "通用";
-constexpr std::string_view yes_answer = "是或否： 是";
-constexpr std::string_view no_answer = "是或否： 否";
-constexpr std::string_view numeric_answer = "数值：";
-
 // Kinds 村民 and 僵尸村民 write the same Profession lines; only the comment tells them apart.
 constexpr std::string_view profession_key = "Profession";
 constexpr std::string_view profession_test_start = "#[[特定实体]设置当前职业";
@@ -48,12 +45,6 @@ constexpr std::string_view zombie_villager_owner = "僵尸村民";
 
 // Stands for the typed value while a value row's display line is made, then splits it.
 constexpr std::string_view value_placeholder = "\x1F";
-
-// "[" label "] [" answer "] [通用]", as page 通用 shows its entries.
-std::string general_display(std::string_view label, std::string_view answer)
-{
-    return common::concat({"[", label, "] [", answer, "] [", general_scope, "]"});
-}
 
 void add_value_row(std::vector<DisplayRow>& rows, std::string_view key, std::string_view owner, std::string_view display)
 {
@@ -68,25 +59,25 @@ void add_entity_option_rows(std::vector<DisplayRow>& rows, std::string_view scop
         switch (option.input) {
         case OptionInput::YesNo:
             rows.push_back({Lookup::Yes, std::string(option.key), "true", option.owner,
-                            mob_editor::make_option_row(scope, option, 0, "")->display, ""});
+                            make_option_row(scope, option, 0, "")->display, ""});
             rows.push_back({Lookup::No, std::string(option.key), "false", option.owner,
-                            mob_editor::make_option_row(scope, option, 1, "")->display, ""});
+                            make_option_row(scope, option, 1, "")->display, ""});
             break;
         case OptionInput::Choice:
             for (std::size_t i = 0; i < option.choices.size(); ++i) {
                 rows.push_back({Lookup::Enumeration, std::string(option.key), std::string(option.choices[i].value),
-                                option.owner, mob_editor::make_option_row(scope, option, static_cast<int>(i), "")->display,
+                                option.owner, make_option_row(scope, option, static_cast<int>(i), "")->display,
                                 ""});
             }
             break;
         case OptionInput::Value:
             add_value_row(rows, option.key, option.owner,
-                          mob_editor::make_option_row(scope, option, 0, value_placeholder)->display);
+                          make_option_row(scope, option, 0, value_placeholder)->display);
             break;
         case OptionInput::Pose:
             for (std::size_t i = 0; i < option.choices.size(); ++i) {
                 add_value_row(rows, option.choices[i].value, option.owner,
-                              mob_editor::make_option_row(scope, option, static_cast<int>(i), value_placeholder)->display);
+                              make_option_row(scope, option, static_cast<int>(i), value_placeholder)->display);
             }
             break;
         }
@@ -98,16 +89,16 @@ const std::vector<DisplayRow>& display_rows()
 {
     static const std::vector<DisplayRow> rows = [] {
         std::vector<DisplayRow> out;
-        for (const mob_editor::GeneralOption& option : mob_editor::yes_no_options) {
-            out.push_back({Lookup::Yes, std::string(option.key), "true", "", general_display(option.label, yes_answer), ""});
-            out.push_back({Lookup::No, std::string(option.key), "false", "", general_display(option.label, no_answer), ""});
+        for (const GeneralOption& option : yes_no_options) {
+            out.push_back({Lookup::Yes, std::string(option.key), "true", "", general_option_display(option.label, yes_answer), ""});
+            out.push_back({Lookup::No, std::string(option.key), "false", "", general_option_display(option.label, no_answer), ""});
         }
-        for (const mob_editor::GeneralOption& option : mob_editor::numeric_options) {
+        for (const GeneralOption& option : numeric_options) {
             add_value_row(out, option.key, "",
-                          general_display(option.label, common::concat({numeric_answer, value_placeholder})));
+                          general_option_display(option.label, common::concat({numeric_answer_prefix, value_placeholder})));
         }
-        add_entity_option_rows(out, mob_editor::specific_entity_scope, mob_editor::specific_entity_options);
-        add_entity_option_rows(out, mob_editor::option_group_scope, mob_editor::group_options);
+        add_entity_option_rows(out, specific_entity_scope, specific_entity_options);
+        add_entity_option_rows(out, option_group_scope, group_options);
         return out;
     }();
     return rows;
@@ -140,9 +131,9 @@ bool is_enumerated_key(std::string_view key)
 // The Despawn answers other than yes and no show their own text whatever the key.
 std::optional<std::string> despawn_display(std::string_view value)
 {
-    for (const mob_editor::DespawnAnswer& answer : mob_editor::despawn_answers) {
+    for (const DespawnAnswer& answer : despawn_answers) {
         if (answer.value == value)
-            return general_display(mob_editor::yes_no_options[mob_editor::despawn_row].label, answer.answer);
+            return general_option_display(yes_no_options[despawn_row].label, answer.answer);
     }
     return std::nullopt;
 }
@@ -172,18 +163,31 @@ std::optional<std::string> table_display(std::string_view yaml_line)
     return row->before;
 }
 
-}  // namespace
-
+// The Pose header line the builder writes before the first pose line; it belongs to no list.
 bool is_pose_header_line(std::string_view yaml_line)
 {
-    const std::string_view header = mob_editor::pose_header_line;
+    const std::string_view header = pose_header_line;
     const std::string_view after_key = header.substr(header.find(':'));
     return common::text_between_markers(yaml_line, "  ", after_key) == "Pose";
 }
 
+// The display line the writers show for an option line. Shared keys show the first writer row's
+// label; a line that fits no row shows itself, trimmed, so that every YAML line has its display line.
 std::string mob_option_display_line_of(std::string_view yaml_line)
 {
     return table_display(yaml_line).value_or(common::trim_blanks(yaml_line));
 }
 
-}  // namespace mm::reader
+}  // namespace
+
+void read_options(ui::Window& window, const MobSection& section, MobReaderTexts& /*texts*/)
+{
+    const std::optional<std::vector<std::string>> lines = reader::cut_common_section(window, section.key, section.title);
+    editor::ListSection list = editor::section_of(window, *section.list);
+    for (const std::string& line : *lines) {
+        if (!is_pose_header_line(line))
+            list.add(mob_option_display_line_of(line), line);
+    }
+}
+
+}  // namespace mm::mob_editor

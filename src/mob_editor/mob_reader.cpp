@@ -5,46 +5,40 @@
 #include "editor/list_section.h"
 #include "mob_editor/drop_damage_names.h"
 #include "mob_editor/general_option_names.h"
-#include "mob_editor/mob_ai_cuts.h"
-#include "mob_editor/mob_ai_pages.h"
 #include "mob_editor/mob_base_pages.h"
-#include "mob_editor/mob_drops_damage_pages.h"
-#include "mob_editor/mob_general_options.h"
+#include "mob_editor/mob_format.h"
 #include "mob_editor/mob_names.h"
-#include "mob_editor/mob_option_cuts.h"
-#include "mob_editor/mob_section_cuts.h"
-#include "mob_editor/mob_tables.h"
 #include "mob_editor/specific_option_names.h"
+#include "reader/reading_pipeline.h"
 
 #include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace mm::reader {
+namespace mm::mob_editor {
 
 namespace {
 
-namespace names = mob_editor::mob_names;
-namespace drop_names = mob_editor::drop_damage_names;
+namespace names = mob_names;
+namespace drop_names = drop_damage_names;
 
-constexpr std::string_view name_marker = ":  #[实体名]***";
-constexpr std::string_view type_key = "  Type: ";
-constexpr std::string_view type_start = "#[种类=";
-constexpr std::string_view tag_end = "]***";
-constexpr std::string_view disguise_key = "  Disguise: ";
-constexpr std::string_view disguise_player = "Disguise: player ";
-constexpr std::string_view disguise_player_named_tag = "  #[[伪装]伪装玩家+令实体显示它的显示名]***";
-constexpr std::string_view disguise_player_tag = "  #[[伪装]伪装玩家]***";
-constexpr std::string_view dynamic_name = " setDynamicName true";
-constexpr std::string_view disguise_kind_start = "#[[伪装]种类=";
-constexpr std::string_view disguise_kind_named_end = "+令实体显示它的显示名]***";
-
-constexpr std::string_view switch_on = "开";
-constexpr std::string_view switch_off = "关";
+// Earlier spellings of keys, each with the line start and the text that the mob text writes
+// around it, and their spellings today.
+struct SpellingAlias {
+    std::string_view earlier;
+    std::string_view today;
+};
+constexpr std::array<SpellingAlias, 5> spelling_aliases = {{
+    {"\r\n  Type: SNIFFET  #[", "\r\n  Type: SNIFFER  #["},
+    {"\r\n  Disguise: SNIFFET ", "\r\n  Disguise: SNIFFER "},
+    {"\r\n    HorseColor: CREAMYT  #[", "\r\n    HorseColor: CREAMY  #["},
+    {"\r\n    Profession: CARTOGROPHER  #[", "\r\n    Profession: CARTOGRAPHER  #["},
+    {"\r\n    IItemHead: ", "\r\n    ItemHead: "},
+}};
 
 // The reset empties these boxes, in this order.
-constexpr std::array<std::string_view, 32> reset_boxes = {
+constexpr std::array<ui::EditBoxName, 32> reset_boxes = {
     names::name_box,
     names::display_name_box,
     names::health_box,
@@ -56,9 +50,9 @@ constexpr std::array<std::string_view, 32> reset_boxes = {
     names::boss_bar_title_box,
     names::boss_bar_range_box,
     names::kill_message_box,
-    mob_editor::general_option_names::numeric_value_box,
-    mob_editor::specific_option_names::value_box,
-    mob_editor::specific_option_names::group_value_box,
+    general_option_names::numeric_value_box,
+    specific_option_names::value_box,
+    specific_option_names::group_value_box,
     drop_names::id_box,
     drop_names::name_box,
     drop_names::command_box,
@@ -79,61 +73,32 @@ constexpr std::array<std::string_view, 32> reset_boxes = {
     names::attribute_box,
 };
 
-// Check boxes whose caption tells their state.
-constexpr std::array<std::string_view, 7> switch_boxes = {
-    names::threat_check,
-    names::immunity_check,
-    names::disguise_dynamic_name_check,
-    names::boss_bar_enabled_check,
-    names::boss_bar_fog_check,
-    names::boss_bar_darken_check,
-    names::boss_bar_music_check,
-};
-
-// A module line that checks its box.
-struct ModuleLine {
-    std::string_view line;
-    std::string_view check;
-};
-
-constexpr std::array<ModuleLine, 2> module_lines = {{
-    {"    ThreatTable: true  #[威胁度]***", names::threat_check},
-    {"    ImmunityTable: true  #[受伤间隔]***", names::immunity_check},
-}};
-
-// A boss-bar line "    " key ": true" or ": false", then the comment tag of `comment`.
-struct BossBarSwitch {
-    std::string_view key;
-    std::string_view comment;
-    std::string_view check;
-};
-
-constexpr std::array<BossBarSwitch, 4> boss_bar_switches = {{
-    {"Enabled", "是否开启", names::boss_bar_enabled_check},
-    {"CreateFog", "是否创造迷雾效果", names::boss_bar_fog_check},
-    {"DarkenSky", "是否改变天气为阴天", names::boss_bar_darken_check},
-    {"PlayMusic", "是否播放音", names::boss_bar_music_check},
-}};
-
-// A section of this reader's own: its key, its title and what reads it.
-struct SectionReader {
-    std::string_view key;
-    std::string_view title;
-    void (*read)(ui::Window& window, MobReaderTexts& texts);
-};
-
 // The first line that starts with `key`, or nothing.
 std::optional<std::string> line_starting_with(const ui::Window& window, std::string_view key)
 {
-    for (std::string& line : common::split_text(parse_buffer_text(window), common::crlf)) {
+    for (std::string& line : common::split_text(reader::parse_buffer_text(window), common::crlf)) {
         if (line.substr(0, key.size()) == key)
             return std::move(line);
     }
     return std::nullopt;
 }
 
+// The comment tag of `description` without its close: what a tag that goes on after it starts with.
+std::string tag_opening(std::string_view description)
+{
+    std::string tag = common::comment_tag(description);
+    tag.resize(tag.size() - tag_close.size());
+    return tag;
+}
+
+// The comment tag's text from `tag_open` on, as found in a line whatever stands before it.
+std::string_view tag_of(std::string_view line_end)
+{
+    return line_end.substr(line_end.find(tag_open));
+}
+
 // Selects the kind named `name` in the Chinese kind list; a name not in the list selects nothing.
-void select_kind(ui::Window& window, std::string_view combo, std::string_view name)
+void select_kind(ui::Window& window, ui::ComboBoxName combo, std::string_view name)
 {
     const std::vector<std::string> kinds = common::split_text(window.edit_box(names::kind_names_box).text(), common::crlf);
     for (std::size_t i = 0; i < kinds.size(); ++i) {
@@ -147,20 +112,10 @@ void select_kind(ui::Window& window, std::string_view combo, std::string_view na
 // The kind comes from the Type line's comment tag; the English key is not read.
 void read_type(ui::Window& window)
 {
-    const std::optional<std::string> name = cut_key_value(parse_buffer_text(window), type_key, type_start, tag_end);
+    const std::optional<std::string> name = reader::cut_key_value(reader::parse_buffer_text(window), type_key,
+                                                                  common::concat({tag_open, type_tag}), tag_close);
     if (name)
         select_kind(window, names::kind_combo, *name);
-}
-
-void read_modules(ui::Window& window, MobReaderTexts& /*texts*/)
-{
-    const std::optional<std::vector<std::string>> lines = cut_common_section(window, "Modules", "威胁度/受伤间隔");
-    for (const ModuleLine& module : module_lines) {
-        for (const std::string& line : *lines) {
-            if (line == module.line)
-                window.check_box(module.check).set_checked(true);
-        }
-    }
 }
 
 void show_player_disguise(ui::Window& window, bool player)
@@ -171,175 +126,136 @@ void show_player_disguise(ui::Window& window, bool player)
     window.combo_box(names::disguise_kind_combo).set_visible(!player);
 }
 
-// The Disguise line alone is looked at, so a typed text elsewhere cannot pass for one of its forms.
-// A player name is cut up to the line's fixed end, so it comes back whole in both player forms.
-void read_disguise(ui::Window& window)
-{
-    const std::optional<std::string> found = line_starting_with(window, disguise_key);
-    if (!found)
-        return;
-    const std::string& line = *found;
-    const std::string named_player_end = common::concat({dynamic_name, disguise_player_named_tag});
-    if (common::find_text(line, named_player_end) != -1) {
-        show_player_disguise(window, true);
-        window.check_box(names::disguise_dynamic_name_check).set_checked(true);
-        window.edit_box(names::disguise_player_box)
-            .set_text(common::text_between_markers(line, disguise_player, named_player_end));
-    } else if (common::find_text(line, disguise_player_tag) != -1) {
-        show_player_disguise(window, true);
-        window.edit_box(names::disguise_player_box)
-            .set_text(common::text_between_markers(line, disguise_player, disguise_player_tag));
-    } else if (common::find_text(line, common::concat({dynamic_name, "  ", disguise_kind_start})) != -1) {
-        show_player_disguise(window, false);
-        window.check_box(names::disguise_dynamic_name_check).set_checked(true);
-        select_kind(window, names::disguise_kind_combo,
-                    common::text_between_markers(line, disguise_kind_start, disguise_kind_named_end));
-    } else if (common::find_text(line, common::concat({"  ", disguise_kind_start})) != -1) {
-        show_player_disguise(window, false);
-        select_kind(window, names::disguise_kind_combo, common::text_between_markers(line, disguise_kind_start, tag_end));
-    }
-}
-
 template <std::size_t N>
-void select_choice(ui::Window& window, std::string_view combo, const std::array<mob_editor::BossBarChoice, N>& choices,
+void select_choice(ui::Window& window, ui::ComboBoxName combo, const std::array<BossBarChoice, N>& choices,
                    std::string_view body)
 {
     for (std::size_t i = 0; i < N; ++i) {
-        const std::string_view line = choices[i].line;
-        if (common::find_text(body, line.substr(line.find("#["))) != -1) {
+        if (common::find_text(body, tag_of(choices[i].line)) != -1) {
             window.combo_box(combo).set_selected(static_cast<int>(i));
             return;
         }
     }
 }
 
+}  // namespace
+
+void read_modules(ui::Window& window, const MobSection& section, MobReaderTexts& /*texts*/)
+{
+    const std::optional<std::vector<std::string>> lines = reader::cut_common_section(window, section.key, section.title);
+    for (const ModuleLine& module : module_lines) {
+        for (const std::string& line : *lines) {
+            // Blanks that a hand edit left after the tag do not matter.
+            if (std::string_view(line).substr(0, line.find_last_not_of(" \t") + 1) == module.line)
+                window.check_box(module.check).set_checked(true);
+        }
+    }
+}
+
+// The Disguise line alone is looked at, so a typed text elsewhere cannot pass for one of its forms.
+// A player name is cut up to the line's fixed end, so it comes back whole in both player forms.
+void read_disguise(ui::Window& window, const MobSection& /*section*/, MobReaderTexts& /*texts*/)
+{
+    const std::optional<std::string> found = line_starting_with(window, disguise_key);
+    if (!found)
+        return;
+    const std::string& line = *found;
+    // The player's name follows the key's word and disguise_player, wherever they stand in the line.
+    const std::string player_start = common::concat({disguise_key.substr(disguise_key.find_first_not_of(' ')), disguise_player});
+    const std::string named_player_end = common::concat({dynamic_name, common::comment_tag(common::concat({disguise_player_tag, dynamic_name_tag}))});
+    const std::string player_end = common::comment_tag(disguise_player_tag);
+    const std::string kind_opening = tag_opening(disguise_kind_tag);
+    const std::string kind_start = common::concat({tag_open, disguise_kind_tag});
+    if (common::find_text(line, named_player_end) != -1) {
+        show_player_disguise(window, true);
+        window.check_box(names::disguise_dynamic_name_check).set_checked(true);
+        window.edit_box(names::disguise_player_box).set_text(common::text_between_markers(line, player_start, named_player_end));
+    } else if (common::find_text(line, player_end) != -1) {
+        show_player_disguise(window, true);
+        window.edit_box(names::disguise_player_box).set_text(common::text_between_markers(line, player_start, player_end));
+    } else if (common::find_text(line, common::concat({dynamic_name, kind_opening})) != -1) {
+        show_player_disguise(window, false);
+        window.check_box(names::disguise_dynamic_name_check).set_checked(true);
+        select_kind(window, names::disguise_kind_combo,
+                    common::text_between_markers(line, kind_start, common::concat({dynamic_name_tag, tag_close})));
+    } else if (common::find_text(line, kind_opening) != -1) {
+        show_player_disguise(window, false);
+        select_kind(window, names::disguise_kind_combo, common::text_between_markers(line, kind_start, tag_close));
+    }
+}
+
 // Every test looks inside the section alone, so a title or name elsewhere cannot pass for a line.
-void read_boss_bar(ui::Window& window, MobReaderTexts& /*texts*/)
+void read_boss_bar(ui::Window& window, const MobSection& section, MobReaderTexts& /*texts*/)
 {
     window.check_box(names::boss_bar_switch).set_checked(true);
     window.group_box(names::boss_bar_group).set_visible(true);
-    const std::string buffer = parse_buffer_text(window);
-    const std::string body = common::text_between_markers(
-        buffer, common::concat({common::section_header("BossBar", "BOSS血条"), common::crlf}),
-        common::section_end("BOSS血条"));
+    std::string body;
+    for (const std::string& line : reader::cut_common_section(window, section.key, section.title).value_or(std::vector<std::string>()))
+        body.append(common::concat({line, common::crlf}));
     for (const BossBarSwitch& item : boss_bar_switches) {
-        const std::string tag = common::comment_tag(item.comment);
-        if (common::find_text(body, common::concat({"    ", item.key, ": true", tag})) != -1)
+        if (common::find_text(body, boss_bar_switch_line(item, true)) != -1)
             window.check_box(item.check).set_checked(true);
-        else if (common::find_text(body, common::concat({"    ", item.key, ": false", tag})) != -1)
+        else if (common::find_text(body, boss_bar_switch_line(item, false)) != -1)
             window.check_box(item.check).set_checked(false);
     }
-    if (common::find_text(body, "#[血条标题]***") != -1)
-        window.edit_box(names::boss_bar_title_box).set_text(common::text_between_markers(body, "    Title: '", "'  #[血条标题]***"));
-    if (common::find_text(body, "#[血条显示范围]***") != -1)
-        window.edit_box(names::boss_bar_range_box).set_text(common::text_between_markers(body, "    Range: ", "  #[血条显示范围]***"));
-    select_choice(window, names::boss_bar_colour_combo, mob_editor::boss_bar_colours, body);
-    select_choice(window, names::boss_bar_style_combo, mob_editor::boss_bar_styles, body);
+    for (const editor::FieldLine& field : boss_bar_fields) {
+        if (common::find_text(body, tag_of(field.suffix)) != -1)
+            window.edit_box(field.box).set_text(reader::cut_field_value(body, field.prefix, field.suffix));
+    }
+    select_choice(window, names::boss_bar_colour_combo, boss_bar_colours, body);
+    select_choice(window, names::boss_bar_style_combo, boss_bar_styles, body);
 }
 
-void read_kill_messages(ui::Window& window, MobReaderTexts& /*texts*/)
+void read_kill_messages(ui::Window& window, const MobSection& section, MobReaderTexts& /*texts*/)
 {
-    constexpr std::string_view title = "自定义击杀玩家信息";
-    const std::optional<std::vector<std::string>> lines = cut_common_section(window, "KillMessages", title);
-    ui::ListBox& list = window.list_box(names::kill_message_list);
+    const std::optional<std::vector<std::string>> lines = reader::cut_common_section(window, section.key, section.title);
+    ui::ListBox& list = window.list_box(section.list->display);
+    const std::string message_end = common::concat({kill_message_quote, common::comment_tag(section.title)});
     for (const std::string& line : *lines)
-        list.add_item(common::text_between_markers(line, "  - '", common::concat({"'", common::comment_tag(title)})));
+        list.add_item(reader::cut_field_value(line, kill_message_prefix, message_end));
 }
-
-void read_options(ui::Window& window, MobReaderTexts& /*texts*/)
-{
-    const std::optional<std::vector<std::string>> lines = cut_common_section(window, "Options", "设置实体选项");
-    for (const std::string& line : *lines) {
-        if (!is_pose_header_line(line))
-            mob_editor::entity_options_section(window).add(mob_option_display_line_of(line), line);
-    }
-}
-
-void read_ai_goals(ui::Window& window, MobReaderTexts& texts)
-{
-    read_mob_ai_goals(window, texts.goal);
-}
-
-void read_ai_targets(ui::Window& window, MobReaderTexts& texts)
-{
-    read_mob_ai_targets(window, texts.target);
-}
-
-template <void (*read)(ui::Window&)>
-void without_texts(ui::Window& window, MobReaderTexts& /*texts*/)
-{
-    read(window);
-}
-
-constexpr SectionReader modules_reader {"Modules", "威胁度/受伤间隔", read_modules};
-
-// The sections after the disguise, in the order of the mob text.
-constexpr std::array<SectionReader, 10> section_readers = {{
-    {"BossBar", "BOSS血条", read_boss_bar},
-    {"KillMessages", "自定义击杀玩家信息", read_kill_messages},
-    {"Options", "设置实体选项", read_options},
-    {"AIGoalSelectors", "AI自定义实体的行动", read_ai_goals},
-    {"AITargetSelectors", "AI自定义实体的目标选择", read_ai_targets},
-    {"Drops", "掉落物", without_texts<read_mob_drops>},
-    {"DamageModifiers", "伤害调整", without_texts<read_mob_damage_modifiers>},
-    {"Equipment", "装备", without_texts<read_mob_equipment>},
-    {"LevelModifiers", "等级调整", without_texts<read_mob_level_modifiers>},
-    {"Attribute", "设置生物的AP属性", without_texts<read_mob_attributes>},
-}};
-
-// A section is read only when its header line occurs.
-void read_section(ui::Window& window, const SectionReader& section, MobReaderTexts& texts)
-{
-    if (common::find_text(parse_buffer_text(window), common::section_header(section.key, section.title)) != -1)
-        section.read(window, texts);
-}
-
-void sync_switch_captions(ui::Window& window)
-{
-    for (std::string_view box : switch_boxes) {
-        ui::CheckBox& check = window.check_box(box);
-        check.set_caption(std::string(check.checked() ? switch_on : switch_off));
-    }
-}
-
-}  // namespace
 
 void reset_mob_editor(ui::Window& window)
 {
-    for (std::string_view box : reset_boxes)
+    for (ui::EditBoxName box : reset_boxes)
         window.edit_box(box).set_text("");
-    for (std::string_view box : {names::threat_check, names::immunity_check, names::disguise_dynamic_name_check})
+    for (ui::CheckBoxName box : {names::threat_check, names::immunity_check, names::disguise_dynamic_name_check})
         window.check_box(box).set_checked(false);
     window.group_box(names::boss_bar_group).set_visible(false);
-    for (std::string_view box : {names::boss_bar_switch, names::boss_bar_enabled_check, names::boss_bar_fog_check,
+    for (ui::CheckBoxName box : {names::boss_bar_switch, names::boss_bar_enabled_check, names::boss_bar_fog_check,
                                  names::boss_bar_darken_check, names::boss_bar_music_check})
         window.check_box(box).set_checked(false);
     show_player_disguise(window, true);
-    mob_editor::on_kill_messages_clear_clicked(window);
-    mob_editor::on_entity_options_clear_clicked(window);
-    mob_editor::on_ai_goals_clear_clicked(window);
-    mob_editor::on_damage_modifiers_clear_clicked(window);
-    mob_editor::on_ai_targets_clear_clicked(window);
-    mob_editor::on_mob_drops_clear_clicked(window);
-    sync_switch_captions(window);
+    for (const editor::ListSectionControls* list : mob_list_sections)
+        editor::section_of(window, *list).clear();
+    show_switch_captions(window);
 }
 
-void read_mob_values(ui::Window& window, const FileLines& lines, MobReaderTexts& texts)
+void read_mob_values(ui::Window& window, const editor::FileLines& lines, MobReaderTexts& texts)
 {
-    read_name_line(window, lines, names::name_box, name_marker);
+    reader::read_name_line(window, lines, names::name_box.text(), name_line_end);
     read_type(window);
-    read_key_values(window, mob_editor::base_keys);
-    read_section(window, modules_reader, texts);
-    read_disguise(window);
-    for (const SectionReader& section : section_readers)
-        read_section(window, section, texts);
-    sync_switch_captions(window);
+    reader::read_key_values(window, base_keys);
+    for (const MobSection& section : mob_sections) {
+        // A section is read only when its header line occurs.
+        if (section.key.empty() || common::find_text(reader::parse_buffer_text(window), common::section_header(section.key, section.title)) != -1)
+            section.read(window, section, texts);
+    }
+    show_switch_captions(window);
 }
 
-void read_mob_values(ui::Window& window, const FileLines& lines)
+void read_mob_values(ui::Window& window, const editor::FileLines& lines)
 {
     MobReaderTexts texts;
     read_mob_values(window, lines, texts);
 }
 
-}  // namespace mm::reader
+std::string mob_text_in_current_spellings(std::string_view text)
+{
+    std::string out(text);
+    for (const SpellingAlias& alias : spelling_aliases)
+        out = common::replace_text(out, alias.earlier, alias.today);
+    return out;
+}
+
+}  // namespace mm::mob_editor

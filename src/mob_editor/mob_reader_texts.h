@@ -1,11 +1,11 @@
 #pragma once
 
-// The texts the AI section readers keep of the last line they read. They live as long as the
-// program (the program owns them and its exit clean-up releases them), not in globals.
+// The texts the AI section readers keep of the last line they read. The caller of the mob reader
+// owns them; a read of a dropped file keeps them for that read only.
 
 #include <string>
 
-namespace mm::reader {
+namespace mm::mob_editor {
 
 // The cuts of one AI line: the entry without its comment, the goal or selector key, and the
 // parameters between the braces.
@@ -31,4 +31,4 @@ struct MobReaderTexts {
     }
 };
 
-}  // namespace mm::reader
+}  // namespace mm::mob_editor

@@ -1,95 +1,81 @@
-#include "mob_editor/mob_section_cuts.h"
+// The Drops, DamageModifiers, Equipment, LevelModifiers and Attribute sections of a mob file read
+// back into the mob pages.
 
 #include "common/markers.h"
 #include "common/text.h"
-#include "droptable_editor/droptable_reader.h"
+#include "editor/drop_entry.h"
+#include "editor/drop_kinds.h"
 #include "mob_editor/damage_causes.h"
-#include "mob_editor/drop_kinds.h"
-#include "mob_editor/mob_drops_damage_pages.h"
-#include "mob_editor/mob_names.h"
-#include "mob_editor/mob_tables.h"
+#include "mob_editor/mob_format.h"
 #include "reader/reading_pipeline.h"
 
 #include <array>
 #include <optional>
+#include <span>
+#include <string>
 #include <vector>
 
-namespace mm::reader {
+namespace mm::mob_editor {
 
 namespace {
 
-namespace names = mob_editor::mob_names;
-using mob_editor::ValueLine;
-
-constexpr std::string_view attribute_prefix = "  - \"";
-constexpr std::string_view attribute_suffix = "\"  #[AP属性]***";
-
 // The comment tag of a value line, from its "#[" on: it names the line's box.
-std::string_view tag_of(const ValueLine& row)
+std::string_view tag_of(const editor::FieldLine& row)
 {
-    return row.suffix.substr(row.suffix.find("#["));
+    return row.suffix.substr(row.suffix.find(tag_open));
 }
 
-template <std::size_t N>
-const ValueLine* row_tagged_in(const std::array<ValueLine, N>& rows, std::string_view line)
+const editor::FieldLine* row_tagged_in(std::span<const editor::FieldLine> rows, std::string_view line)
 {
-    for (const ValueLine& row : rows) {
+    for (const editor::FieldLine& row : rows) {
         if (common::find_text(line, tag_of(row)) != -1)
             return &row;
     }
     return nullptr;
 }
 
-bool starts_with_ignoring_case(std::string_view text, std::string_view start)
-{
-    return text.size() >= start.size() && common::to_upper_ascii(text.substr(0, start.size())) == common::to_upper_ascii(start);
-}
-
-bool ends_with_ignoring_case(std::string_view text, std::string_view end)
-{
-    return text.size() >= end.size() && common::to_upper_ascii(text.substr(text.size() - end.size())) == common::to_upper_ascii(end);
-}
-
-}  // namespace
-
+// The display line the damage page shows for a modifier line; a cause of no row shows the line
+// itself, trimmed.
 std::string damage_display_line_of(std::string_view yaml_line)
 {
     const std::string cause = common::text_between_markers(yaml_line, "  - ", " ");
     const std::string factor = common::text_between_markers(yaml_line, common::concat({cause, " "}), "  #[");
-    for (const mob_editor::DamageCause& row : mob_editor::damage_causes) {
+    for (const DamageCause& row : damage_causes) {
         if (row.cause == cause)
-            return mob_editor::damage_display_line(row.label, factor);
+            return damage_display_line(row.label, factor);
     }
     return common::trim_blanks(yaml_line);
 }
 
-void read_mob_drops(ui::Window& window)
+}  // namespace
+
+void read_drops(ui::Window& window, const MobSection& section, MobReaderTexts& /*texts*/)
 {
-    const std::optional<std::vector<std::string>> lines = cut_common_section(window, "Drops", "掉落物");
+    const std::optional<std::vector<std::string>> lines = reader::cut_common_section(window, section.key, section.title);
     if (!lines)
         return;
     for (const std::string& line : *lines)
-        read_drop_line(line, window.list_box(names::drops_yaml_list), window.list_view(names::drops_display_view),
-                       mob_editor::drop_kinds.size());
+        editor::read_drop_line(line, window.list_box(section.list->yaml), window.list_view(section.list->display),
+                               editor::drop_kinds.size());
 }
 
-void read_mob_damage_modifiers(ui::Window& window)
+void read_damage_modifiers(ui::Window& window, const MobSection& section, MobReaderTexts& /*texts*/)
 {
-    const std::optional<std::vector<std::string>> lines = cut_common_section(window, "DamageModifiers", "伤害调整");
+    const std::optional<std::vector<std::string>> lines = reader::cut_common_section(window, section.key, section.title);
     if (!lines)
         return;
-    add_cut_lines(mob_editor::damage_modifiers_section(window), *lines, damage_display_line_of);
+    reader::add_cut_lines(editor::section_of(window, *section.list), *lines, damage_display_line_of);
 }
 
 // The item runs up to its slot's key, so an item typed with blanks comes back whole; a line whose
 // slot key was edited away gives the item up to its first blank.
-void read_mob_equipment(ui::Window& window)
+void read_equipment(ui::Window& window, const MobSection& section, MobReaderTexts& /*texts*/)
 {
-    const std::optional<std::vector<std::string>> lines = cut_common_section(window, "Equipment", "装备");
+    const std::optional<std::vector<std::string>> lines = reader::cut_common_section(window, section.key, section.title);
     if (!lines)
         return;
     for (const std::string& line : *lines) {
-        const ValueLine* row = row_tagged_in(mob_editor::equipment_slots, line);
+        const editor::FieldLine* row = row_tagged_in(section.fields, line);
         if (!row)
             continue;
         std::string item = common::text_between_markers(line, row->prefix, row->suffix);
@@ -99,36 +85,32 @@ void read_mob_equipment(ui::Window& window)
     }
 }
 
-void read_mob_level_modifiers(ui::Window& window)
+void read_level_modifiers(ui::Window& window, const MobSection& section, MobReaderTexts& /*texts*/)
 {
-    const std::optional<std::vector<std::string>> lines = cut_common_section(window, "LevelModifiers", "等级调整");
+    const std::optional<std::vector<std::string>> lines = reader::cut_common_section(window, section.key, section.title);
     if (!lines)
         return;
     for (const std::string& line : *lines) {
-        if (const ValueLine* row = row_tagged_in(mob_editor::level_modifiers, line))
+        if (const editor::FieldLine* row = row_tagged_in(section.fields, line))
             window.edit_box(row->box).set_text(common::text_between_markers(line, ": ", "  #["));
     }
 }
 
-// Each line gives its piece, the quotes and tag around it removed only at its two ends, so a piece
-// that holds those texts itself keeps them. The box holds one piece per line, each ending in CR LF.
-void read_mob_attributes(ui::Window& window)
+// Each line gives its piece: the quotes and tag deleted wherever they stand and the blanks after
+// the tag dropped; a line with neither keeps its text, trimmed. The box holds one piece per line,
+// each ending in CR LF.
+void read_attributes(ui::Window& window, const MobSection& section, MobReaderTexts& /*texts*/)
 {
-    const std::optional<std::vector<std::string>> lines = cut_common_section(window, "Attribute", "设置生物的AP属性");
+    const std::optional<std::vector<std::string>> lines = reader::cut_common_section(window, section.key, section.title);
     if (!lines)
         return;
     std::string text;
     for (const std::string& line : *lines) {
-        std::string_view piece = line;
-        if (starts_with_ignoring_case(piece, attribute_prefix) && ends_with_ignoring_case(piece, attribute_suffix) && piece.size() >= attribute_prefix.size() + attribute_suffix.size()) {
-            piece = piece.substr(attribute_prefix.size(), piece.size() - attribute_prefix.size() - attribute_suffix.size());
-            text.append(piece);
-        } else {
-            text.append(common::trim_blanks(piece));
-        }
+        const std::string piece = reader::list_line_value(line, attribute_prefix, attribute_suffix);
+        text.append(piece == line ? common::trim_blanks(line) : piece);
         text.append(common::crlf);
     }
-    window.edit_box(names::attribute_box).set_text(std::move(text));
+    window.edit_box(mob_names::attribute_box).set_text(std::move(text));
 }
 
-}  // namespace mm::reader
+}  // namespace mm::mob_editor

@@ -1,13 +1,14 @@
 #include "mob_editor/mob_specific_options.h"
 
 #include "mob_editor/group_options.h"
-#include "mob_editor/mob_general_options.h"
+#include "mob_editor/mob_format.h"
 #include "mob_editor/mob_text.h"
 #include "mob_editor/specific_entity_kinds.h"
 #include "mob_editor/specific_option_lines.h"
 #include "mob_editor/specific_option_names.h"
 #include "ui/bind.h"
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -23,21 +24,21 @@ namespace {
 // The two pages work alike: one combo chooses the kind (group), one its option, and the option is
 // answered in the choice combo, the value box or both.
 struct OptionPage {
-    std::string_view owner_combo;
-    std::string_view option_combo;
-    std::string_view choice_combo;
-    std::string_view value_box;
+    ui::ComboBoxName owner_combo;
+    ui::ComboBoxName option_combo;
+    ui::ComboBoxName choice_combo;
+    ui::EditBoxName value_box;
+    ui::ButtonName add_button;
     std::span<const OptionOwner> (*owners)();
     std::span<const OptionTip> tips;
     std::string_view scope;
 };
 
-const OptionPage specific_page {names::kind_combo, names::option_combo, names::choice_combo,
-                                names::value_box, specific_entity_kinds, specific_option_tips,
-                                specific_entity_scope};
-const OptionPage group_page {names::group_combo, names::group_option_combo, names::group_choice_combo,
-                             names::group_value_box, option_groups, group_option_tips,
-                             option_group_scope};
+// Page 特定实体, then page 特定组选项.
+const std::array<OptionPage, 2> option_pages {{
+    {names::kind_combo, names::option_combo, names::choice_combo, names::value_box, names::add_button, specific_entity_kinds, specific_option_tips, specific_entity_scope},
+    {names::group_combo, names::group_option_combo, names::group_choice_combo, names::group_value_box, names::group_add_button, option_groups, group_option_tips, option_group_scope},
+}};
 
 const EntityOption* chosen_option(ui::Window& window, const OptionPage& page)
 {
@@ -99,7 +100,7 @@ void add_chosen(ui::Window& window, const OptionPage& page)
         std::optional<OptionRow> row = make_option_row(page.scope, *option, window.combo_box(page.choice_combo).selected(),
                                                        window.edit_box(page.value_box).text());
         if (row)
-            entity_options_section(window).add(std::move(row->display), std::move(row->yaml));
+            editor::section_of(window, options_list).add(std::move(row->display), std::move(row->yaml));
     }
     refresh_mob_preview(window);
 }
@@ -117,57 +118,21 @@ void show_tip(ui::Window& window, const OptionPage& page)
 
 }  // namespace
 
-void on_specific_entity_kind_selected(ui::Window& window)
+void fill_option_combos(ui::Window& window)
 {
-    choose_owner(window, specific_page);
-}
-
-void on_group_option_kind_selected(ui::Window& window)
-{
-    choose_owner(window, group_page);
-}
-
-void on_specific_entity_option_selected(ui::Window& window)
-{
-    show_input(window, specific_page);
-}
-
-void on_group_option_selected(ui::Window& window)
-{
-    show_input(window, group_page);
-}
-
-void on_specific_entity_add_clicked(ui::Window& window)
-{
-    add_chosen(window, specific_page);
-}
-
-void on_group_option_add_clicked(ui::Window& window)
-{
-    add_chosen(window, group_page);
-}
-
-void on_specific_entity_option_hovered(ui::Window& window)
-{
-    show_tip(window, specific_page);
-}
-
-void on_group_option_hovered(ui::Window& window)
-{
-    show_tip(window, group_page);
+    for (const OptionPage& page : option_pages)
+        choose_owner(window, page);
 }
 
 void install_mob_specific_options(const editor::EditorContext& context)
 {
     ui::Window& window = context.window;
-    ui::bind(window, names::kind_combo, ui::Event::Selected, on_specific_entity_kind_selected);
-    ui::bind(window, names::option_combo, ui::Event::Selected, on_specific_entity_option_selected);
-    ui::bind(window, names::option_combo, ui::Event::Hovered, on_specific_entity_option_hovered);
-    ui::bind(window, names::add_button, ui::Event::Clicked, on_specific_entity_add_clicked);
-    ui::bind(window, names::group_combo, ui::Event::Selected, on_group_option_kind_selected);
-    ui::bind(window, names::group_option_combo, ui::Event::Selected, on_group_option_selected);
-    ui::bind(window, names::group_option_combo, ui::Event::Hovered, on_group_option_hovered);
-    ui::bind(window, names::group_add_button, ui::Event::Clicked, on_group_option_add_clicked);
+    for (const OptionPage& page : option_pages) {
+        ui::bind_row(window, page.owner_combo, ui::Event::Selected, page, choose_owner);
+        ui::bind_row(window, page.option_combo, ui::Event::Selected, page, show_input);
+        ui::bind_row(window, page.option_combo, ui::Event::Hovered, page, show_tip);
+        ui::bind_row(window, page.add_button, ui::Event::Clicked, page, add_chosen);
+    }
 }
 
 }  // namespace mm::mob_editor

@@ -9,26 +9,16 @@
 
 namespace mm::mob_editor {
 
-// Refill the option combo with the chosen kind's (group's) options, choose option 0 and show its
-// input. No kind (group) chosen: nothing.
-void on_specific_entity_kind_selected(ui::Window& window);
-void on_group_option_kind_selected(ui::Window& window);
-
-// Show the chosen option's input: yes/no and choice lists refill the choice combo and choose its
-// first item; a value shows the value box and hides the choice combo, which keeps its items; the
-// pose shows both. The value box's text is never touched.
-void on_specific_entity_option_selected(ui::Window& window);
-void on_group_option_selected(ui::Window& window);
-
-// Append the chosen option's row to the Options section when the inputs make one; the mob preview
-// is rebuilt in every case.
-void on_specific_entity_add_clicked(ui::Window& window);
-void on_group_option_add_clicked(ui::Window& window);
-
-// Attach the chosen option's tip to the option combo, or remove its tip when the option has none.
-void on_specific_entity_option_hovered(ui::Window& window);
-void on_group_option_hovered(ui::Window& window);
-
+// On each page: choosing a kind (group) refills the option combo with its options, chooses option 0
+// and shows its input; no kind (group) chosen does nothing. Choosing an option shows its input:
+// yes/no and choice lists refill the choice combo and choose its first item; a value shows the value
+// box and hides the choice combo, which keeps its items; the pose shows both. The value box's text
+// is never touched. The add button appends the chosen option's row to the Options section when the
+// inputs make one and rebuilds the mob preview in every case. Hovering the option combo attaches the
+// chosen option's tip, or removes its tip when the option has none.
 void install_mob_specific_options(const editor::EditorContext& context);
+
+// Fills both option combos for the kind and the group chosen now, as choosing them does.
+void fill_option_combos(ui::Window& window);
 
 }  // namespace mm::mob_editor

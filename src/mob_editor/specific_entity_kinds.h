@@ -4,7 +4,7 @@
 // the choice lists, and the hover tips of the option combo. A kind's index is its item index in the
 // kind combo, an option's index its item index in the option combo while that kind is chosen.
 
-#include "item_editor/dye_colour.h"
+#include "editor/dye_colour.h"
 #include "mob_editor/specific_option_lines.h"
 
 #include <array>
@@ -25,30 +25,30 @@ using C = OptionChoice;
 inline constexpr std::array<C, 6> pose_parts {{{"头部", "Head"}, {"身体", "Body"}, {"左臂", "LeftArm"}, {"右臂", "RightArm"}, {"左腿", "LeftLeg"}, {"右腿", "RightLeg"}}};
 inline constexpr std::array<C, 11> cat_types {{{"全黑猫", "ALL_BLACK"}, {"黑猫", "BLACK"}, {"英国短毛猫", "BRITISH_SHORTHAIR"}, {"三花猫", "CALICO"}, {"波斯猫", "PERSIAN"}, {"杰里猫", "JELLIE"}, {"布偶猫", "RAGDOLL"}, {"红猫", "RED"}, {"暹罗猫", "SIAMESE"}, {"虎斑猫", "TABBY"}, {"白猫", "WHITE"}}};
 // The cat's collar and the tropical fish's colours are the sixteen dye colours.
-inline constexpr std::array<C, item_editor::dye_colours.size()> dye_colours = [] {
-    std::array<C, item_editor::dye_colours.size()> out {};
+inline constexpr std::array<C, editor::dye_colours.size()> dye_colours = [] {
+    std::array<C, editor::dye_colours.size()> out {};
     for (std::size_t i = 0; i < out.size(); ++i)
-        out[i] = {item_editor::dye_colours[i].label, item_editor::dye_colours[i].name};
+        out[i] = {editor::dye_colours[i].label, editor::dye_colours[i].name};
     return out;
 }();
 inline constexpr std::array<C, 2> fox_types {{{"棕红", "RED"}, {"雪白", "SNOW"}}};
 inline constexpr std::array<C, 3> frog_types {{{"橙色", "TEMPERATE"}, {"绿色", "COLD"}, {"白色", "WARM"}}};
 inline constexpr std::array<C, 3> horse_armours {{{"铁", "iron"}, {"金", "gold"}, {"钻石", "diamond"}}};
-inline constexpr std::array<C, 7> horse_colours {{{"黑", "BLACK"}, {"棕", "BROWN"}, {"深红棕", "CHESTNUT"}, {"淡黄", "CREAMYT"}, {"深棕", "DARK_BROWN"}, {"灰暗", "GRAY"}, {"白", "WHITE"}}};
+inline constexpr std::array<C, 7> horse_colours {{{"黑", "BLACK"}, {"棕", "BROWN"}, {"深红棕", "CHESTNUT"}, {"淡黄", "CREAMY"}, {"深棕", "DARK_BROWN"}, {"灰暗", "GRAY"}, {"白", "WHITE"}}};
 inline constexpr std::array<C, 5> horse_styles {{{"黑点", "BLACK_DOTS"}, {"白", "WHITE"}, {"白点", "WHITE_DOTS"}, {"乳白色斑点", "WHITEFIELD"}, {"无", "NONE"}}};
 inline constexpr std::array<C, 4> llama_colours {{{"棕色", "BROWN"}, {"奶油色", "CREAMY"}, {"灰色", "GRAY"}, {"白色", "WHITE"}}};
 inline constexpr std::array<C, 7> panda_genes {{{"普通", "NORMAL"}, {"好斗", "AGGRESSIVE"}, {"懒惰", "LAZY"}, {"发愁", "WORRIED"}, {"贪玩", "PLAYFUL"}, {"虚弱", "WEAK"}, {"棕色", "BROWN"}}};
 inline constexpr std::array<C, 5> parrot_variants {{{"蓝色", "BLUE"}, {"青色", "CYAN"}, {"灰色", "GRAY"}, {"绿色", "GREEN"}, {"红色", "RED"}}};
 inline constexpr std::array<C, 7> rabbit_types {{{"黑色", "BLACK"}, {"黑白色", "BLACK_AND_WHITE"}, {"棕色", "BROWN"}, {"金色", "GOLD"}, {"咖啡色", "SALT_AND_PEPPER"}, {"杀手兔", "THE_KILLER_BUNNY"}, {"白色", "WHITE"}}};
 inline constexpr std::array<C, 12> fish_patterns {{{"贝蒂", "BETTY"}, {"块状鱼", "BLOCKFISH"}, {"布林利", "BRINELY"}, {"粘土鱼", "CLAYFISH"}, {"冲刺者", "DASHER"}, {"翻筋斗者", "FLOPPER"}, {"闪光者", "GLITTER"}, {"科布", "KOB"}, {"嗅探者", "SNOOPER"}, {"斑点鱼", "SPOTTY"}, {"条纹鱼", "STRIPEY"}, {"阳光狂热者", "SUNSTREAK"}}};
-inline constexpr std::array<C, 15> professions {{{"盔甲匠", "ARMORER"}, {"屠夫", "BUTCHER"}, {"制图师", "CARTOGROPHER"}, {"牧师", "CLERIC"}, {"农民", "FARMER"}, {"渔夫", "FISHERMAN"}, {"制箭师", "FLETCHER"}, {"皮匠", "LEATHERWORKER"}, {"图书管理员", "LIBRARIAN"}, {"石匠", "MASON"}, {"傻子", "NITWIT"}, {"失业", "NONE"}, {"牧羊人", "SHEPHERD"}, {"工具匠", "TOOLSMITH"}, {"武器匠", "WEAPONSMITH"}}};
+inline constexpr std::array<C, 15> professions {{{"盔甲匠", "ARMORER"}, {"屠夫", "BUTCHER"}, {"制图师", "CARTOGRAPHER"}, {"牧师", "CLERIC"}, {"农民", "FARMER"}, {"渔夫", "FISHERMAN"}, {"制箭师", "FLETCHER"}, {"皮匠", "LEATHERWORKER"}, {"图书管理员", "LIBRARIAN"}, {"石匠", "MASON"}, {"傻子", "NITWIT"}, {"失业", "NONE"}, {"牧羊人", "SHEPHERD"}, {"工具匠", "TOOLSMITH"}, {"武器匠", "WEAPONSMITH"}}};
 inline constexpr std::array<C, 7> villager_types {{{"沙漠", "DESERT"}, {"丛林", "JUNGLE"}, {"草原", "PLAINS"}, {"热带草原", "SAVANNA"}, {"雪地", "SNOW"}, {"沼泽", "SWAMP"}, {"针叶林", "TAIGA"}}};
 
 }  // namespace specific_choices
 
 // Every option of every kind, in kind order and option order; row fields: kind, option text, input,
-// YAML key, line label, comment label, value word, choice list. "IItemHead" and "CREAMYT" are the
-// texts the mob reader matches.
+// YAML key, line label, comment label, value word, choice list. Files written before held
+// "IItemHead" and "CREAMYT"; the mob reader takes them as "ItemHead" and "CREAMY".
 inline constexpr std::array<EntityOption, 81> specific_entity_options = [] {
     using enum OptionInput;
     namespace c = specific_choices;
@@ -61,7 +61,7 @@ inline constexpr std::array<EntityOption, 81> specific_entity_options = [] {
         {"盔甲架", "是否不可见", YesNo, "Invisible"},
         {"盔甲架", "主手部位物品", Value, "ItemHand", "", "", "物品"},
         {"盔甲架", "副手部位物品", Value, "ItemOffhand", "", "", "物品"},
-        {"盔甲架", "头部部位物品", Value, "IItemHead", "", "", "物品"},
+        {"盔甲架", "头部部位物品", Value, "ItemHead", "", "", "物品"},
         {"盔甲架", "身体部位物品", Value, "ItemBody", "", "", "物品"},
         {"盔甲架", "护腿部位物品", Value, "ItemLegs", "", "", "物品"},
         {"盔甲架", "脚部位物品", Value, "ItemFeet", "", "", "物品"},

@@ -3,7 +3,9 @@
 #include "common/encoding.h"
 #include "common/markers.h"
 #include "common/text.h"
+#include "editor/section_text.h"
 
+#include <cstdint>
 #include <filesystem>
 
 namespace mm::reader {
@@ -22,11 +24,58 @@ std::string cannot_read_message(const std::string& path, const std::string& reas
 
 bool has_header_line(const FileLines& lines, std::string_view header)
 {
-    for (const std::string& line : lines) {
+    for (const std::string_view line : lines) {
         if (line == header)
             return true;
     }
     return false;
+}
+
+// Reads a text as editor::unquoted_value gives it (every '' one '), one character at a time,
+// without making the copy.
+class UnquotedReader {
+public:
+    explicit UnquotedReader(std::string_view text)
+        : m_text(text)
+    {
+    }
+    bool done() const { return m_at >= m_text.size(); }
+    char next()
+    {
+        const char c = m_text[m_at];
+        m_at += (c == '\'' && m_at + 1 < m_text.size() && m_text[m_at + 1] == '\'') ? 2 : 1;
+        return c;
+    }
+
+private:
+    std::string_view m_text;
+    std::size_t m_at = 0;
+};
+
+bool same_unquoted(std::string_view a, std::string_view b)
+{
+    UnquotedReader left(a);
+    UnquotedReader right(b);
+    while (!left.done() && !right.done()) {
+        if (left.next() != right.next())
+            return false;
+    }
+    return left.done() && right.done();
+}
+
+// Length and FNV-1a hash of the unquoted text.
+struct UnquotedHash {
+    std::size_t length = 0;
+    std::uint64_t hash = 14695981039346656037ULL;
+    bool operator==(const UnquotedHash&) const = default;
+};
+
+UnquotedHash unquoted_hash(std::string_view text)
+{
+    UnquotedHash out;
+    for (UnquotedReader reader(text); !reader.done(); ++out.length)
+        out.hash = (out.hash ^ static_cast<unsigned char>(reader.next())) * 1099511628211ULL;
+    return out;
 }
 
 }  // namespace
@@ -51,6 +100,20 @@ std::string with_crlf_line_ends(std::string_view text)
     return out;
 }
 
+// The file's text in place: the byte-order mark and bare LFs handled as with_crlf_line_ends does,
+// copying only when there is something to change.
+void make_crlf_line_ends(std::string& text)
+{
+    const bool has_mark = std::string_view(text).substr(0, byte_order_mark.size()) == byte_order_mark;
+    bool bare_lf = false;
+    for (std::size_t at = text.find('\n'); at != std::string::npos && !bare_lf; at = text.find('\n', at + 1))
+        bare_lf = at == 0 || text[at - 1] != '\r';
+    if (bare_lf)
+        text = with_crlf_line_ends(text);
+    else if (has_mark)
+        text.erase(0, byte_order_mark.size());
+}
+
 std::string parse_buffer_text(const ui::Window& window)
 {
     return window.edit_box(reader_names::parse_buffer).text();
@@ -70,27 +133,43 @@ std::optional<std::string> cut_key_value(std::string_view text, std::string_view
     }
     if (at == -1)
         return std::nullopt;
-    return common::text_between_markers(text.substr(static_cast<std::size_t>(at - 1)), start_marker, end_marker);
+    return cut_field_value(text.substr(static_cast<std::size_t>(at - 1)), start_marker, end_marker);
+}
+
+std::string cut_field_value(std::string_view text, std::string_view prefix, std::string_view suffix)
+{
+    std::string value = common::text_between_markers(text, prefix, suffix);
+    return editor::opens_quoted_value(prefix) ? editor::unquoted_value(value) : value;
 }
 
 std::optional<std::vector<std::string>> cut_section_lines(std::string_view text, std::string_view header,
                                                           std::string_view end_marker)
 {
-    if (common::find_text(text, header) == -1)
+    int found = common::find_text(text, header);
+    if (found == -1)
         return std::nullopt;
-    const std::string start = std::string(header) + std::string(common::crlf);
-    return common::split_text(common::text_between_markers(text, start, end_marker), common::crlf);
+    // The first occurrence that ends its line, blanks after it allowed.
+    for (; found != -1; found = common::find_text(text, header, found + 1)) {
+        const std::size_t after = static_cast<std::size_t>(found - 1) + header.size();
+        const std::size_t line_end = text.find_first_not_of(" \t", after);
+        if (line_end != std::string_view::npos && text.substr(line_end, common::crlf.size()) == common::crlf)
+            return common::split_text(common::view_between_markers(text.substr(line_end + common::crlf.size()), "", end_marker),
+                                      common::crlf);
+    }
+    return std::vector<std::string>();
 }
 
 std::optional<std::vector<std::string>> cut_common_section(const ui::Window& window, std::string_view key,
                                                            std::string_view title)
 {
-    return cut_section_lines(parse_buffer_text(window), common::section_header(key, title), common::section_end(title));
+    // The lines are copied out before anything is written, so the buffer is read in place.
+    return cut_section_lines(window.edit_box(reader_names::parse_buffer).text(), common::section_header(key, title),
+                             common::section_end(title));
 }
 
 void read_name_line(ui::Window& window, const FileLines& lines, std::string_view name_box, std::string_view name_marker)
 {
-    for (const std::string& line : lines) {
+    for (const std::string_view line : lines) {
         if (common::find_text(line, name_marker) != -1) {
             window.edit_box(name_box).set_text(common::text_between_markers(line, "", name_marker));
             return;
@@ -100,9 +179,35 @@ void read_name_line(ui::Window& window, const FileLines& lines, std::string_view
 
 void read_key_value(ui::Window& window, std::string_view box, std::string_view prefix, std::string_view suffix)
 {
-    std::optional<std::string> value = cut_key_value(parse_buffer_text(window), line_key_of(prefix), prefix, suffix);
+    // The value is copied out before the box is written, so the buffer is read in place.
+    std::optional<std::string> value = cut_key_value(window.edit_box(reader_names::parse_buffer).text(),
+                                                     line_key_of(prefix), prefix, suffix);
     if (value)
         window.edit_box(box).set_text(std::move(*value));
+}
+
+std::string list_line_value(std::string_view line, std::string_view prefix, std::string_view suffix)
+{
+    const auto without = [](std::string_view text, std::string_view what) {
+        if (what.empty())
+            return std::string(text);
+        const std::string upper_text = common::to_upper_ascii(text);
+        const std::string upper_what = common::to_upper_ascii(what);
+        std::string out;
+        int from = 1;
+        for (int at = common::find_text(upper_text, upper_what); at != -1; at = common::find_text(upper_text, upper_what, from)) {
+            out.append(text.substr(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(at - from)));
+            from = at + static_cast<int>(what.size());
+        }
+        out.append(text.substr(static_cast<std::size_t>(from - 1)));
+        return out;
+    };
+    std::string_view value = line;
+    const std::size_t last = line.find_last_not_of(" \t");
+    const std::string_view ended = last == std::string_view::npos ? std::string_view() : line.substr(0, last + 1);
+    if (ended.size() >= suffix.size() && common::to_upper_ascii(ended.substr(ended.size() - suffix.size())) == common::to_upper_ascii(suffix))
+        value = ended;
+    return without(without(value, prefix), suffix);
 }
 
 void add_cut_lines(editor::ListSection section, const std::vector<std::string>& lines,
@@ -118,17 +223,24 @@ void read_config_file(const editor::EditorContext& context, const editor::Editor
 
     // Load: a file that cannot be read or is not UTF-8 is named with its reason, and nothing is read.
     const std::string path = first_dropped_path(paths);
-    const common::Result<std::string> file = common::read_text_file(std::filesystem::path(path));
+    common::Result<std::string> file = common::read_text_file(std::filesystem::path(path));
     if (!file) {
         context.desktop.show_message(cannot_read_message(path, file.reason()));
         return;
     }
-    const std::string text = with_crlf_line_ends(common::text_before_nul(file.value()));
-    window.edit_box(reader_names::parse_buffer).set_text(text);
+    std::string text = std::move(file).value();
+    common::cut_at_nul(text);
+    make_crlf_line_ends(text);
+    if (kind.current_spellings)
+        text = kind.current_spellings(text);
+    ui::EditBox& parse_buffer = window.edit_box(reader_names::parse_buffer);
+    parse_buffer.set_text(text);
+    const std::uint64_t buffer_revision = parse_buffer.revision();
 
-    // Header test on any line.
-    const FileLines lines = common::split_text(parse_buffer_text(window), common::crlf);
-    const bool matched = has_header_line(lines, kind.header_line);
+    // Header test on any line. The lines are views into this function's own copy of the text,
+    // which no handler can reach.
+    std::optional<FileLines> lines = common::split_views(text, common::crlf);
+    const bool matched = has_header_line(*lines, kind.header_line);
     if (matched) {
         if (kind.reset)
             kind.reset(window);
@@ -143,12 +255,25 @@ void read_config_file(const editor::EditorContext& context, const editor::Editor
     }
 
     if (kind.read_values)
-        kind.read_values(window, lines);
+        kind.read_values(window, *lines);
+    lines.reset();
+
+    // The copy goes before the rebuild, which is when the most is held: while the parse buffer
+    // still holds what was read, the text is compared with it, and otherwise by a hash.
+    const UnquotedHash read_hash = unquoted_hash(text);
+    std::string().swap(text);
+    const auto same_as_read = [&](std::string_view shown) {
+        if (parse_buffer.revision() == buffer_revision)
+            return same_unquoted(shown, parse_buffer.text());
+        return unquoted_hash(shown) == read_hash;
+    };
+
     if (kind.build_text)
         kind.build_text(window);
 
-    // What the builder does not give back was not understood, and a save would drop it.
-    if (matched && kind.build_text && window.edit_box(kind.preview_box).text() != text)
+    // What the builder does not give back was not understood, and a save would drop it. Quotes
+    // that the builder doubles where a file written before held single ones are no loss.
+    if (matched && kind.build_text && !same_as_read(window.edit_box(kind.preview_box).text()))
         context.desktop.show_message(unrecognised_message);
 }
 

@@ -40,12 +40,14 @@ std::string parse_buffer_text(const ui::Window& window);
 
 // A single key's value: nothing when `key` does not stand at the start of a line (after CR LF or
 // at the very start of the text); otherwise the text between `start_marker` and `end_marker`,
-// searched from that line on (empty when the end marker does not follow).
+// searched from that line on (empty when the end marker does not follow), as cut_field_value
+// gives it.
 std::optional<std::string> cut_key_value(std::string_view text, std::string_view key, std::string_view start_marker,
                                          std::string_view end_marker);
 
 // A section's lines without their line ends: nothing when `header` does not occur; otherwise the
-// lines between `header` CR LF and `end_marker` (none when the end marker does not follow).
+// lines between `header` CR LF and `end_marker` (none when the end marker does not follow). Blanks
+// that a hand edit left between the header and its line end are allowed.
 std::optional<std::vector<std::string>> cut_section_lines(std::string_view text, std::string_view header,
                                                           std::string_view end_marker);
 
@@ -64,9 +66,17 @@ constexpr std::string_view line_key_of(std::string_view prefix)
     return prefix.substr(0, prefix.find(": ") + 2);
 }
 
-// Sets `box` to the parse buffer's value between `prefix` and `suffix`; a key that opens no line
-// leaves the box as it is.
+// The text between `prefix` and `suffix` (text_between_markers) as it was typed: a value that the
+// prefix opens in single quotes has its doubled quotes made single again.
+std::string cut_field_value(std::string_view text, std::string_view prefix, std::string_view suffix);
+
+// Sets `box` to the parse buffer's value between `prefix` and `suffix` (cut_field_value); a key that
+// opens no line leaves the box as it is.
 void read_key_value(ui::Window& window, std::string_view box, std::string_view prefix, std::string_view suffix);
+inline void read_key_value(ui::Window& window, ui::EditBoxName box, std::string_view prefix, std::string_view suffix)
+{
+    read_key_value(window, box.text(), prefix, suffix);
+}
 
 // read_key_value for each row (box, prefix, suffix) of a table; a row without a prefix (the
 // internal name, which read_name_line cuts) is skipped.
@@ -78,6 +88,11 @@ void read_key_values(ui::Window& window, const Rows& rows)
             read_key_value(window, row.box, row.prefix, row.suffix);
     }
 }
+
+// A list line's value: the line without its fixed `prefix` and `suffix` wherever they stand (every
+// occurrence, the prefix's first; ASCII letters compared without regard to case) and without the
+// blanks that a hand edit left after the suffix.
+std::string list_line_value(std::string_view line, std::string_view prefix, std::string_view suffix);
 
 // Adds each cut line to the section with the display line made from it.
 void add_cut_lines(editor::ListSection section, const std::vector<std::string>& lines,

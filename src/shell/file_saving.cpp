@@ -3,12 +3,20 @@
 #include "common/encoding.h"
 #include "common/text.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <random>
+#include <sstream>
 #include <system_error>
+
+#include <yaml-cpp/eventhandler.h>
+#include <yaml-cpp/exceptions.h>
+#include <yaml-cpp/parser.h>
 
 #if __has_include(<unistd.h>)
 #include <unistd.h>
@@ -22,6 +30,13 @@ namespace {
 // Longest file name, in bytes, that Linux file systems accept (Windows counts UTF-16 units,
 // which never exceed the UTF-8 bytes).
 constexpr std::size_t max_file_name_bytes = 255;
+
+// Temporary files of a save: the prefix, decimal digits, the suffix.
+constexpr std::string_view temporary_prefix = ".mm-save-";
+constexpr std::string_view temporary_suffix = ".tmp";
+constexpr std::size_t max_temporary_digits = 10;
+// A temporary file older than this belongs to a save that was killed: no save takes so long.
+constexpr std::chrono::minutes stale_temporary_age {5};
 
 // Characters that Windows forbids in a file name, besides control characters.
 constexpr std::string_view windows_forbidden = "\\/:*?\"<>|";
@@ -106,7 +121,88 @@ std::error_code write_and_close(std::FILE* file, std::string_view bytes)
     return ec;
 }
 
+// Takes the parser's events and keeps nothing: only whether the text parses matters.
+class IgnoredEvents final : public YAML::EventHandler {
+public:
+    void OnDocumentStart(const YAML::Mark&) override { }
+    void OnDocumentEnd() override { }
+    void OnNull(const YAML::Mark&, YAML::anchor_t) override { }
+    void OnAlias(const YAML::Mark&, YAML::anchor_t) override { }
+    void OnScalar(const YAML::Mark&, const std::string&, YAML::anchor_t, const std::string&) override { }
+    void OnSequenceStart(const YAML::Mark&, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override { }
+    void OnSequenceEnd() override { }
+    void OnMapStart(const YAML::Mark&, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override { }
+    void OnMapEnd() override { }
+};
+
+// Line `line` (1-based) of the text without its line end. A parser that stops at the very end
+// names the line after the last one: the last line is meant.
+YamlProblem problem_at(std::string_view text, int line)
+{
+    std::size_t start = 0;
+    int at = 1;
+    while (at < line) {
+        const std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos || end + 1 >= text.size())
+            break;
+        start = end + 1;
+        ++at;
+    }
+    std::string_view rest = text.substr(start);
+    rest = rest.substr(0, rest.find('\n'));
+    if (rest.ends_with('\r'))
+        rest.remove_suffix(1);
+    return {at, std::string(rest)};
+}
+
+bool is_temporary_name(std::string_view name)
+{
+    if (!name.starts_with(temporary_prefix) || !name.ends_with(temporary_suffix))
+        return false;
+    const std::string_view digits = name.substr(temporary_prefix.size(), name.size() - temporary_prefix.size() - temporary_suffix.size());
+    return !digits.empty() && digits.size() <= max_temporary_digits && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::filesystem::path temporary_path(const std::filesystem::path& folder, std::uint32_t number)
+{
+    return folder / (std::string(temporary_prefix) + std::to_string(number) + std::string(temporary_suffix));
+}
+
 }  // namespace
+
+void remove_stale_temporary_files(const std::filesystem::path& folder)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::directory_iterator entries(folder, ec);
+    if (ec)
+        return;
+    const auto now = fs::file_time_type::clock::now();
+    for (const fs::directory_entry& entry : entries) {
+        if (!is_temporary_name(entry.path().filename().string()))
+            continue;
+        std::error_code entry_ec;
+        if (!fs::is_regular_file(entry.symlink_status(entry_ec)) || entry_ec)
+            continue;
+        const auto written = fs::last_write_time(entry.path(), entry_ec);
+        if (!entry_ec && now - written > stale_temporary_age)
+            fs::remove(entry.path(), entry_ec);
+    }
+}
+
+std::optional<YamlProblem> yaml_problem(std::string_view text)
+{
+    std::istringstream input {std::string(text)};
+    try {
+        YAML::Parser parser(input);
+        IgnoredEvents events;
+        while (parser.HandleNextDocument(events)) {
+        }
+        return std::nullopt;
+    } catch (const YAML::Exception& e) {
+        return problem_at(text, e.mark.is_null() ? 1 : e.mark.line + 1);
+    }
+}
 
 common::Result<> check_file_name(std::string_view name, std::size_t extension_bytes)
 {
@@ -147,13 +243,15 @@ common::Result<> write_file_atomically(const std::filesystem::path& path, std::s
     if (fs::is_directory(path, ec))
         return common::Result<>::failed("同名的文件夹已存在");
 
+    remove_stale_temporary_files(folder);
+
     // A fresh name in the same folder, so that the rename stays on one file system.
     std::random_device seed;
     std::mt19937 random(seed());
     fs::path temp;
     std::FILE* file = nullptr;
     for (int attempt = 0; attempt < 16 && !file; ++attempt) {
-        temp = folder / (".mm-save-" + std::to_string(random()) + ".tmp");
+        temp = temporary_path(folder, static_cast<std::uint32_t>(random()));
         errno = 0;
         file = std::fopen(temp.string().c_str(), "wbx");
         if (!file && errno != EEXIST)

@@ -6,6 +6,7 @@
 #include "common/result.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,8 +19,22 @@ common::Result<> check_file_name(std::string_view name, std::size_t extension_by
 
 // Writes the bytes as the whole content of the file: first into a new temporary file beside it,
 // then renamed over it. On failure the file is as it was and no temporary file is left, and the
-// reason is in Chinese.
+// reason is in Chinese. Stale temporary files of earlier saves into the folder are removed first.
 common::Result<> write_file_atomically(const std::filesystem::path& path, std::string_view bytes);
+
+// Removes from the folder the temporary files that a killed save left behind: regular files named
+// ".mm-save-<digits>.tmp" last written more than five minutes ago (a save in progress, of this or
+// another running program, is younger). Nothing else is touched; failures are ignored.
+void remove_stale_temporary_files(const std::filesystem::path& folder);
+
+// Where a YAML parser gave up on a text: the 1-based line and that line's text.
+struct YamlProblem {
+    int line = 0;
+    std::string text;
+};
+
+// Nothing when the text parses as YAML (every document of it); otherwise where parsing stopped.
+std::optional<YamlProblem> yaml_problem(std::string_view text);
 
 // The path as UTF-8 text, for messages.
 std::string path_text(const std::filesystem::path& path);

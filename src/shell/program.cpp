@@ -9,7 +9,7 @@
 namespace mm::shell {
 
 Program::Program(ui::WindowManager& windows, ui::DesktopServices& desktop, PageFetcher fetch_page,
-                 SkinLibrary* skin_library)
+                 ui::SkinLibrary* skin_library)
     : m_windows(windows)
     , m_desktop(desktop)
     , m_fetch_page(std::move(fetch_page))
@@ -24,9 +24,9 @@ Program::~Program()
 
 void Program::start()
 {
-    m_skin_loader = create_skin_loader();
+    m_skin_loader = create_skin_loader(m_skin_library);
     m_clean_up_registered = true;
-    load_skin_library(*m_skin_loader, m_skin_library);
+    load_skin_library(*m_skin_loader);
 
     ui::Window& start = m_windows.create(start_names::window_layout);
     m_start_window = &start;

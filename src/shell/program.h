@@ -3,10 +3,9 @@
 // Start-up, the start window and the program-lifetime state. The program ends when its last window
 // closes; destroying the Program runs the exit clean-up.
 
-#include "mob_editor/mob_reader_texts.h"
-#include "shell/skin_library.h"
 #include "shell/skins.h"
 #include "ui/desktop_services.h"
+#include "ui/skin_library.h"
 #include "ui/window_manager.h"
 
 #include <memory>
@@ -28,9 +27,9 @@ inline constexpr std::string_view change_log = "编辑框1";
 class Program final {
 public:
     // fetch_page: how the start window fetches the version page (none: no fetch, the label stays
-    // empty); skin_library: what the skin button applies skins with (none: the button does nothing).
+    // empty); skin_library: what the skin library draws with (none: skins are read, nothing is drawn).
     Program(ui::WindowManager& windows, ui::DesktopServices& desktop, PageFetcher fetch_page = {},
-            SkinLibrary* skin_library = nullptr);
+            ui::SkinLibrary* skin_library = nullptr);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -41,6 +40,8 @@ public:
 
     ui::Window* start_window() const { return m_start_window; }
     ui::Window* editor_window() const { return m_editor_window; }
+    // The skin loader from start-up to the exit clean-up; none before and after.
+    SkinLoader* skin_loader() const { return m_skin_loader.get(); }
 
     // "载入": opens the editor window, then closes the start window.
     void on_load_clicked();
@@ -53,7 +54,7 @@ private:
     ui::WindowManager& m_windows;
     ui::DesktopServices& m_desktop;
     PageFetcher m_fetch_page;
-    SkinLibrary* m_skin_library;
+    ui::SkinLibrary* m_skin_library;
     std::unique_ptr<SkinLoader> m_skin_loader;
     ui::Window* m_start_window = nullptr;
     ui::Window* m_editor_window = nullptr;

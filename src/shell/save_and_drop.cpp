@@ -1,5 +1,6 @@
 #include "shell/save_and_drop.h"
 
+#include "common/text.h"
 #include "shell/editor_kinds.h"
 #include "shell/file_saving.h"
 
@@ -42,7 +43,12 @@ void save_generated_file(const editor::EditorContext& context, const editor::Edi
         context.desktop.show_message(std::string(write_failed_message) + path_text(path) + "（" + written.reason() + "）");
         return;
     }
-    context.desktop.show_message(saved_message);
+    std::string message(saved_message);
+    if (std::optional<YamlProblem> problem = yaml_problem(text)) {
+        message += common::concat({common::crlf, unloadable_message, std::to_string(problem->line),
+                                   unloadable_line_message, problem->text});
+    }
+    context.desktop.show_message(message);
 }
 
 void on_open_folder_clicked(const editor::EditorContext& context)

@@ -22,14 +22,52 @@ std::string_view stored_skin_data(int row)
     return resources::find(stored_skins[static_cast<std::size_t>(row)].resource).value_or(std::string_view());
 }
 
-std::unique_ptr<SkinLoader> create_skin_loader()
+SkinLoader::SkinLoader(ui::SkinLibrary* painter)
+    : m_painter(painter)
+    , m_machine({dll_loader::HostModule {
+          std::string(skin_host_module),
+          {
+              {"SkinHost_Colour", 0, 2, [this](const dll_loader::HostCall& call) { return set_colour(call.argument(0), call.argument(1)); }},
+              {"SkinHost_Apply", 0, 0, [this](const dll_loader::HostCall&) { return apply(); }},
+          },
+      }})
+    , m_loader(m_machine)
 {
-    return std::make_unique<SkinLoader>();
 }
 
-void load_skin_library(SkinLoader& loader, SkinLibrary* library)
+std::uint32_t SkinLoader::set_colour(std::uint32_t role, std::uint32_t rgb)
 {
-    loader.load(library);
+    if (role >= m_staged.size() || rgb > 0xFFFFFFu)
+        return 0;
+    m_staged[role] = rgb;
+    return 1;
+}
+
+// Draws only a whole set of colours, and starts the next set afresh either way.
+std::uint32_t SkinLoader::apply()
+{
+    ui::SkinColours colours;
+    bool whole = true;
+    for (std::size_t role = 0; role < m_staged.size(); ++role) {
+        whole = whole && m_staged[role].has_value();
+        colours.rgb[role] = m_staged[role].value_or(0);
+    }
+    m_staged.fill(std::nullopt);
+    if (!whole)
+        return 0;
+    if (m_painter)
+        m_painter->apply_skin(colours);
+    return 1;
+}
+
+std::unique_ptr<SkinLoader> create_skin_loader(ui::SkinLibrary* painter)
+{
+    return std::make_unique<SkinLoader>(painter);
+}
+
+void load_skin_library(SkinLoader& loader)
+{
+    loader.loader().load_from_bytes(resources::find(skin_library_resource).value_or(std::string_view()));
 }
 
 void release_skin_loader(std::unique_ptr<SkinLoader>& loader)
@@ -44,7 +82,7 @@ void on_start_window_created(ui::Window& start_window, const PageFetcher& fetch)
         .set_caption(http::extract_between_markers(page, version_start_marker, version_end_marker));
 }
 
-void on_skin_confirm_clicked(ui::Window& start_window, const SkinLoader& loader)
+void on_skin_confirm_clicked(ui::Window& start_window, SkinLoader& loader)
 {
     const std::string_view data = stored_skin_data(start_window.combo_box(start_names::skin_combo).selected());
     if (data.empty())
@@ -52,11 +90,14 @@ void on_skin_confirm_clicked(ui::Window& start_window, const SkinLoader& loader)
     attach_skin_from_memory(loader, data, {}, 0, 0, 0);
 }
 
-void attach_skin_from_memory(const SkinLoader& loader, std::string_view skin_data, std::string_view password,
-                             int first, int second, int third)
+void attach_skin_from_memory(SkinLoader& loader, std::string_view skin_data, std::string_view password, int first,
+                             int second, int third)
 {
-    if (SkinLibrary* library = loader.library())
-        library->attach_res(skin_data, password, first, second, third);
+    dll_loader::MemoryDllLoader& dll = loader.loader();
+    const std::uint32_t attach = dll.get_export(skin_attach_export);
+    if (attach == 0)
+        return;
+    dll.call_function_address(attach, {dll.byte_set_address(skin_data), static_cast<std::uint32_t>(skin_data.size()), dll.text_address(password), static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(second), static_cast<std::uint32_t>(third)});
 }
 
 std::string fetch_page_over_http(std::string_view url)

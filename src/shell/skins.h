@@ -2,12 +2,16 @@
 
 // The latest-version text of the start window and the three stored window skins.
 
-#include "shell/skin_library.h"
+#include "shell/dll_loader/emulated_machine.h"
+#include "shell/dll_loader/memory_dll_loader.h"
+#include "ui/skin_library.h"
 #include "ui/window.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,23 +35,41 @@ inline constexpr std::array<StoredSkin, 3> stored_skins {{
 // The bytes of a stored skin by its combo row; empty for a row without a skin.
 std::string_view stored_skin_data(int row);
 
-// The program-lifetime holder of the skin library. No library: the skin button does nothing.
+// The skin library among the resources: a 32-bit Windows DLL, and the export that applies a skin.
+inline constexpr std::string_view skin_library_resource = "skins/skin_library.dll";
+inline constexpr std::string_view skin_attach_export = "SkinH_AttachRes";
+
+// The program's host module that the skin library imports from: SkinHost_Colour(role, 0xRRGGBB)
+// once per colour role of ui/skin_roles.h, then SkinHost_Apply(), which hands the whole set to the
+// skin painter. Both take their arguments off the stack (stdcall) and give 1 or 0.
+inline constexpr std::string_view skin_host_module = "skinhost.dll";
+
+// The program-lifetime skin loader: the emulated machine with the skin host module, and the one
+// MemoryDllLoader that maps the skin library into it. Its painter may be none: then the skin
+// library runs and nothing is drawn.
 class SkinLoader final {
 public:
-    SkinLoader() = default;
+    explicit SkinLoader(ui::SkinLibrary* painter);
     SkinLoader(const SkinLoader&) = delete;
     SkinLoader& operator=(const SkinLoader&) = delete;
 
-    void load(SkinLibrary* library) { m_library = library; }
-    SkinLibrary* library() const { return m_library; }
+    dll_loader::MemoryDllLoader& loader() { return m_loader; }
+    dll_loader::EmulatedMachine& machine() { return m_machine; }
 
 private:
-    SkinLibrary* m_library = nullptr;
+    std::uint32_t set_colour(std::uint32_t role, std::uint32_t rgb);
+    std::uint32_t apply();
+
+    ui::SkinLibrary* m_painter;
+    std::array<std::optional<std::uint32_t>, ui::skin_role_count> m_staged;
+    dll_loader::EmulatedMachine m_machine;
+    dll_loader::MemoryDllLoader m_loader;
 };
 
-std::unique_ptr<SkinLoader> create_skin_loader();
-// Puts the skin library into the loader; no skin is applied yet.
-void load_skin_library(SkinLoader& loader, SkinLibrary* library);
+std::unique_ptr<SkinLoader> create_skin_loader(ui::SkinLibrary* painter);
+// Maps the stored skin library into the loader, with no import resolver and no user data; a
+// library that does not load leaves the skin button without effect.
+void load_skin_library(SkinLoader& loader);
 void release_skin_loader(std::unique_ptr<SkinLoader>& loader);
 
 // The start window's created event: the text between "版本前缀" and "版本后缀" of the version page
@@ -55,11 +77,13 @@ void release_skin_loader(std::unique_ptr<SkinLoader>& loader);
 void on_start_window_created(ui::Window& start_window, const PageFetcher& fetch);
 
 // "确认": applies the skin of the combo's row; no selection does nothing.
-void on_skin_confirm_clicked(ui::Window& start_window, const SkinLoader& loader);
+void on_skin_confirm_clicked(ui::Window& start_window, SkinLoader& loader);
 
-// Hands the skin to the loader's library; nothing when no library is loaded.
-void attach_skin_from_memory(const SkinLoader& loader, std::string_view skin_data, std::string_view password,
-                             int first, int second, int third);
+// Calls SkinH_AttachRes of the mapped skin library with the skin's address in the machine, its
+// length, the password's address (0 for none) and the three integers; nothing when the library has
+// no such export. Its result is not looked at.
+void attach_skin_from_memory(SkinLoader& loader, std::string_view skin_data, std::string_view password, int first,
+                             int second, int third);
 
 // The page fetched with a GET over HTTP; empty text when the exchange fails. The start window waits
 // for it, so the request gives up after a few seconds.

@@ -21,8 +21,8 @@ constexpr std::array<CommandPage, 5> pages {{
     {names::debug_combo, names::debug_button, false, debug_command_rows},
 }};
 
-// The spawner page's input controls, in the column order of spawner_inputs_shown.
-constexpr std::array<std::string_view, spawner_input_count> spawner_input_controls {
+// The spawner page's input controls, in SpawnerInput order: edit boxes, and the option combo last.
+constexpr std::array<ui::AnyName, spawner_input_count> spawner_input_controls {
     names::spawner_name_box,
     names::condition_name_box,
     names::condition_value_box,
@@ -33,7 +33,7 @@ constexpr std::array<std::string_view, spawner_input_count> spawner_input_contro
 
 // The row chosen in a combo box, or nullptr when its index is outside the table.
 template <typename Row>
-const Row* chosen(const ui::Window& window, std::string_view combo, std::span<const Row> rows)
+const Row* chosen(const ui::Window& window, ui::ComboBoxName combo, std::span<const Row> rows)
 {
     const int index = window.combo_box(combo).selected();
     if (index < 0 || static_cast<std::size_t>(index) >= rows.size())
@@ -95,7 +95,9 @@ std::optional<std::string> spawner_fields(const ui::Window& window, const std::s
     std::string text = spawner;
     for (std::size_t i = 0; i < command.field_count; ++i) {
         const SpawnerField& field = command.fields[i];
-        const std::string& value = window.edit_box(spawner_input_controls[static_cast<std::size_t>(field.input)]).text();
+        // A field is always typed into one of the edit boxes.
+        const ui::EditBoxName box(spawner_input_controls[static_cast<std::size_t>(field.input)].text);
+        const std::string& value = window.edit_box(box).text();
         if (value.empty()) {
             if (field.required)
                 return std::nullopt;
@@ -140,39 +142,13 @@ void build_page_command(ui::Window& window, ui::DesktopServices& desktop, const 
     copy_command_preview_to_clipboard(window, desktop);
 }
 
-void on_general_command_build_clicked(ui::Window& window, ui::DesktopServices& desktop)
-{
-    build_page_command(window, desktop, pages[0]);
-}
-
-void on_item_command_build_clicked(ui::Window& window, ui::DesktopServices& desktop)
-{
-    build_page_command(window, desktop, pages[1]);
-}
-
-void on_mob_command_build_clicked(ui::Window& window, ui::DesktopServices& desktop)
-{
-    build_page_command(window, desktop, pages[2]);
-}
-
-void on_egg_command_build_clicked(ui::Window& window, ui::DesktopServices& desktop)
-{
-    build_page_command(window, desktop, pages[3]);
-}
-
-void on_debug_command_build_clicked(ui::Window& window, ui::DesktopServices& desktop)
-{
-    build_page_command(window, desktop, pages[4]);
-}
-
 void on_spawner_command_selected(ui::Window& window)
 {
-    const int index = window.combo_box(names::spawner_command_combo).selected();
-    if (index < 0 || static_cast<std::size_t>(index) >= spawner_inputs_shown.size())
+    const SpawnerCommand* command = chosen<SpawnerCommand>(window, names::spawner_command_combo, spawner_commands);
+    if (!command)
         return;
-    const auto& shown = spawner_inputs_shown[static_cast<std::size_t>(index)];
     for (std::size_t i = 0; i < spawner_input_count; ++i)
-        window.control(spawner_input_controls[i]).set_visible(shown[i]);
+        window.control(spawner_input_controls[i]).set_visible(command->shown[i]);
 }
 
 void on_spawner_command_build_clicked(ui::Window& window, ui::DesktopServices& desktop)

@@ -4,6 +4,7 @@
 // of input boxes, write them into the command preview box and copy them to the clipboard.
 
 #include "tools/command_tables.h"
+#include "ui/control_name.h"
 #include "ui/desktop_services.h"
 #include "ui/window.h"
 
@@ -14,8 +15,8 @@ namespace mm::tools {
 
 // One page of commands chosen in a combo box and built by a button.
 struct CommandPage {
-    std::string_view combo;
-    std::string_view button;
+    ui::ComboBoxName combo;
+    ui::ButtonName button;
     bool uses_scratch;  // the page's builder empties the scratch box first
     std::span<const CommandRow> rows;
 };
@@ -29,12 +30,6 @@ void copy_command_preview_to_clipboard(ui::Window& window, ui::DesktopServices& 
 
 // Builds the page's chosen row (Cancel in an input box builds nothing), then copies the preview.
 void build_page_command(ui::Window& window, ui::DesktopServices& desktop, const CommandPage& page);
-
-void on_general_command_build_clicked(ui::Window& window, ui::DesktopServices& desktop);
-void on_item_command_build_clicked(ui::Window& window, ui::DesktopServices& desktop);
-void on_mob_command_build_clicked(ui::Window& window, ui::DesktopServices& desktop);
-void on_egg_command_build_clicked(ui::Window& window, ui::DesktopServices& desktop);
-void on_debug_command_build_clicked(ui::Window& window, ui::DesktopServices& desktop);
 
 // Page 定点生成命令.
 void on_spawner_command_selected(ui::Window& window);

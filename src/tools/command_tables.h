@@ -83,7 +83,7 @@ inline constexpr std::array<CommandRow, 2> debug_command_rows {{
     {"执行指定技能行", "/mm t mechanic ", CommandJoin::Answer, {{{"技能行", "message{m=你打了我!}", "", ""}}}},
 }};
 
-// The inputs of page 定点生成命令, in the column order of spawner_inputs_shown.
+// The inputs of page 定点生成命令, in the column order of SpawnerCommand::shown.
 enum class SpawnerInput : std::size_t { SpawnerName,
                                         ConditionName,
                                         ConditionValue,
@@ -91,21 +91,6 @@ enum class SpawnerInput : std::size_t { SpawnerName,
                                         MobName,
                                         Option };
 inline constexpr std::size_t spawner_input_count = 6;
-
-// Which inputs each spawner command shows: spawner name, condition name, condition value,
-// condition action, mob name, option combo.
-inline constexpr std::array<std::array<bool, spawner_input_count>, 10> spawner_inputs_shown {{
-    {true, true, true, true, false, false},
-    {true, true, false, false, false, false},
-    {true, false, false, false, false, false},
-    {true, false, false, false, false, false},
-    {true, false, false, false, false, false},
-    {true, false, false, false, true, false},
-    {true, false, false, false, false, false},
-    {true, false, false, false, false, true},
-    {false, false, false, false, false, false},
-    {false, false, false, false, false, false},
-}};
 
 enum class SpawnerBuild {
     Fields,  // the command, the spawner name, then each field's content after a blank
@@ -128,19 +113,22 @@ struct SpawnerCommand {
     std::array<SpawnerField, 3> fields;
     std::size_t field_count;
     CommandInput ask;
+    // Which inputs the command shows: spawner name, condition name, condition value, condition
+    // action, mob name, option combo.
+    std::array<bool, spawner_input_count> shown;
 };
 
 inline constexpr std::array<SpawnerCommand, 10> spawner_commands {{
-    {"添加生成点条件,这将决定生成点冷却结束后是否生成实体", SpawnerBuild::Fields, "/mm s addcondition ", {{{SpawnerInput::ConditionName, true}, {SpawnerInput::ConditionValue, true}, {SpawnerInput::ConditionAction, false}}}, 3, {}},
-    {"移除生成点条件", SpawnerBuild::Fields, "/mm s removecondition ", {{{SpawnerInput::ConditionName, true}}}, 1, {}},
-    {"列出指定生成点的详细信息", SpawnerBuild::Fields, "/mm s info ", {}, 0, {}},
-    {"重置指定生成点的计时器与冷却", SpawnerBuild::Fields, "/mm s resettimers ", {}, 0, {}},
-    {"强制激活指定生成点", SpawnerBuild::Fields, "/mm s activate ", {}, 0, {}},
-    {"鼠标指定的方块上创建一个新的生成点", SpawnerBuild::Fields, "/mm s create ", {{{SpawnerInput::MobName, true}}}, 1, {}},
-    {"移除指定生成点", SpawnerBuild::Fields, "/mm s remove ", {}, 0, {}},
-    {"修改生成点的所有选项", SpawnerBuild::Options, "", {}, 0, {}},
-    {"定点生成基础命令", SpawnerBuild::Fixed, "/mm s", {}, 0, {}},
-    {"列出附近所有生成点的详细信息", SpawnerBuild::Ask, "/mm s listnear ", {}, 0, {"半径范围", "15", "", ""}},
+    {"添加生成点条件,这将决定生成点冷却结束后是否生成实体", SpawnerBuild::Fields, "/mm s addcondition ", {{{SpawnerInput::ConditionName, true}, {SpawnerInput::ConditionValue, true}, {SpawnerInput::ConditionAction, false}}}, 3, {}, {true, true, true, true, false, false}},
+    {"移除生成点条件", SpawnerBuild::Fields, "/mm s removecondition ", {{{SpawnerInput::ConditionName, true}}}, 1, {}, {true, true, false, false, false, false}},
+    {"列出指定生成点的详细信息", SpawnerBuild::Fields, "/mm s info ", {}, 0, {}, {true, false, false, false, false, false}},
+    {"重置指定生成点的计时器与冷却", SpawnerBuild::Fields, "/mm s resettimers ", {}, 0, {}, {true, false, false, false, false, false}},
+    {"强制激活指定生成点", SpawnerBuild::Fields, "/mm s activate ", {}, 0, {}, {true, false, false, false, false, false}},
+    {"鼠标指定的方块上创建一个新的生成点", SpawnerBuild::Fields, "/mm s create ", {{{SpawnerInput::MobName, true}}}, 1, {}, {true, false, false, false, true, false}},
+    {"移除指定生成点", SpawnerBuild::Fields, "/mm s remove ", {}, 0, {}, {true, false, false, false, false, false}},
+    {"修改生成点的所有选项", SpawnerBuild::Options, "", {}, 0, {}, {true, false, false, false, false, true}},
+    {"定点生成基础命令", SpawnerBuild::Fixed, "/mm s", {}, 0, {}, {false, false, false, false, false, false}},
+    {"列出附近所有生成点的详细信息", SpawnerBuild::Ask, "/mm s listnear ", {}, 0, {"半径范围", "15", "", ""}, {false, false, false, false, false, false}},
 }};
 
 // After OK in every input, the command is the option's command, the spawner name, its key and the

@@ -50,44 +50,4 @@ void copy_placeholder(ui::Window& window, ui::DesktopServices& desktop, const Pl
         static_cast<void>(desktop.set_clipboard_text(*text));
 }
 
-void on_special_char_copy_clicked(ui::Window& window, ui::DesktopServices& desktop)
-{
-    copy_placeholder(window, desktop, pickers[0]);
-}
-
-void on_color_code_copy_clicked(ui::Window& window, ui::DesktopServices& desktop)
-{
-    copy_placeholder(window, desktop, pickers[1]);
-}
-
-void on_caster_placeholder_copy_clicked(ui::Window& window, ui::DesktopServices& desktop)
-{
-    copy_placeholder(window, desktop, pickers[2]);
-}
-
-void on_skill_placeholder_copy_clicked(ui::Window& window, ui::DesktopServices& desktop)
-{
-    copy_placeholder(window, desktop, pickers[3]);
-}
-
-void on_target_placeholder_copy_clicked(ui::Window& window, ui::DesktopServices& desktop)
-{
-    copy_placeholder(window, desktop, pickers[4]);
-}
-
-void on_trigger_placeholder_copy_clicked(ui::Window& window, ui::DesktopServices& desktop)
-{
-    copy_placeholder(window, desktop, pickers[5]);
-}
-
-void on_score_random_placeholder_copy_clicked(ui::Window& window, ui::DesktopServices& desktop)
-{
-    copy_placeholder(window, desktop, pickers[6]);
-}
-
-void on_papi_placeholder_copy_clicked(ui::Window& window, ui::DesktopServices& desktop)
-{
-    copy_placeholder(window, desktop, pickers[7]);
-}
-
 }  // namespace mm::tools

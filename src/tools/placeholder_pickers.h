@@ -3,6 +3,7 @@
 // The placeholder pickers of page 特殊字符: a combo box of snippets and a copy button each.
 
 #include "tools/placeholder_tables.h"
+#include "ui/control_name.h"
 #include "ui/desktop_services.h"
 #include "ui/window.h"
 
@@ -14,9 +15,9 @@
 namespace mm::tools {
 
 struct PlaceholderPicker {
-    std::string_view group;
-    std::string_view combo;
-    std::string_view button;
+    ui::GroupBoxName group;
+    ui::ComboBoxName combo;
+    ui::ButtonName button;
     std::span<const PlaceholderRow> rows;
 };
 
@@ -29,14 +30,5 @@ std::optional<std::string> placeholder_text(const PlaceholderRow& row, ui::Deskt
 // Copies the chosen row's text. No row chosen or Cancel leaves the clipboard as it was; a clipboard
 // that cannot be opened is passed over without a message.
 void copy_placeholder(ui::Window& window, ui::DesktopServices& desktop, const PlaceholderPicker& picker);
-
-void on_special_char_copy_clicked(ui::Window& window, ui::DesktopServices& desktop);
-void on_color_code_copy_clicked(ui::Window& window, ui::DesktopServices& desktop);
-void on_caster_placeholder_copy_clicked(ui::Window& window, ui::DesktopServices& desktop);
-void on_skill_placeholder_copy_clicked(ui::Window& window, ui::DesktopServices& desktop);
-void on_target_placeholder_copy_clicked(ui::Window& window, ui::DesktopServices& desktop);
-void on_trigger_placeholder_copy_clicked(ui::Window& window, ui::DesktopServices& desktop);
-void on_score_random_placeholder_copy_clicked(ui::Window& window, ui::DesktopServices& desktop);
-void on_papi_placeholder_copy_clicked(ui::Window& window, ui::DesktopServices& desktop);
 
 }  // namespace mm::tools

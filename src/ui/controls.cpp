@@ -25,6 +25,13 @@ constexpr std::array<std::pair<ControlKind, std::string_view>, 12> kind_names {{
     {ControlKind::DropTarget, "drop"},
 }};
 
+// The text without its CR and LF bytes.
+std::string without_line_breaks(std::string text)
+{
+    std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
+    return text;
+}
+
 }  // namespace
 
 std::string_view kind_name(ControlKind kind)
@@ -86,7 +93,12 @@ void Control::place(Control* parent, int page, Geometry geometry, Appearance app
 
 void Control::notify(ChangeKind what)
 {
-    m_window.notify(*this, what);
+    m_window.notify(*this, Change {what});
+}
+
+void Control::notify(const Change& change)
+{
+    m_window.notify(*this, change);
 }
 
 void Control::fire(Event event)
@@ -103,14 +115,19 @@ EditBox::EditBox(Window& window, std::string name, bool multi_line, ScrollBars s
 
 void EditBox::set_text(std::string text)
 {
-    m_text = std::move(text);
+    m_text = m_multi_line ? std::move(text) : without_line_breaks(std::move(text));
+    ++m_revision;
     notify(ChangeKind::Text);
     fire(Event::Changed);
 }
 
 void EditBox::append(std::string_view text)
 {
-    m_text.append(text);
+    if (m_multi_line)
+        m_text.append(text);
+    else
+        m_text.append(without_line_breaks(std::string(text)));
+    ++m_revision;
     notify(ChangeKind::Text);
     fire(Event::Changed);
 }
@@ -186,7 +203,7 @@ std::string ItemList::item(int index) const
 void ItemList::add_item(std::string text)
 {
     m_items.push_back(std::move(text));
-    notify(ChangeKind::Items);
+    notify({ChangeKind::Items, ListEdit::Appended, count() - 1});
 }
 
 void ItemList::remove_item(int index)
@@ -198,7 +215,7 @@ void ItemList::remove_item(int index)
         m_selected = -1;
     else if (m_selected > index)
         --m_selected;
-    notify(ChangeKind::Items);
+    notify({ChangeKind::Items, ListEdit::Removed, index});
 }
 
 void ItemList::clear()
@@ -266,7 +283,7 @@ int ListView::insert_row(std::string first_cell)
     std::vector<std::string> cells(m_columns.empty() ? 1 : m_columns.size());
     cells[0] = std::move(first_cell);
     m_rows.push_back(std::move(cells));
-    notify(ChangeKind::Rows);
+    notify({ChangeKind::Rows, ListEdit::Appended, row_count() - 1});
     return row_count() - 1;
 }
 
@@ -281,7 +298,7 @@ void ListView::set_cell(int row, int column, std::string text)
         cells.resize(static_cast<std::size_t>(column) + 1);
     }
     cells[static_cast<std::size_t>(column)] = std::move(text);
-    notify(ChangeKind::Rows);
+    notify({ChangeKind::Rows, ListEdit::CellChanged, row, column});
 }
 
 void ListView::remove_row(int row)
@@ -293,7 +310,7 @@ void ListView::remove_row(int row)
         m_selected = -1;
     else if (m_selected > row)
         --m_selected;
-    notify(ChangeKind::Rows);
+    notify({ChangeKind::Rows, ListEdit::Removed, row});
 }
 
 void ListView::clear()
@@ -340,12 +357,12 @@ void BalloonTip::attach(const Control& target, std::string text, int /*icon*/)
     for (auto& [name, tip] : m_tips) {
         if (name == target.name()) {
             tip = std::move(text);
-            window().notify(target, ChangeKind::Tip);
+            window().notify(target, Change {ChangeKind::Tip});
             return;
         }
     }
     m_tips.emplace_back(target.name(), std::move(text));
-    window().notify(target, ChangeKind::Tip);
+    window().notify(target, Change {ChangeKind::Tip});
 }
 
 void BalloonTip::detach(const Control& target)
@@ -354,7 +371,7 @@ void BalloonTip::detach(const Control& target)
     if (it == m_tips.end())
         return;
     m_tips.erase(it);
-    window().notify(target, ChangeKind::Tip);
+    window().notify(target, Change {ChangeKind::Tip});
 }
 
 std::optional<std::string> BalloonTip::tip_for(std::string_view control_name) const

@@ -4,6 +4,7 @@
 // classes, which tell the window's observer; programmatic writes and user actions differ only in
 // which handlers they fire (see each method).
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,6 +51,23 @@ enum class ChangeKind { Text,
                         Rows,
                         Tip,
                         Enabled };
+
+// What a change did to a list's items or a list view's rows, so an observer can follow just that
+// part instead of the whole list.
+enum class ListEdit { Replaced,
+                      Appended,
+                      Removed,
+                      CellChanged };
+
+// The record an observer receives for every change. `list`, `index` and `column` describe Items
+// and Rows changes: the item or row appended, removed or changed (0-based) and, for a cell, its
+// column. A removal may also move the selection; it is told as the removal alone.
+struct Change {
+    ChangeKind what;
+    ListEdit list = ListEdit::Replaced;
+    int index = -1;
+    int column = -1;
+};
 
 struct Geometry {
     int left = 0;
@@ -108,6 +126,7 @@ public:
 
 protected:
     void notify(ChangeKind what);
+    void notify(const Change& change);
     void fire(Event event);
 
 private:
@@ -130,17 +149,21 @@ public:
     bool multi_line() const { return m_multi_line; }
     ScrollBars scroll_bars() const { return m_scroll_bars; }
 
-    // Multi-line boxes hold CR LF line ends.
+    // Multi-line boxes hold CR LF line ends; a single-line box never holds CR or LF: every text
+    // that enters it (written, appended, typed or pasted) loses them.
     const std::string& text() const { return m_text; }
     // Fires Changed once, even when the text is unchanged.
     void set_text(std::string text);
     // Appends at the end; fires Changed once.
     void append(std::string_view text);
-    // The user replaced the content: the same as set_text.
+    // The user replaced the content (typing or pasting): the same as set_text.
     void user_type(std::string text) { set_text(std::move(text)); }
+    // Counts the writes, so a reader can tell that the text is still the one it wrote.
+    std::uint64_t revision() const { return m_revision; }
 
 private:
     bool m_multi_line;
+    std::uint64_t m_revision = 0;
     ScrollBars m_scroll_bars;
     std::string m_text;
 };
@@ -271,6 +294,11 @@ private:
     std::vector<std::string> m_pages;
     int m_current = 0;
 };
+
+// A shown tip wraps its lines after about this many full-width characters, so a long tip reads as
+// a short paragraph instead of one line across the screen. Its colours are drawn readable on the
+// tip's background, in the same hue.
+inline constexpr int tip_line_characters = 34;
 
 // Holds the hover tips of other controls; a tip's text is a small subset of HTML.
 class BalloonTip final : public Control {

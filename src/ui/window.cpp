@@ -1,6 +1,7 @@
 #include "ui/window.h"
 
 #include <algorithm>
+#include <array>
 
 namespace mm::ui {
 
@@ -158,12 +159,22 @@ Control& Window::add(std::unique_ptr<Control> control)
     return ref;
 }
 
-void Window::notify(const Control& control, ChangeKind what)
+void Window::notify(const Control& control, const Change& change)
 {
-    // Copy: an observer may detach itself while it is told.
+    // Copy: an observer may detach itself while it is told. A few observers (the usual case) are
+    // copied without allocating, since a file read makes a change per line.
+    constexpr std::size_t few = 4;
+    if (m_observers.size() <= few) {
+        std::array<WindowObserver*, few> observers {};
+        std::copy(m_observers.begin(), m_observers.end(), observers.begin());
+        const std::size_t count = m_observers.size();
+        for (std::size_t i = 0; i < count; ++i)
+            observers[i]->change_recorded(control, change);
+        return;
+    }
     const auto observers = m_observers;
     for (WindowObserver* observer : observers)
-        observer->control_changed(control, what);
+        observer->change_recorded(control, change);
 }
 
 void Window::fire(const Control& control, Event event)

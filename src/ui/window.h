@@ -22,10 +22,15 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Told of every change of a window's controls, after the state changed and before any handler
+// that the change fires runs.
 class WindowObserver {
 public:
     virtual ~WindowObserver() = default;
-    virtual void control_changed(const Control& control, ChangeKind what) = 0;
+    // The whole record; by default passed on as its kind alone.
+    virtual void change_recorded(const Control& control, const Change& change) { control_changed(control, change.what); }
+    // For observers that need only the kind of state that changed.
+    virtual void control_changed(const Control& /*control*/, ChangeKind /*what*/) { }
 };
 
 using Handler = std::function<void()>;
@@ -173,7 +178,7 @@ public:
     Control& add(std::unique_ptr<Control> control);
 
     // Used by controls.
-    void notify(const Control& control, ChangeKind what);
+    void notify(const Control& control, const Change& change);
     void fire(const Control& control, Event event);
     void fire_drop(const Control& control, const std::string& paths);
     void uncheck_group_except(const RadioBox& keep);

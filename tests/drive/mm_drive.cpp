@@ -1,6 +1,6 @@
 // mm_drive PROGRAM_DIR SCRIPT: starts the program headless, as start-up does, with recording
-// desktop services, the recording skin library and no network, and runs a script of user actions,
-// one per line. See tests/drive/README.md.
+// desktop services, the skin library drawing into a recording painter and no network, and runs a
+// script of user actions, one per line. See tests/drive/README.md.
 
 #include "common/text.h"
 #include "resources/resources.h"
@@ -84,6 +84,7 @@ public:
               m_windows, m_desktop, [](std::string_view) { return std::string(); }, &m_skins)
     {
         m_program.start();
+        m_skins.watch(*m_program.skin_loader());
     }
 
     void run(Line line)

@@ -19,14 +19,14 @@ inline constexpr std::string_view droptable_header = "#**Mythicmobs掉落表生�
 class DroptableFixture {
 protected:
     const std::string& preview() const { return editor.edit_box(droptable_names::preview_box).text(); }
-    const std::vector<std::string>& items(std::string_view list) const { return editor.list_box(list).items(); }
+    const std::vector<std::string>& items(ui::ListBoxName list) const { return editor.list_box(list).items(); }
     const std::vector<std::vector<std::string>>& rows() const
     {
         return editor.list_view(droptable_names::drop_view).rows();
     }
-    void click(std::string_view button) { editor.button(button).user_click(); }
-    void type(std::string_view box, std::string text) { editor.edit_box(box).user_type(std::move(text)); }
-    void choose(std::string_view combo, int index) { editor.combo_box(combo).user_choose(index); }
+    void click(ui::ButtonName button) { editor.button(button).user_click(); }
+    void type(ui::EditBoxName box, std::string text) { editor.edit_box(box).user_type(std::move(text)); }
+    void choose(ui::ComboBoxName combo, int index) { editor.combo_box(combo).user_choose(index); }
 
     test::ProgramFixture program;
     ui::Window& editor = program.open_editor();

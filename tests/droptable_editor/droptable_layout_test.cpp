@@ -2,7 +2,9 @@
 
 #include "droptable_editor/droptable_format.h"
 #include "droptable_editor/droptable_names.h"
-#include "mob_editor/drop_kinds.h"
+#include "droptable_editor/droptable_reader.h"
+#include "editor/drop_kinds.h"
+#include "support/name_check.h"
 #include "support/window_fixture.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +23,7 @@ using ui::ControlKind;
 class DroptableLayoutTest : public testing::Test {
 protected:
     // The page of the drop-table page control that the control lies on, or -1.
-    int page_of(std::string_view name) const
+    int page_of(ui::AnyName name) const
     {
         const ui::Control& pages = editor.control(n::droptable_pages);
         const ui::Control* top = &editor.control(name);
@@ -36,50 +38,17 @@ protected:
 
 TEST_F(DroptableLayoutTest, EveryNameExistsWithItsKind)
 {
-    std::vector<std::pair<std::string_view, ControlKind>> names = {
-        {n::droptable_pages, ControlKind::PageControl},
-        {n::balloon_tip, ControlKind::BalloonTip},
-        {n::preview_box, ControlKind::EditBox},
-        {n::preview_button, ControlKind::Button},
-        {n::caster_condition_box, ControlKind::EditBox},
-        {n::caster_condition_list, ControlKind::ListBox},
-        {n::caster_condition_add_button, ControlKind::Button},
-        {n::caster_condition_delete_button, ControlKind::Button},
-        {n::caster_condition_clear_button, ControlKind::Button},
-        {n::conditions_help_button, ControlKind::Button},
-        {n::trigger_condition_box, ControlKind::EditBox},
-        {n::trigger_condition_list, ControlKind::ListBox},
-        {n::trigger_condition_add_button, ControlKind::Button},
-        {n::trigger_condition_delete_button, ControlKind::Button},
-        {n::trigger_condition_clear_button, ControlKind::Button},
-        {n::drop_kind_combo, ControlKind::ComboBox},
-        {n::drop_amount_box, ControlKind::EditBox},
-        {n::drop_chance_box, ControlKind::EditBox},
-        {n::drop_name_box, ControlKind::EditBox},
-        {n::drop_id_box, ControlKind::EditBox},
-        {n::drop_command_box, ControlKind::EditBox},
-        {n::drop_chance_label, ControlKind::Label},
-        {n::drop_view, ControlKind::ListView},
-        {n::drop_yaml_list, ControlKind::ListBox},
-        {n::drop_add_button, ControlKind::Button},
-        {n::drop_delete_button, ControlKind::Button},
-        {n::drop_clear_button, ControlKind::Button},
-    };
-    for (const DroptableBaseField& field : droptable_base_fields)
-        names.emplace_back(field.box, ControlKind::EditBox);
-    for (std::string_view box : n::help_boxes)
-        names.emplace_back(box, ControlKind::EditBox);
-    names.emplace_back(caster_conditions_section.list, ControlKind::ListBox);
-    names.emplace_back(trigger_conditions_section.list, ControlKind::ListBox);
-    for (const auto& [name, kind] : names) {
-        const ui::Control* control = editor.find(name);
-        ASSERT_NE(control, nullptr) << name;
-        EXPECT_EQ(control->kind(), kind) << name;
-    }
+    test::expect_names_exist(editor, n::all_names);
+    test::expect_names_exist(editor, n::help_boxes);
+    test::expect_names_exist(editor, droptable_reset_boxes);
+    for (const editor::FieldLine& field : droptable_base_fields)
+        test::expect_names_exist(editor, {field.box});
+    for (const ConditionSection* section : condition_sections)
+        test::expect_names_exist(editor, {section->input_box, section->add_button});
 }
 
 struct PlacedControl {
-    std::string_view name;
+    ui::AnyName name;
     int page;
     std::string_view group_caption;  // empty: not inside a captioned group box
 };
@@ -124,7 +93,7 @@ TEST_F(DroptableLayoutTest, FieldsSitOnTheirPagesInCaptionedGroups)
 
 TEST_F(DroptableLayoutTest, ButtonsBearTheirCaptions)
 {
-    const std::vector<std::pair<std::string_view, std::string_view>> buttons = {
+    const std::vector<std::pair<ui::ButtonName, std::string_view>> buttons = {
         {n::caster_condition_add_button, "添加"},
         {n::caster_condition_delete_button, "删除"},
         {n::caster_condition_clear_button, "清空"},
@@ -145,8 +114,8 @@ TEST_F(DroptableLayoutTest, ButtonsBearTheirCaptions)
 TEST_F(DroptableLayoutTest, DropTypeComboOffersTheFirstTwelveKinds)
 {
     std::vector<std::string> items;
-    for (std::size_t i = 0; i < mob_editor::droptable_drop_kind_count; ++i)
-        items.emplace_back(mob_editor::drop_kinds[i].combo_item);
+    for (std::size_t i = 0; i < editor::droptable_drop_kind_count; ++i)
+        items.emplace_back(editor::drop_kinds[i].combo_item);
     const ui::ComboBox& combo = editor.combo_box(n::drop_kind_combo);
     EXPECT_EQ(combo.items(), items);
     EXPECT_EQ(combo.count(), 12);
@@ -156,7 +125,7 @@ TEST_F(DroptableLayoutTest, DropTypeComboOffersTheFirstTwelveKinds)
 
 TEST_F(DroptableLayoutTest, StartStateIsRowZeroWithEmptyLists)
 {
-    const std::vector<std::pair<std::string_view, bool>> shown = {
+    const std::vector<std::pair<ui::EditBoxName, bool>> shown = {
         {n::drop_amount_box, true},
         {n::drop_chance_box, true},
         {n::drop_name_box, false},
@@ -174,7 +143,7 @@ TEST_F(DroptableLayoutTest, StartStateIsRowZeroWithEmptyLists)
     EXPECT_EQ(editor.list_view(n::drop_view).row_count(), 0);
     EXPECT_EQ(editor.list_box(n::caster_condition_list).count(), 0);
     EXPECT_EQ(editor.list_box(n::trigger_condition_list).count(), 0);
-    for (const DroptableBaseField& field : droptable_base_fields)
+    for (const editor::FieldLine& field : droptable_base_fields)
         EXPECT_TRUE(editor.edit_box(field.box).text().empty()) << field.box;
     EXPECT_FALSE(editor.button(n::preview_button).visible());
     EXPECT_TRUE(editor.edit_box(n::preview_box).text().empty());
@@ -191,7 +160,7 @@ TEST_F(DroptableLayoutTest, DropListViewHasTheSixColumns)
 // The help texts are fixed: read-only, and each begins with its own first words.
 TEST_F(DroptableLayoutTest, HelpBoxesHoldTheirFixedTexts)
 {
-    const std::vector<std::pair<std::string_view, std::string_view>> beginnings = {
+    const std::vector<std::pair<ui::EditBoxName, std::string_view>> beginnings = {
         {n::help_boxes[0], "掉落表格式"},
         {n::help_boxes[1], "条件格式："},
         {n::help_boxes[2], "仅处在群系: 冰原 内时,"},

@@ -6,6 +6,7 @@
 #include "droptable_editor/droptable_pages.h"
 #include "droptable_fixture.h"
 #include "support/case_name.h"
+#include "support/name_check.h"
 #include "support/text_diff.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +43,7 @@ protected:
 
 TEST_F(DroptablePagesTest, EveryBaseBoxRebuildsOnChange)
 {
-    for (const DroptableBaseField& field : droptable_base_fields) {
+    for (const editor::FieldLine& field : droptable_base_fields) {
         mark_preview();
         type(field.box, "");
         EXPECT_TRUE(rebuilt()) << field.box;
@@ -63,14 +64,13 @@ TEST_F(DroptablePagesTest, PreviewButtonRebuilds)
 
 struct ConditionPage {
     const char* name;
-    std::string_view box;
-    std::string_view list;
-    std::string_view add;
-    std::string_view remove;
-    std::string_view clear;
+    ui::EditBoxName box;
+    ui::ListBoxName list;
+    ui::ButtonName add;
+    ui::ButtonName remove;
+    ui::ButtonName clear;
     std::string_view key;
     std::string_view title;
-    void (*clear_function)(ui::Window&);
 };
 
 class ConditionPages : public DroptablePagesTest, public testing::WithParamInterface<ConditionPage> {
@@ -104,6 +104,14 @@ TEST_P(ConditionPages, AddAppendsAsTypedAndKeepsTheInput)
     EXPECT_TEXT_EQ(section({"biome{b=PLAINS} true", " raining  false ", "biome{b=PLAINS} true"}), preview());
 }
 
+// A pasted line break cannot add a YAML line that was never entered.
+TEST_P(ConditionPages, PastedLineBreaksStayOnOneLine)
+{
+    add("cond1\r\n  - evil");
+    EXPECT_EQ(items(page.list), (Items {"cond1  - evil"}));
+    EXPECT_TEXT_EQ(section({"cond1  - evil"}), preview());
+}
+
 TEST_P(ConditionPages, EmptyInputAddsNothingAndDoesNotRebuild)
 {
     add("a");
@@ -135,9 +143,9 @@ TEST_P(ConditionPages, ClearEmptiesTheListAndDropsTheSection)
     click(page.clear);
     EXPECT_TRUE(items(page.list).empty());
     EXPECT_TEXT_EQ(std::string(droptable_header), preview());
-    // The public clear rebuilds too, also on an empty list.
+    // Clear rebuilds also on an empty list.
     mark_preview();
-    page.clear_function(editor);
+    click(page.clear);
     EXPECT_TEXT_EQ(std::string(droptable_header), preview());
 }
 
@@ -145,12 +153,10 @@ INSTANTIATE_TEST_SUITE_P(
     DroptablePagesTest, ConditionPages,
     testing::Values(ConditionPage {"Caster", n::caster_condition_box, n::caster_condition_list,
                                    n::caster_condition_add_button, n::caster_condition_delete_button,
-                                   n::caster_condition_clear_button, "Conditions", "作用于施法者本身的条件",
-                                   on_droptable_caster_conditions_clear_clicked},
+                                   n::caster_condition_clear_button, "Conditions", "作用于施法者本身的条件"},
                     ConditionPage {"Trigger", n::trigger_condition_box, n::trigger_condition_list,
                                    n::trigger_condition_add_button, n::trigger_condition_delete_button,
-                                   n::trigger_condition_clear_button, "TriggerConditions", "作用于击杀实体的实体的条件",
-                                   on_droptable_trigger_conditions_clear_clicked}),
+                                   n::trigger_condition_clear_button, "TriggerConditions", "作用于击杀实体的实体的条件"}),
     test::CaseName());
 
 TEST_F(DroptablePagesTest, ConditionListsStayApart)
@@ -212,7 +218,7 @@ TEST_P(DropKinds, ShowTheirInputsAndAddTheirLine)
 TEST_P(DropKinds, AnyEmptyInputAddsNothing)
 {
     const DropCase& drop = GetParam();
-    std::vector<std::string_view> needed = {n::drop_amount_box, n::drop_chance_box};
+    std::vector<ui::EditBoxName> needed = {n::drop_amount_box, n::drop_chance_box};
     if (drop.command)
         needed.push_back(n::drop_command_box);
     if (drop.id)
@@ -220,8 +226,8 @@ TEST_P(DropKinds, AnyEmptyInputAddsNothing)
     if (drop.item_name)
         needed.push_back(n::drop_name_box);
     choose(n::drop_kind_combo, drop.kind);
-    for (std::string_view empty : needed) {
-        for (std::string_view box : needed)
+    for (const ui::EditBoxName empty : needed) {
+        for (const ui::EditBoxName box : needed)
             type(box, box == empty ? "" : "x");
         mark_preview();
         click(n::drop_add_button);
@@ -297,7 +303,7 @@ TEST_F(DroptablePagesTest, ClearEmptiesBothDropListsAndRebuilds)
     EXPECT_TRUE(items(n::drop_yaml_list).empty());
     EXPECT_TEXT_EQ(std::string(droptable_header), preview());
     mark_preview();
-    on_droptable_drops_clear_clicked(editor);
+    click(n::drop_clear_button);
     EXPECT_TEXT_EQ(std::string(droptable_header), preview());
 }
 
@@ -357,7 +363,7 @@ TEST_F(DroptablePagesTest, ChanceLabelRebuildsNothing)
 TEST_F(DroptablePagesTest, AmountAndChanceHoverPopUpTheirHelp)
 {
     const ui::BalloonTip& tips = editor.balloon_tip(n::balloon_tip);
-    EXPECT_FALSE(tips.tip_for(n::drop_amount_box).has_value());
+    EXPECT_FALSE(tips.tip_for(n::drop_amount_box.text()).has_value());
     mark_preview();
     editor.control(n::drop_amount_box).user_hover();
     editor.control(n::drop_chance_box).user_hover();
@@ -368,10 +374,10 @@ TEST_F(DroptablePagesTest, AmountAndChanceHoverPopUpTheirHelp)
                    "[在 MM 4.14.2, 小数将表示有多少概率额外掉落一个物品]\r\n"
                    "[    5.4, 表示必定掉落5个物品, 40%几率额外掉落1个物品]\r\n"
                    "[    9.85, 表示必定掉落9个物品, 85%几率额外掉落1个物品]",
-                   tips.tip_for(n::drop_amount_box).value_or(""));
+                   tips.tip_for(n::drop_amount_box.text()).value_or(""));
     EXPECT_TEXT_EQ("[值必须在0到1之间]\r\n[必须位于数量后方[也就是必须填写数量]]\r\n[所有掉落类型都支持几率]\r\n"
                    "[默认值为1]\r\n[1 = 100%]",
-                   tips.tip_for(n::drop_chance_box).value_or(""));
+                   tips.tip_for(n::drop_chance_box.text()).value_or(""));
 }
 
 }  // namespace

@@ -3,9 +3,10 @@
 #include "droptable_editor/droptable_format.h"
 #include "droptable_editor/droptable_kind.h"
 #include "droptable_editor/droptable_names.h"
-#include "mob_editor/drop_kinds.h"
+#include "editor/drop_kinds.h"
 #include "reader/reader_test_support.h"
 #include "support/case_name.h"
+#include "support/name_check.h"
 #include "support/text_diff.h"
 
 #include <gtest/gtest.h>
@@ -42,8 +43,8 @@ struct DroptablePagesState {
 DroptablePagesState state_of(const mm::ui::Window& window)
 {
     DroptablePagesState state;
-    for (std::string_view box : mm::reader::droptable_reset_boxes)
-        state.boxes[std::string(box)] = window.edit_box(box).text();
+    for (const mm::ui::EditBoxName box : mm::droptable_editor::droptable_reset_boxes)
+        state.boxes[std::string(box.text())] = window.edit_box(box).text();
     state.caster_conditions = window.list_box(names::caster_condition_list).items();
     state.trigger_conditions = window.list_box(names::trigger_condition_list).items();
     state.drop_lines = window.list_box(names::drop_yaml_list).items();
@@ -58,13 +59,13 @@ public:
         mm::reader::read_config_file(context, mm::droptable_editor::droptable_kind, path.string());
     }
 
-    void type(std::string_view box, std::string text) { window.edit_box(box).user_type(std::move(text)); }
-    void click(std::string_view button) { window.button(button).user_click(); }
+    void type(mm::ui::EditBoxName box, std::string text) { window.edit_box(box).user_type(std::move(text)); }
+    void click(mm::ui::ButtonName button) { window.button(button).user_click(); }
     const std::string& preview() const { return window.edit_box(names::preview_box).text(); }
     const std::vector<std::string>& messages() const { return program.desktop.messages; }
 
     // One drop of a kind through the page's own combo, inputs and add button.
-    void add_drop(int kind, const mm::mob_editor::DropInputs& inputs)
+    void add_drop(int kind, const mm::editor::DropInputs& inputs)
     {
         window.combo_box(names::drop_kind_combo).user_choose(kind);
         type(names::drop_command_box, inputs.command);
@@ -75,7 +76,7 @@ public:
         click(names::drop_add_button);
     }
 
-    void add_condition(std::string_view box, std::string_view button, std::string text)
+    void add_condition(mm::ui::EditBoxName box, mm::ui::ButtonName button, std::string text)
     {
         type(box, std::move(text));
         click(button);
@@ -94,7 +95,7 @@ public:
         add_condition(names::caster_condition_box, names::caster_condition_add_button, "biome{b=ICE_SPIKES}");
         add_condition(names::caster_condition_box, names::caster_condition_add_button, "night true");
         add_condition(names::trigger_condition_box, names::trigger_condition_add_button, "luck{l=>0} true");
-        const std::vector<mm::mob_editor::DropInputs> drops = {
+        const std::vector<mm::editor::DropInputs> drops = {
             {"", "", "", "10", "1"},
             {"", "", "sword1", "1", "0.5"},
             {"", "", "", "2-4", "0.25"},
@@ -119,7 +120,7 @@ TEST_F(DroptableReader, EveryFieldConditionAndDropKindRoundTripsThroughASavedFil
 {
     fill_every_field();
     const DroptablePagesState filled = state_of(window);
-    ASSERT_EQ(filled.drop_rows.size(), mm::mob_editor::droptable_drop_kind_count);
+    ASSERT_EQ(filled.drop_rows.size(), mm::editor::droptable_drop_kind_count);
     const std::string saved = preview();
 
     click("预览配置掉落表生成配置按钮");
@@ -147,8 +148,26 @@ TEST_F(DroptableReader, EveryFieldConditionAndDropKindRoundTripsThroughASavedFil
     EXPECT_EQ(read_back.drop_rows, filled.drop_rows);
     // The input boxes were emptied by the reset; the base boxes hold the file's values.
     for (const auto& field : mm::droptable_editor::droptable_base_fields)
-        EXPECT_EQ(read_back.boxes.at(std::string(field.box)), filled.boxes.at(std::string(field.box))) << field.box;
+        EXPECT_EQ(read_back.boxes.at(std::string(field.box.text())), filled.boxes.at(std::string(field.box.text()))) << field.box;
     EXPECT_EQ(messages(), std::vector<std::string> {std::string(load_message)});
+}
+
+// Blanks that a hand edit left after the tags change no value: counts, conditions and drop rows
+// read as from the file itself, the drop lines keeping the blanks as read.
+TEST_F(DroptableReader, BlanksAfterTheTagsChangeNoValue)
+{
+    fill_every_field();
+    const DroptablePagesState filled = state_of(window);
+    const std::string saved = preview();
+    drop_droptable_file(write_file("空格.yml", mm::test::with_blanks_after_tags(saved)));
+    DroptablePagesState read = state_of(window);
+    EXPECT_EQ(read.caster_conditions, filled.caster_conditions);
+    EXPECT_EQ(read.trigger_conditions, filled.trigger_conditions);
+    EXPECT_EQ(mm::test::without_blanks_at_ends(read.drop_lines), filled.drop_lines);
+    EXPECT_EQ(read.drop_rows, filled.drop_rows);
+    for (const auto& field : mm::droptable_editor::droptable_base_fields)
+        EXPECT_EQ(read.boxes.at(std::string(field.box.text())), filled.boxes.at(std::string(field.box.text()))) << field.box;
+    EXPECT_TEXT_EQ(saved, mm::test::without_blanks_at_line_ends(preview()));
 }
 
 TEST_F(DroptableReader, ThreeLineFileLeavesEverythingElseEmptyAndBringsThePagesToTheFront)
@@ -160,8 +179,8 @@ TEST_F(DroptableReader, ThreeLineFileLeavesEverythingElseEmptyAndBringsThePagesT
     drop_droptable_file(write_file("dt1.yml", file));
 
     for (const auto& [box, text] : state_of(window).boxes) {
-        const bool read = box == names::name_box || box == names::min_items_box;
-        EXPECT_EQ(text, read ? (box == names::name_box ? "dt1" : "2") : "") << box;
+        const bool read = box == names::name_box.text() || box == names::min_items_box.text();
+        EXPECT_EQ(text, read ? (box == names::name_box.text() ? "dt1" : "2") : "") << box;
     }
     EXPECT_TRUE(window.list_box(names::caster_condition_list).items().empty());
     EXPECT_TRUE(window.list_box(names::trigger_condition_list).items().empty());
@@ -183,7 +202,7 @@ TEST_F(DroptableReader, ThreeLineFileLeavesEverythingElseEmptyAndBringsThePagesT
 struct CountCase {
     const char* name;
     std::vector<std::string> lines;  // after the header line
-    std::string_view box;
+    mm::ui::EditBoxName box;
     std::string expected;
 };
 
@@ -262,7 +281,7 @@ struct DropLineCase {
     const char* name;
     std::string line;
     Cells cells;
-    std::size_t kind_count = mm::mob_editor::droptable_drop_kind_count;
+    std::size_t kind_count = mm::editor::droptable_drop_kind_count;
 };
 
 void PrintTo(const DropLineCase& drop_case, std::ostream* out)
@@ -274,7 +293,7 @@ class DropLineRows : public ::testing::TestWithParam<DropLineCase> { };
 
 TEST_P(DropLineRows, GiveTheCellsOfTheirKind)
 {
-    EXPECT_EQ(mm::reader::drop_row_of_line(GetParam().line, GetParam().kind_count), GetParam().cells);
+    EXPECT_EQ(mm::editor::drop_row_of_line(GetParam().line, GetParam().kind_count), GetParam().cells);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -473,22 +492,10 @@ TEST(DroptableReaderNames, EveryControlTheReaderUsesExistsWithItsKind)
 {
     mm::test::ProgramFixture program;
     const mm::ui::Window& window = program.open_editor();
-    using mm::ui::ControlKind;
-    auto expect_kind = [&window](std::string_view name, ControlKind kind) {
-        const mm::ui::Control* control = window.find(name);
-        ASSERT_NE(control, nullptr) << name;
-        EXPECT_EQ(control->kind(), kind) << name;
-    };
-    for (std::string_view box : mm::reader::droptable_reset_boxes)
-        expect_kind(box, ControlKind::EditBox);
+    mm::test::expect_names_exist(window, mm::droptable_editor::droptable_reset_boxes);
     for (const auto& field : mm::droptable_editor::droptable_base_fields)
-        expect_kind(field.box, ControlKind::EditBox);
-    expect_kind(mm::droptable_editor::caster_conditions_section.list, ControlKind::ListBox);
-    expect_kind(mm::droptable_editor::trigger_conditions_section.list, ControlKind::ListBox);
-    expect_kind(names::drop_yaml_list, ControlKind::ListBox);
-    expect_kind(names::drop_view, ControlKind::ListView);
-    expect_kind(names::preview_box, ControlKind::EditBox);
-    expect_kind(names::droptable_pages, ControlKind::PageControl);
+        mm::test::expect_names_exist(window, {field.box});
+    mm::test::expect_names_exist(window, {names::caster_condition_list, names::trigger_condition_list, names::drop_yaml_list, names::drop_view, names::preview_box, names::droptable_pages});
     // The reader fills the list view's six cells per row.
     EXPECT_EQ(window.list_view(names::drop_view).columns().size(), 6u);
 }

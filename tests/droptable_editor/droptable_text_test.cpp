@@ -4,6 +4,7 @@
 #include "droptable_editor/droptable_text.h"
 #include "droptable_fixture.h"
 #include "support/case_name.h"
+#include "support/name_check.h"
 #include "support/text_diff.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +34,7 @@ TEST_F(DroptableTextTest, EmptyPagesGiveTheHeaderLineAlone)
 
 struct BaseCase {
     const char* name;
-    std::vector<std::pair<std::string_view, std::string>> typed;
+    std::vector<std::pair<ui::EditBoxName, std::string>> typed;
     std::string expected_after_header;
 };
 

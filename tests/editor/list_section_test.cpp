@@ -258,4 +258,64 @@ TEST(InstalledListSection, DeleteAndClearButtonsChangeBothListsAndRebuildOnce)
     EXPECT_EQ(rebuilds, 3);
 }
 
+const char* const shared_buttons_layout = R"({
+  "window": {"name": "测试窗口", "title": "t", "geometry": [0, 0, 300, 200]},
+  "controls": [
+    {"name": "甲展示列表框", "kind": "list"},
+    {"name": "甲列表框", "kind": "list", "visible": false},
+    {"name": "乙展示列表框", "kind": "list"},
+    {"name": "乙列表框", "kind": "list", "visible": false},
+    {"name": "丙展示列表框", "kind": "list"},
+    {"name": "共用删除按钮", "kind": "button"},
+    {"name": "共用清空按钮", "kind": "button"},
+    {"name": "丙删除按钮", "kind": "button"},
+    {"name": "丙清空按钮", "kind": "button"}
+  ]})";
+
+// Two lists under one pair of buttons and a third on its own.
+TEST(InstalledListSections, SectionsSharingAButtonActTogetherAndRebuildOnce)
+{
+    auto window = load_window("w.json", [](std::string_view) -> std::optional<std::string> { return shared_buttons_layout; });
+    const std::vector<mm::editor::ListSectionControls> sections = {
+        {"甲展示列表框", "甲列表框", "共用删除按钮", "共用清空按钮"},
+        {"乙展示列表框", "乙列表框", "共用删除按钮", "共用清空按钮"},
+        {"丙展示列表框", "", "丙删除按钮", "丙清空按钮"},
+    };
+    mm::editor::install_list_sections(*window, sections, count_rebuild);
+    for (const auto& controls : sections) {
+        ListSection section = mm::editor::section_of(*window, controls);
+        section.add("1", "- 1");
+        section.add("2", "- 2");
+    }
+    rebuilds = 0;
+
+    // Each list with a selection loses its selected line; one without keeps its lines.
+    window->list_box("甲展示列表框").user_select(0);
+    window->list_box("丙展示列表框").user_select(1);
+    window->button("共用删除按钮").user_click();
+    EXPECT_EQ(window->list_box("甲展示列表框").items(), (std::vector<std::string> {"2"}));
+    EXPECT_EQ(window->list_box("甲列表框").items(), (std::vector<std::string> {"- 2"}));
+    EXPECT_EQ(window->list_box("乙列表框").count(), 2);
+    EXPECT_EQ(window->list_box("丙展示列表框").count(), 2);
+    EXPECT_EQ(rebuilds, 1);
+
+    window->list_box("乙展示列表框").user_select(1);
+    window->button("共用删除按钮").user_click();
+    EXPECT_EQ(window->list_box("甲列表框").items(), (std::vector<std::string> {"- 2"}));
+    EXPECT_EQ(window->list_box("乙列表框").items(), (std::vector<std::string> {"- 1"}));
+    EXPECT_EQ(rebuilds, 2);
+
+    window->button("共用清空按钮").user_click();
+    EXPECT_EQ(window->list_box("甲展示列表框").count() + window->list_box("甲列表框").count(), 0);
+    EXPECT_EQ(window->list_box("乙展示列表框").count() + window->list_box("乙列表框").count(), 0);
+    EXPECT_EQ(window->list_box("丙展示列表框").count(), 2);
+    EXPECT_EQ(rebuilds, 3);
+
+    window->button("丙删除按钮").user_click();
+    EXPECT_EQ(window->list_box("丙展示列表框").items(), (std::vector<std::string> {"1"}));
+    window->button("丙清空按钮").user_click();
+    EXPECT_EQ(window->list_box("丙展示列表框").count(), 0);
+    EXPECT_EQ(rebuilds, 5);
+}
+
 }  // namespace

@@ -65,7 +65,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, TipText,
                              TipCase {"CrLfBreaks", "a\r\nb\r\n", QStringLiteral("<qt>a<br>b<br></qt>")},
                              TipCase {"LfBreak", "a\nb", QStringLiteral("<qt>a<br>b</qt>")},
                              TipCase {"MarkupKept", "<font color = #D98719><b>提示</font></b>\r\n说明",
-                                      QString::fromUtf8("<qt><font color = #D98719><b>提示</font></b><br>说明</qt>")}),
+                                      QString::fromUtf8("<qt><font color = #D98719><b>提示</font></b><br>说明</qt>")},
+                             TipCase {"PlaceholdersAndColourCodesAsTyped", "请使用<&sq>替代 &6 <trigger.uuid> a&amp;b",
+                                      QString::fromUtf8("<qt>请使用&lt;&amp;sq>替代 &amp;6 &lt;trigger.uuid> a&amp;b</qt>")}),
                          [](const auto& param_info) { return std::string(param_info.param.name); });
 
 struct DropCase {

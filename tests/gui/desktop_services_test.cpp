@@ -88,6 +88,7 @@ struct InputCase {
     const char* typed;  // nullptr: keep the initial text
     bool ok;
     std::optional<std::string> reply;
+    const char* pasted = nullptr;  // pasted after typing
 };
 
 class InputBox : public ::testing::TestWithParam<InputCase> { };
@@ -110,6 +111,10 @@ TEST_P(InputBox, AnswersWithTheTextOrNothing)
             line->clear();
             QTest::keyClicks(line, QString::fromUtf8(c.typed));
         }
+        if (c.pasted) {
+            QGuiApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+            line->paste();
+        }
         auto* buttons = input->findChild<QDialogButtonBox*>();
         buttons->button(c.ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
     });
@@ -125,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, InputBox,
                              InputCase {"OkWithTypedText", "SkeletonKing", true, "SkeletonKing"},
                              InputCase {"OkWithInitialText", nullptr, true, "骷髅"},
                              InputCase {"OkWithNothing", "", true, ""},
-                             InputCase {"Cancel", "abc", false, std::nullopt}),
+                             InputCase {"Cancel", "abc", false, std::nullopt},
+                             InputCase {"PastedLinesGiveOneLine", "sp1", true, "sp1 /mm mobs killall", " \r\n/mm mobs killall\r\n"}),
                          [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(QtDesktopServices, ClipboardGetsTheText)

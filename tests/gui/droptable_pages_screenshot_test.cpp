@@ -40,7 +40,7 @@ protected:
 TEST_F(DroptablePagesOnScreen, DroptablePagesScreenshots)
 {
     qt_front::WindowView& editor = open_editor_view();
-    const auto saved = save_page_screenshots(editor, n::droptable_pages, "droptable_page");
+    const auto saved = save_page_screenshots(editor, n::droptable_pages.text(), "droptable_page");
     ASSERT_EQ(saved.size(), 4U);
     for (const auto& path : saved)
         EXPECT_EQ(QImage(QString::fromStdString(path.string())).size(), QSize(1212, 557)) << path.string();
@@ -49,7 +49,7 @@ TEST_F(DroptablePagesOnScreen, DroptablePagesScreenshots)
     ui::Window& window = *program.editor_window();
     window.edit_box(n::caster_condition_box).user_type("biome{b=SNOWY_PLAINS} true");
     window.button(n::caster_condition_add_button).user_click();
-    const auto filled = save_page_screenshots(editor, n::droptable_pages, "droptable_page_filled");
+    const auto filled = save_page_screenshots(editor, n::droptable_pages.text(), "droptable_page_filled");
     ASSERT_EQ(filled.size(), 4U);
     EXPECT_FALSE(QImage(QString::fromStdString(filled[3].string())).isNull());
 }
@@ -59,10 +59,10 @@ TEST_F(DroptablePagesOnScreen, CaptionsFitTheirWidgets)
 {
     qt_front::WindowView& editor = open_editor_view();
     show_and_settle(editor);
-    expect_captions_fit(editor, controls_in(n::droptable_pages));
+    expect_captions_fit(editor, controls_in(n::droptable_pages.text()));
     fill_drops();
     show_and_settle(editor);
-    expect_captions_fit(editor, controls_in(n::droptable_pages));
+    expect_captions_fit(editor, controls_in(n::droptable_pages.text()));
 }
 
 // Shown siblings neither overlap nor leave their parent; a page offers about 790 x 460.
@@ -71,7 +71,7 @@ TEST_F(DroptablePagesOnScreen, ControlsStayInsideTheirParentsWithoutOverlap)
     open_editor_view();
     for (int kind : {0, 7, 8}) {
         program.editor_window()->combo_box(n::drop_kind_combo).user_choose(kind);
-        expect_inside_parents_without_overlap(n::droptable_pages);
+        expect_inside_parents_without_overlap(n::droptable_pages.text());
     }
 }
 

@@ -23,9 +23,9 @@ using ItemPagesOnScreen = ProgramOnScreen;
 TEST_F(ItemPagesOnScreen, ItemPagesScreenshots)
 {
     qt_front::WindowView& editor = open_editor_view();
-    const auto saved = save_page_screenshots(editor, n::item_pages, "item_page");
+    const auto saved = save_page_screenshots(editor, n::item_pages.text(), "item_page");
     ASSERT_EQ(saved.size(), 6U);
-    const auto slot_pages = save_page_screenshots(editor, n::attribute_display_pages, "item_attribute_slot");
+    const auto slot_pages = save_page_screenshots(editor, n::attribute_display_pages.text(), "item_attribute_slot");
     ASSERT_EQ(slot_pages.size(), 7U);
     for (const auto& path : saved)
         EXPECT_EQ(QImage(QString::fromStdString(path.string())).size(), QSize(1212, 557)) << path.string();
@@ -35,7 +35,7 @@ TEST_F(ItemPagesOnScreen, CaptionsFitTheirWidgets)
 {
     qt_front::WindowView& editor = open_editor_view();
     show_and_settle(editor);
-    expect_captions_fit(editor, controls_in(n::item_pages));
+    expect_captions_fit(editor, controls_in(n::item_pages.text()));
 }
 
 }  // namespace

@@ -56,9 +56,9 @@ TEST_F(ItemReadOnScreen, DroppedItemFileFillsTheItemPages)
     const std::filesystem::path path = files.path() / "item.yml";
     std::ofstream(path, std::ios::binary) << saved;
     editor.button(names::enchant_clear_button).user_click();
-    for (std::string_view box : {names::name_box, names::id_box, names::lore_box})
+    for (const ui::EditBoxName box : {names::name_box, names::id_box, names::lore_box})
         editor.edit_box(box).user_type("");
-    ASSERT_EQ(view.widget_as<QListWidget>(names::enchant_display_list)->count(), 0);
+    ASSERT_EQ(view.widget_as<QListWidget>(names::enchant_display_list.text())->count(), 0);
 
     auto* item_radio = view.widget_as<QRadioButton>("读取配置项物品配置单选框");
     ASSERT_NE(item_radio, nullptr);
@@ -66,16 +66,16 @@ TEST_F(ItemReadOnScreen, DroppedItemFileFillsTheItemPages)
     ASSERT_TRUE(drop_files(view, {path}));
 
     EXPECT_EQ(desktop.messages, (std::vector<std::string> {"清除相对应的配置内容,并读取相对应的配置文件", "物品配置文件载入成功,开始分析文件"}));
-    EXPECT_EQ(view.widget_as<QLineEdit>(names::name_box)->text(), QString::fromUtf8("龍之剑"));
-    EXPECT_EQ(view.widget_as<QLineEdit>(names::id_box)->text(), QString::fromUtf8("NETHERITE_SWORD"));
-    EXPECT_EQ(view.widget_as<QPlainTextEdit>(names::lore_box)->toPlainText(), QString::fromUtf8("第一行 ☠\n第二行\n"));
-    auto* enchants = view.widget_as<QListWidget>(names::enchant_display_list);
+    EXPECT_EQ(view.widget_as<QLineEdit>(names::name_box.text())->text(), QString::fromUtf8("龍之剑"));
+    EXPECT_EQ(view.widget_as<QLineEdit>(names::id_box.text())->text(), QString::fromUtf8("NETHERITE_SWORD"));
+    EXPECT_EQ(view.widget_as<QPlainTextEdit>(names::lore_box.text())->toPlainText(), QString::fromUtf8("第一行 ☠\n第二行\n"));
+    auto* enchants = view.widget_as<QListWidget>(names::enchant_display_list.text());
     ASSERT_EQ(enchants->count(), 1);
     EXPECT_EQ(enchants->item(0)->text(), QString::fromUtf8("[锋利]增加武器对所有实体的伤害[1.25/级] 附魔等级[数值]：5"));
     EXPECT_EQ(view.widget_as<QTabWidget>("整体高级选择夹")->currentIndex(), 1);
-    EXPECT_EQ(view.widget_as<QTabWidget>(names::item_pages)->currentIndex(), 0);
+    EXPECT_EQ(view.widget_as<QTabWidget>(names::item_pages.text())->currentIndex(), 0);
     EXPECT_TEXT_EQ(saved, editor.edit_box(names::preview_box).text());
-    EXPECT_EQ(view.widget_as<QPlainTextEdit>(names::preview_box)->toPlainText(), qt_front::to_widget_lines(saved));
+    EXPECT_EQ(view.widget_as<QPlainTextEdit>(names::preview_box.text())->toPlainText(), qt_front::to_widget_lines(saved));
 }
 
 }  // namespace

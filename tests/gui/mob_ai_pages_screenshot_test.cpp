@@ -23,17 +23,17 @@ namespace n = mob_editor::ai_names;
 
 class AiPagesOnScreen : public ProgramOnScreen {
 protected:
-    void choose(qt_front::WindowView& view, std::string_view combo, int index)
+    void choose(qt_front::WindowView& view, ui::ComboBoxName combo, int index)
     {
         // A user's choice reaches the model as the widget's activated signal.
-        QComboBox* widget = view.widget_as<QComboBox>(combo);
+        QComboBox* widget = view.widget_as<QComboBox>(combo.text());
         widget->setCurrentIndex(index);
         emit widget->activated(index);
     }
 
-    void click(qt_front::WindowView& view, std::string_view button)
+    void click(qt_front::WindowView& view, ui::ButtonName button)
     {
-        view.widget_as<QPushButton>(button)->click();
+        view.widget_as<QPushButton>(button.text())->click();
     }
 
     // A goal of each shape and a few targets, added by clicking the widgets.
@@ -67,12 +67,12 @@ TEST_F(AiPagesOnScreen, PagesWithEntriesScreenshots)
     qt_front::WindowView& editor = open_editor_view();
     fill_lists(editor);
     EXPECT_EQ(desktop.pending_answers(), 0u);
-    EXPECT_EQ(editor.widget_as<QListWidget>(n::goal_display_list)->count(), 5);
-    EXPECT_EQ(editor.widget_as<QListWidget>(n::target_display_list)->count(), 3);
-    EXPECT_EQ(editor.widget_as<QListWidget>(n::goal_display_list)->item(1)->text().toStdString(),
+    EXPECT_EQ(editor.widget_as<QListWidget>(n::goal_display_list.text())->count(), 5);
+    EXPECT_EQ(editor.widget_as<QListWidget>(n::target_display_list.text())->count(), 3);
+    EXPECT_EQ(editor.widget_as<QListWidget>(n::goal_display_list.text())->item(1)->text().toStdString(),
               "[躲避玩家] [目标离生物本身的距离: 16] [逃跑的速度: 1.2] [安全速度: 1]  [仅限生物可用]");
 
-    const auto saved = save_page_screenshots(editor, n::mob_pages, "mob_ai");
+    const auto saved = save_page_screenshots(editor, n::mob_pages.text(), "mob_ai");
     ASSERT_GT(saved.size(), static_cast<std::size_t>(n::target_page));
     for (int page : {n::goal_page, n::target_page})
         EXPECT_FALSE(QImage(QString::fromStdString(saved[static_cast<std::size_t>(page)].string())).isNull());
@@ -85,7 +85,7 @@ TEST_F(AiPagesOnScreen, CaptionsAndItemsFitTheirWidgets)
     show_and_settle(editor);
     for (int page : {n::goal_page, n::target_page}) {
         SCOPED_TRACE(page);
-        const auto controls = controls_on_page(n::mob_pages, page);
+        const auto controls = controls_on_page(n::mob_pages.text(), page);
         EXPECT_GE(controls.size(), 15u);
         expect_captions_fit(editor, controls);
     }

@@ -4,8 +4,8 @@
 #include "gui_support.h"
 #include "program_fixture.h"
 
+#include "editor/drop_kinds.h"
 #include "mob_editor/drop_damage_names.h"
-#include "mob_editor/drop_kinds.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -52,7 +52,7 @@ TEST_F(DropDamageOnScreen, PagesWithEntriesScreenshots)
 {
     qt_front::WindowView& editor = open_editor_view();
     fill_lists();
-    const auto saved = save_page_screenshots(editor, n::mob_pages, "mob_drops_damage");
+    const auto saved = save_page_screenshots(editor, n::mob_pages.text(), "mob_drops_damage");
     ASSERT_GT(saved.size(), static_cast<std::size_t>(n::damage_page));
     for (int page : {n::drops_page, n::damage_page})
         EXPECT_FALSE(QImage(QString::fromStdString(saved[static_cast<std::size_t>(page)].string())).isNull());
@@ -72,12 +72,12 @@ TEST_F(DropDamageOnScreen, CaptionsFitForEveryDropKind)
     fill_lists();
     program.editor_window()->page_control(n::mob_pages).set_current(n::drops_page);
     show_and_settle(editor);
-    expect_captions_fit(editor, controls_on_page(n::mob_pages, n::damage_page));
-    for (int kind = 0; kind < static_cast<int>(mob_editor::drop_kinds.size()); ++kind) {
+    expect_captions_fit(editor, controls_on_page(n::mob_pages.text(), n::damage_page));
+    for (int kind = 0; kind < static_cast<int>(editor::drop_kinds.size()); ++kind) {
         SCOPED_TRACE(kind);
         program.editor_window()->combo_box(n::drop_kind_combo).user_choose(kind);
         show_and_settle(editor);
-        expect_captions_fit(editor, controls_on_page(n::mob_pages, n::drops_page));
+        expect_captions_fit(editor, controls_on_page(n::mob_pages.text(), n::drops_page));
     }
 }
 
@@ -88,11 +88,11 @@ TEST_F(DropDamageOnScreen, WidgetsFollowTheUsersDrops)
     program.editor_window()->page_control(n::mob_pages).set_current(n::drops_page);
     show_and_settle(editor);
 
-    auto* chance = editor.widget_as<QLineEdit>(n::chance_box);
-    auto* label = editor.widget_as<QLabel>(n::chance_label);
-    auto* amount = editor.widget_as<QLineEdit>(n::amount_box);
-    auto* view = editor.widget_as<QTreeWidget>(n::drops_view);
-    auto* add = editor.widget_as<QPushButton>(n::drop_add_button);
+    auto* chance = editor.widget_as<QLineEdit>(n::chance_box.text());
+    auto* label = editor.widget_as<QLabel>(n::chance_label.text());
+    auto* amount = editor.widget_as<QLineEdit>(n::amount_box.text());
+    auto* view = editor.widget_as<QTreeWidget>(n::drops_view.text());
+    auto* add = editor.widget_as<QPushButton>(n::drop_add_button.text());
     ASSERT_TRUE(chance && label && amount && view && add);
 
     QTest::keyClicks(amount, "3");
@@ -108,7 +108,7 @@ TEST_F(DropDamageOnScreen, WidgetsFollowTheUsersDrops)
     EXPECT_EQ(program.editor_window()->list_box(n::drops_yaml_list).items(),
               (std::vector<std::string> {"  - skillapi-exp 3 0.25  #[给予插件 SkillAPI 的经验]***"}));
 
-    editor.widget_as<QPushButton>(n::drop_clear_button)->click();
+    editor.widget_as<QPushButton>(n::drop_clear_button.text())->click();
     EXPECT_EQ(view->topLevelItemCount(), 0);
 }
 

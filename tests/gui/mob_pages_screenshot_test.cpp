@@ -24,7 +24,7 @@ using MobPagesOnScreen = ProgramOnScreen;
 TEST_F(MobPagesOnScreen, MobPagesScreenshots)
 {
     qt_front::WindowView& editor = open_editor_view();
-    const auto saved = save_page_screenshots(editor, n::mob_pages, "mob_page");
+    const auto saved = save_page_screenshots(editor, n::mob_pages.text(), "mob_page");
     ASSERT_EQ(saved.size(), 11U);
     for (const auto& path : saved)
         EXPECT_EQ(QImage(QString::fromStdString(path.string())).size(), QSize(1212, 557)) << path.string();
@@ -43,7 +43,7 @@ TEST_F(MobPagesOnScreen, CaptionsFitTheirWidgets)
     program.editor_window()->check_box(n::boss_bar_switch).user_click();
     show_and_settle(editor);
     std::vector<const ui::Control*> controls;
-    for (const auto& [control, page] : controls_on_pages(n::mob_pages))
+    for (const auto& [control, page] : controls_on_pages(n::mob_pages.text()))
         controls.push_back(control);
     expect_captions_fit(editor, controls);
 }
@@ -53,7 +53,7 @@ TEST_F(MobPagesOnScreen, ControlsStayInsideTheirParentsWithoutOverlap)
 {
     open_editor_view();
     program.editor_window()->check_box(n::boss_bar_switch).user_click();
-    expect_inside_parents_without_overlap(n::mob_pages);
+    expect_inside_parents_without_overlap(n::mob_pages.text());
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ protected:
     std::vector<const ui::Control*> page_controls()
     {
         std::vector<const ui::Control*> out;
-        for (const auto& [control, page] : controls_on_pages(options::options_pages)) {
+        for (const auto& [control, page] : controls_on_pages(options::options_pages.text())) {
             if (page >= 1)
                 out.push_back(control);
         }
@@ -44,7 +44,7 @@ protected:
             if (!control->visible())
                 continue;
             const ui::Geometry& g = control->geometry();
-            const bool on_pages = control->parent()->name() == options::options_pages;
+            const bool on_pages = control->parent()->name() == options::options_pages.text();
             const int width = on_pages ? control->parent()->geometry().width - 13 : control->parent()->geometry().width;
             const int height = on_pages ? control->parent()->geometry().height - 37 : control->parent()->geometry().height;
             EXPECT_GE(g.left, 0) << control->name();
@@ -66,7 +66,7 @@ TEST_F(SpecificOptionsOnScreen, OptionPagesScreenshots)
 {
     qt_front::WindowView& view = open_editor_view();
     editor().page_control("生物实体高级选择夹").user_choose(1);
-    const auto saved = save_page_screenshots(view, options::options_pages, "mob_options_page");
+    const auto saved = save_page_screenshots(view, options::options_pages.text(), "mob_options_page");
     ASSERT_EQ(saved.size(), 3U);
     for (const auto& path : saved)
         EXPECT_FALSE(QImage(QString::fromStdString(path.string())).isNull()) << path.string();
@@ -85,8 +85,8 @@ TEST_F(SpecificOptionsOnScreen, OptionPagesScreenshots)
 TEST_F(SpecificOptionsOnScreen, TextsFitAndNothingOverlapsForEveryChoice)
 {
     qt_front::WindowView& view = open_editor_view();
-    for (auto [owner_combo, option_combo] : {std::pair {n::kind_combo, n::option_combo},
-                                             std::pair {n::group_combo, n::group_option_combo}}) {
+    for (auto [owner_combo, option_combo] : {std::pair {n::kind_combo.text(), n::option_combo.text()},
+                                             std::pair {n::group_combo.text(), n::group_option_combo.text()}}) {
         ui::ComboBox& owners = editor().combo_box(owner_combo);
         for (int owner = 0; owner < owners.count(); ++owner) {
             SCOPED_TRACE(owners.item(owner));

@@ -5,6 +5,7 @@
 #include "shell/program.h"
 #include "shell/skins.h"
 #include "support/recording_desktop.h"
+#include "support/recording_skin_library.h"
 #include "support/window_fixture.h"
 #include "ui/window_manager.h"
 
@@ -84,6 +85,12 @@ TEST_F(SkinsOnScreen, EachSkinColoursTheStartWindowAndIsSaved)
         qt_front::WindowView& view = start_view();
         const QColor window = view.palette().color(QPalette::Window);
         const QColor text = view.palette().color(QPalette::WindowText);
+        // The window wears exactly the colours of the chosen skin file.
+        const ui::SkinColours skin = skin_file_colours(shell::stored_skin_data(look.row));
+        EXPECT_EQ(window.rgb() & 0xFFFFFFu, skin[ui::SkinRole::window]);
+        EXPECT_EQ(text.rgb() & 0xFFFFFFu, skin[ui::SkinRole::window_text]);
+        EXPECT_EQ(view.palette().color(QPalette::Button).rgb() & 0xFFFFFFu, skin[ui::SkinRole::button]);
+        EXPECT_EQ(view.palette().color(QPalette::Highlight).rgb() & 0xFFFFFFu, skin[ui::SkinRole::highlight]);
         EXPECT_GE(window.lightness(), look.min_window_lightness) << window.name().toStdString();
         EXPECT_LE(window.lightness(), look.max_window_lightness) << window.name().toStdString();
         EXPECT_LE(window.hslSaturation(), look.max_window_saturation) << window.name().toStdString();
@@ -131,54 +138,43 @@ TEST_F(SkinsOnScreen, LatestVersionShowsOnTheStartWindow)
     EXPECT_EQ(label->text(), QStringLiteral("2.6"));
 }
 
+TEST_F(SkinsOnScreen, ConfirmWithoutTouchingTheComboAppliesHeavyMetal)
+{
+    start_view().widget_as<QPushButton>(shell::start_names::skin_button)->click();
+    QApplication::processEvents();
+    const QColor untouched = start_view().palette().color(QPalette::Window);
+    apply_skin_row(2);
+    EXPECT_NE(start_view().palette().color(QPalette::Window), untouched);
+    apply_skin_row(0);
+    EXPECT_EQ(start_view().palette().color(QPalette::Window), untouched);
+}
+
+TEST_F(SkinsOnScreen, SecondSkinInARowStays)
+{
+    apply_skin_row(2);
+    const QColor black = start_view().palette().color(QPalette::Window);
+    apply_skin_row(1);
+    const QColor light_blue = start_view().palette().color(QPalette::Window);
+    EXPECT_NE(light_blue, black);
+    apply_skin_row(2);
+    apply_skin_row(1);
+    EXPECT_EQ(start_view().palette().color(QPalette::Window), light_blue);
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window), light_blue);
+}
+
 TEST_F(SkinsOnScreen, UnreadableSkinDataLeavesTheAppliedSkin)
 {
     apply_skin_row(1);
     const QColor before = QApplication::palette().color(QPalette::Window);
     const QString sheet = qApp->styleSheet();
     const std::string good(shell::stored_skin_data(2));
-    struct BadCase {
-        const char* name;
-        std::string data;
-    };
-    const BadCase cases[] = {
-        {"Empty", ""},
-        {"NoMark", good.substr(4)},
-        {"OtherMark", ".SHX" + good.substr(4)},
-        {"ShortColour", good + "window=#12345\n"},
-        {"NotHex", good + "base=#GG0000\n"},
-        {"ColourName", good + "text=red\n"},
-        {"LineWithoutEquals", good + "window\n"},
-        {"MissingKey", ".SHE\nwindow=#000000\n"},
-    };
-    for (const BadCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_FALSE(qt_front::parse_skin(c.data).has_value());
-        skins.attach_res(c.data, "", 0, 0, 0);
+    for (const std::string& bad : {good.substr(4), good.substr(0, good.size() / 2), std::string()}) {
+        shell::attach_skin_from_memory(*program.skin_loader(), bad, "", 0, 0, 0);
+        QApplication::processEvents();
         EXPECT_EQ(QApplication::palette().color(QPalette::Window), before);
+        EXPECT_EQ(start_view().palette().color(QPalette::Window), before);
         EXPECT_EQ(qApp->styleSheet(), sheet);
     }
-}
-
-TEST_F(SkinsOnScreen, SkinDataAllowsCommentsUnknownKeysAndCrLf)
-{
-    const std::string data = ".SHE\r\n# a comment\r\n\r\nwindow=#102030\r\nwindow_text=#F0F0F0\r\nbase=#000000\r\n"
-                             "alternate_base=#111111\r\ntext=#FFFFFF\r\nbutton=#202020\r\nbutton_text=#EEEEEE\r\n"
-                             "highlight=#3366CC\r\nhighlighted_text=#FFFFFF\r\nborder=#404040\r\nshadow_depth=#010101\r\n";
-    const auto colours = qt_front::parse_skin(data);
-    ASSERT_TRUE(colours.has_value());
-    EXPECT_EQ(colours->window, QColor(0x10, 0x20, 0x30));
-    EXPECT_EQ(colours->highlight, QColor(0x33, 0x66, 0xCC));
-    skins.attach_res(data, "", 0, 0, 0);
-    QApplication::processEvents();
-    EXPECT_EQ(start_view().palette().color(QPalette::Window), QColor(0x10, 0x20, 0x30));
-    EXPECT_EQ(start_view().palette().color(QPalette::Highlight), QColor(0x33, 0x66, 0xCC));
-}
-
-TEST_F(SkinsOnScreen, EveryStoredSkinIsReadable)
-{
-    for (int row = 0; row < static_cast<int>(shell::stored_skins.size()); ++row)
-        EXPECT_TRUE(qt_front::parse_skin(shell::stored_skin_data(row)).has_value()) << row;
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ protected:
         const ui::Window& window = *program.editor_window();
         for (const auto& control : window.controls()) {
             for (const ui::Control* p = control->parent(); p; p = p->parent()) {
-                if (p->name() == n::command_pages || p->name() == n::placeholder_pages) {
+                if (p->name() == n::command_pages.text() || p->name() == n::placeholder_pages.text()) {
                     out.push_back(control.get());
                     break;
                 }
@@ -41,9 +41,9 @@ protected:
 TEST_F(ToolPagesOnScreen, ToolPagesScreenshots)
 {
     qt_front::WindowView& editor = open_editor_view();
-    const auto commands = save_page_screenshots(editor, n::command_pages, "tool_command_page");
+    const auto commands = save_page_screenshots(editor, n::command_pages.text(), "tool_command_page");
     ASSERT_EQ(commands.size(), 6U);
-    const auto placeholders = save_page_screenshots(editor, n::placeholder_pages, "tool_placeholder_page");
+    const auto placeholders = save_page_screenshots(editor, n::placeholder_pages.text(), "tool_placeholder_page");
     ASSERT_EQ(placeholders.size(), 1U);
     for (const auto& path : commands)
         EXPECT_EQ(QImage(QString::fromStdString(path.string())).size(), QSize(1212, 557)) << path.string();

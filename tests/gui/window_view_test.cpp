@@ -4,10 +4,12 @@
 #include "support/text_diff.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -196,6 +198,18 @@ TEST_F(SampleWindow, MultiLineTypingGivesCrLf)
     EXPECT_EQ(changed, 3);
 }
 
+// Pasting lines into a one-line box leaves one line in the model and in the widget.
+TEST_F(SampleWindow, PasteIntoAOneLineBoxGivesOneLine)
+{
+    show_view();
+    auto& line = widget<QLineEdit>("单行编辑框");
+    line.setFocus();
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("sp1\r\n/mm mobs killall"));
+    line.paste();
+    EXPECT_EQ(window->edit_box("单行编辑框").text(), "sp1/mm mobs killall");
+    EXPECT_EQ(line.text(), QString::fromUtf8("sp1/mm mobs killall"));
+}
+
 TEST_F(SampleWindow, RewritingWithTheSameTextKeepsTheCaret)
 {
     show_view();
@@ -343,8 +357,8 @@ TEST_F(SampleWindow, ListViewShowsRowsAndReportsTheUsersRow)
     auto& tree = widget<QTreeWidget>("超级列表框");
     EXPECT_EQ(tree.headerItem()->text(0), QString::fromUtf8("名称"));
     EXPECT_EQ(tree.headerItem()->text(1), QString::fromUtf8("数值"));
-    EXPECT_EQ(tree.columnWidth(0), 120);
-    EXPECT_EQ(tree.columnWidth(1), 80);
+    // The columns share the list's width (sized to their contents).
+    EXPECT_EQ(tree.columnWidth(0) + tree.columnWidth(1), tree.viewport()->width());
 
     ui::ListView& model = window->list_view("超级列表框");
     model.insert_row("骷髅");

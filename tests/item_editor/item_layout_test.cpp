@@ -1,8 +1,10 @@
 // The item pages' names and tables against the real editor layout.
 
-#include "item_editor/dye_colour.h"
+#include "common/text.h"
+#include "editor/dye_colour.h"
 #include "item_editor/item_names.h"
 #include "item_editor/item_tables.h"
+#include "support/name_check.h"
 #include "support/window_fixture.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +16,9 @@
 
 namespace mm::item_editor {
 namespace {
+
+using editor::dye_colours;
+using editor::DyeColour;
 
 using ui::ControlKind;
 
@@ -34,74 +39,19 @@ std::vector<std::string> column_of(const Table& table, Column column)
 
 TEST_F(ItemLayoutTest, EveryNameExistsWithItsKind)
 {
-    namespace n = item_names;
-    std::vector<std::pair<std::string_view, ControlKind>> names = {
-        {n::item_pages, ControlKind::PageControl},
-        {n::balloon_tip, ControlKind::BalloonTip},
-        {n::preview_box, ControlKind::EditBox},
-        {n::preview_button, ControlKind::Button},
-        {n::lore_box, ControlKind::EditBox},
-        {n::attribute_slot_combo, ControlKind::ComboBox},
-        {n::attribute_name_combo, ControlKind::ComboBox},
-        {n::attribute_value_box, ControlKind::EditBox},
-        {n::attribute_add_button, ControlKind::Button},
-        {n::attribute_delete_button, ControlKind::Button},
-        {n::attribute_clear_button, ControlKind::Button},
-        {n::attribute_display_pages, ControlKind::PageControl},
-        {n::attribute_yaml_pages, ControlKind::PageControl},
-        {n::option_yes_no_combo, ControlKind::ComboBox},
-        {n::option_yes_radio, ControlKind::RadioBox},
-        {n::option_no_radio, ControlKind::RadioBox},
-        {n::option_yes_no_add_button, ControlKind::Button},
-        {n::option_value_combo, ControlKind::ComboBox},
-        {n::option_value_box, ControlKind::EditBox},
-        {n::option_value_add_button, ControlKind::Button},
-        {n::player_head_site_button, ControlKind::Button},
-        {n::dye_colour_combo, ControlKind::ComboBox},
-        {n::dye_colour_copy_button, ControlKind::Button},
-        {n::option_display_list, ControlKind::ListBox},
-        {n::option_yaml_list, ControlKind::ListBox},
-        {n::option_delete_button, ControlKind::Button},
-        {n::option_clear_button, ControlKind::Button},
-        {n::enchant_combo, ControlKind::ComboBox},
-        {n::enchant_level_box, ControlKind::EditBox},
-        {n::enchant_add_button, ControlKind::Button},
-        {n::enchant_delete_button, ControlKind::Button},
-        {n::enchant_clear_button, ControlKind::Button},
-        {n::enchant_display_list, ControlKind::ListBox},
-        {n::enchant_yaml_list, ControlKind::ListBox},
-        {n::potion_combo, ControlKind::ComboBox},
-        {n::potion_duration_box, ControlKind::EditBox},
-        {n::potion_level_box, ControlKind::EditBox},
-        {n::potion_add_button, ControlKind::Button},
-        {n::potion_delete_button, ControlKind::Button},
-        {n::potion_clear_button, ControlKind::Button},
-        {n::potion_display_list, ControlKind::ListBox},
-        {n::potion_yaml_list, ControlKind::ListBox},
-        {n::potion_help_box, ControlKind::EditBox},
-    };
-    for (const ItemBaseField& field : item_base_fields)
-        names.emplace_back(field.box, ControlKind::EditBox);
-    for (std::string_view label : n::tip_labels)
-        names.emplace_back(label, ControlKind::Label);
-    for (const AttributeSlot& slot : attribute_slots) {
-        names.emplace_back(slot.display_list, ControlKind::ListBox);
-        names.emplace_back(slot.yaml_list, ControlKind::ListBox);
-    }
-    for (const HideFlag& flag : hide_flags) {
-        names.emplace_back(flag.show_radio, ControlKind::RadioBox);
-        names.emplace_back(flag.hide_radio, ControlKind::RadioBox);
-    }
-    for (const auto& [name, kind] : names) {
-        const ui::Control* control = editor.find(name);
-        ASSERT_NE(control, nullptr) << name;
-        EXPECT_EQ(control->kind(), kind) << name;
-    }
+    test::expect_names_exist(editor, item_names::all_names);
+    test::expect_names_exist(editor, item_names::tip_labels);
+    for (const editor::FieldLine& field : item_base_fields)
+        test::expect_names_exist(editor, {field.box});
+    for (const AttributeSlot& slot : attribute_slots)
+        test::expect_names_exist(editor, {slot.display_list, slot.yaml_list});
+    for (const HideFlag& flag : hide_flags)
+        test::expect_names_exist(editor, {flag.show_radio, flag.hide_radio});
 }
 
 TEST_F(ItemLayoutTest, CombosHoldTheTablesAndShowTheFirstRow)
 {
-    const std::vector<std::pair<std::string_view, std::vector<std::string>>> combos = {
+    const std::vector<std::pair<ui::ComboBoxName, std::vector<std::string>>> combos = {
         {item_names::attribute_slot_combo, column_of(attribute_slots, &AttributeSlot::label)},
         {item_names::attribute_name_combo, column_of(item_attributes, &ItemAttribute::label)},
         {item_names::option_yes_no_combo, column_of(item_yes_no_options, &ItemOption::label)},
@@ -152,11 +102,11 @@ TEST_F(ItemLayoutTest, RadioPairsStartOnShowAndYes)
 
 TEST_F(ItemLayoutTest, BaseFieldsSitInGroupsCaptionedByTheirField)
 {
-    for (const ItemBaseField& field : item_base_fields) {
+    for (const editor::FieldLine& field : item_base_fields) {
         const ui::Control* group = editor.control(field.box).parent();
         ASSERT_NE(group, nullptr) << field.box;
         EXPECT_EQ(group->kind(), ControlKind::GroupBox) << field.box;
-        EXPECT_EQ(group->caption(), field.caption) << field.box;
+        EXPECT_EQ(group->caption(), common::text_between_markers(field.suffix, "#[", "]***")) << field.box;
     }
     EXPECT_EQ(editor.control(item_names::name_box).parent()->appearance().text_color, "#FF0000");
     EXPECT_EQ(editor.control(item_names::id_box).parent()->appearance().text_color, "#FF0000");

@@ -4,6 +4,7 @@
 #include "item_editor/item_names.h"
 #include "item_editor/item_pages.h"
 #include "item_editor/item_tables.h"
+#include "support/name_check.h"
 #include "support/text_diff.h"
 #include "support/window_fixture.h"
 
@@ -23,13 +24,13 @@ constexpr std::string_view header = "#**Mythicmobs物品配置生成**禁止删�
 class ItemPagesTest : public testing::Test {
 protected:
     const std::string& preview() const { return editor.edit_box(n::preview_box).text(); }
-    const Items& items(std::string_view list) const { return editor.list_box(list).items(); }
-    void click(std::string_view button) { editor.button(button).user_click(); }
-    void type(std::string_view box, std::string text) { editor.edit_box(box).user_type(std::move(text)); }
-    void choose(std::string_view combo, int index) { editor.combo_box(combo).user_choose(index); }
-    std::optional<std::string> tip(std::string_view control) const
+    const Items& items(ui::ListBoxName list) const { return editor.list_box(list).items(); }
+    void click(ui::ButtonName button) { editor.button(button).user_click(); }
+    void type(ui::EditBoxName box, std::string text) { editor.edit_box(box).user_type(std::move(text)); }
+    void choose(ui::ComboBoxName combo, int index) { editor.combo_box(combo).user_choose(index); }
+    std::optional<std::string> tip(ui::AnyName control) const
     {
-        return editor.balloon_tip(n::balloon_tip).tip_for(control);
+        return editor.balloon_tip(n::balloon_tip).tip_for(control.text);
     }
 
     test::ProgramFixture program;
@@ -40,11 +41,11 @@ TEST_F(ItemPagesTest, EveryBaseBoxAndRadioRebuildsOnce)
 {
     int rebuilds = 0;
     editor.on(n::preview_box, ui::Event::Changed, [&rebuilds] { ++rebuilds; });
-    std::vector<std::string_view> boxes;
-    for (const ItemBaseField& field : item_base_fields)
+    std::vector<ui::EditBoxName> boxes;
+    for (const editor::FieldLine& field : item_base_fields)
         boxes.push_back(field.box);
     boxes.push_back(n::lore_box);
-    for (std::string_view box : boxes) {
+    for (const ui::EditBoxName box : boxes) {
         rebuilds = 0;
         type(box, "v");
         EXPECT_EQ(rebuilds, 1) << box;
@@ -246,22 +247,22 @@ TEST_F(ItemPagesTest, ClearOperationsEmptyBothListsAndRebuild)
 {
     struct Case {
         const char* name;
-        std::string_view display;
-        std::string_view yaml;
-        void (*clear)(ui::Window&);
+        ui::ListBoxName display;
+        ui::ListBoxName yaml;
+        ui::ButtonName clear;
     };
     const Case cases[] = {
-        {"Options", n::option_display_list, n::option_yaml_list, on_item_options_clear_clicked},
-        {"Enchantments", n::enchant_display_list, n::enchant_yaml_list, on_item_enchants_clear_clicked},
-        {"PotionEffects", n::potion_display_list, n::potion_yaml_list, on_item_potion_effects_clear_clicked},
-        {"Attributes", attribute_slots[5].display_list, attribute_slots[5].yaml_list, on_item_attributes_clear_clicked},
+        {"Options", n::option_display_list, n::option_yaml_list, n::option_clear_button},
+        {"Enchantments", n::enchant_display_list, n::enchant_yaml_list, n::enchant_clear_button},
+        {"PotionEffects", n::potion_display_list, n::potion_yaml_list, n::potion_clear_button},
+        {"Attributes", attribute_slots[5].display_list, attribute_slots[5].yaml_list, n::attribute_clear_button},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         editor.list_box(c.display).add_item("d");
         editor.list_box(c.yaml).add_item("  y");
         editor.edit_box(n::preview_box).set_text("");
-        c.clear(editor);
+        click(c.clear);
         EXPECT_TRUE(items(c.display).empty());
         EXPECT_TRUE(items(c.yaml).empty());
         EXPECT_TEXT_EQ(std::string(header), preview());
@@ -272,7 +273,7 @@ TEST_F(ItemPagesTest, HoverTipsFollowTheComboRow)
 {
     struct Case {
         const char* name;
-        std::string_view combo;
+        ui::ComboBoxName combo;
         int row;
         std::string tip;
     };

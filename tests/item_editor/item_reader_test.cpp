@@ -5,6 +5,7 @@
 #include "item_editor/item_text.h"
 #include "reader/reader_test_support.h"
 #include "support/case_name.h"
+#include "support/name_check.h"
 #include "support/text_diff.h"
 
 #include <gtest/gtest.h>
@@ -26,15 +27,15 @@ constexpr std::string_view load_message = "物品配置文件载入成功,开始
 constexpr std::string_view warning = "未检测到正确的本辅助生成的物品配置";
 
 // Every list of the item pages, display and YAML.
-std::vector<std::string_view> item_lists()
+std::vector<mm::ui::ListBoxName> item_lists()
 {
-    std::vector<std::string_view> lists;
+    std::vector<mm::ui::ListBoxName> lists;
     for (const auto& slot : attribute_slots) {
         lists.push_back(slot.display_list);
         lists.push_back(slot.yaml_list);
     }
-    for (std::string_view list : {names::option_display_list, names::option_yaml_list, names::enchant_display_list,
-                                  names::enchant_yaml_list, names::potion_display_list, names::potion_yaml_list})
+    for (const mm::ui::ListBoxName list : {names::option_display_list, names::option_yaml_list, names::enchant_display_list,
+                                           names::enchant_yaml_list, names::potion_display_list, names::potion_yaml_list})
         lists.push_back(list);
     return lists;
 }
@@ -51,28 +52,23 @@ ItemPagesState state_of(const mm::ui::Window& window)
 {
     ItemPagesState state;
     for (const auto& field : mm::item_editor::item_base_fields)
-        state.boxes[std::string(field.box)] = window.edit_box(field.box).text();
-    state.boxes[std::string(names::lore_box)] = window.edit_box(names::lore_box).text();
-    for (std::string_view list : item_lists())
-        state.lists[std::string(list)] = window.list_box(list).items();
+        state.boxes[std::string(field.box.text())] = window.edit_box(field.box).text();
+    state.boxes[std::string(names::lore_box.text())] = window.edit_box(names::lore_box).text();
+    for (const mm::ui::ListBoxName list : item_lists())
+        state.lists[std::string(list.text())] = window.list_box(list).items();
     for (const auto& flag : hide_flags) {
-        state.radios[std::string(flag.show_radio)] = window.radio_box(flag.show_radio).checked();
-        state.radios[std::string(flag.hide_radio)] = window.radio_box(flag.hide_radio).checked();
+        state.radios[std::string(flag.show_radio.text())] = window.radio_box(flag.show_radio).checked();
+        state.radios[std::string(flag.hide_radio.text())] = window.radio_box(flag.hide_radio).checked();
     }
     return state;
 }
 
 class ItemReader : public ::testing::Test, public mm::test::ReaderFixture {
 protected:
-    void type(std::string_view box, std::string text) { window.edit_box(box).user_type(std::move(text)); }
-    void choose(std::string_view combo, int index) { window.combo_box(combo).user_choose(static_cast<int>(index)); }
-    void click(std::string_view control)
-    {
-        if (window.control(control).kind() == mm::ui::ControlKind::RadioBox)
-            window.radio_box(control).user_click();
-        else
-            window.button(control).user_click();
-    }
+    void type(mm::ui::EditBoxName box, std::string text) { window.edit_box(box).user_type(std::move(text)); }
+    void choose(mm::ui::ComboBoxName combo, int index) { window.combo_box(combo).user_choose(static_cast<int>(index)); }
+    void click(mm::ui::RadioBoxName radio) { window.radio_box(radio).user_click(); }
+    void click(mm::ui::ButtonName button) { window.button(button).user_click(); }
 
     // Fills every base field and the lore, and adds every row of every table through the pages'
     // own add buttons; `hidden_parity` picks which hidden flags are set (even or odd rows).
@@ -159,7 +155,7 @@ TEST_F(ItemReader, EveryTableRowRoundTripsThroughAFile)
         for (const auto& [box, text] : emptied.boxes)
             EXPECT_EQ(text, "") << box;
         for (const auto& flag : hide_flags)
-            EXPECT_TRUE(emptied.radios.at(std::string(flag.show_radio))) << flag.flag;
+            EXPECT_TRUE(emptied.radios.at(std::string(flag.show_radio.text()))) << flag.flag;
 
         drop_item_file(write_file("神剑.yml", saved));
         EXPECT_TEXT_EQ(saved, item_preview());
@@ -169,6 +165,24 @@ TEST_F(ItemReader, EveryTableRowRoundTripsThroughAFile)
 
         drop_item_file(write_file("empty.yml", crlf_lines({item_header_line})));
     }
+}
+
+// Blanks that a hand edit left after the tags change no value (lore lines included): the pages
+// read as from the file itself, the YAML lines keeping the blanks as read.
+TEST_F(ItemReader, BlanksAfterTheTagsChangeNoValue)
+{
+    fill_every_row(1);
+    type(names::lore_box, "第一行 'a'\r\n\r\n第三行\r\n");
+    const ItemPagesState filled = state_of(window);
+    const std::string saved = item_preview();
+    drop_item_file(write_file("空格.yml", mm::test::with_blanks_after_tags(saved)));
+    const ItemPagesState read = state_of(window);
+    for (const auto& [box, text] : filled.boxes)
+        EXPECT_EQ(read.boxes.at(box), text) << box;
+    EXPECT_EQ(read.radios, filled.radios);
+    for (const auto& [list, items] : filled.lists)
+        EXPECT_EQ(mm::test::without_blanks_at_ends(read.lists.at(list)), items) << list;
+    EXPECT_TEXT_EQ(saved, mm::test::without_blanks_at_line_ends(item_preview()));
 }
 
 TEST_F(ItemReader, MatchResetsAndBringsTheItemPagesToTheFront)
@@ -183,7 +197,7 @@ TEST_F(ItemReader, MatchResetsAndBringsTheItemPagesToTheFront)
     EXPECT_EQ(window.page_control("预览配置高级选择夹").current(), 1);
     EXPECT_EQ(window.page_control(names::item_pages).current(), 0);
     EXPECT_EQ(program.desktop.messages, std::vector<std::string> {std::string(load_message)});
-    EXPECT_EQ(text("预览配置检测编辑框"), crlf_lines({item_header_line, "剑:  #[内部名]***"}));
+    EXPECT_EQ(text(mm::reader::reader_names::parse_buffer), crlf_lines({item_header_line, "剑:  #[内部名]***"}));
 }
 
 struct HeaderCase {
@@ -295,7 +309,7 @@ TEST_F(ItemReader, FileWithoutHeaderTwiceAppendsEverySectionTwice)
 struct SectionCase {
     const char* name;
     std::vector<std::string> body;  // the lines after the header line
-    std::string_view list;
+    mm::ui::ListBoxName list;
     std::vector<std::string> expected;
 };
 
@@ -420,7 +434,7 @@ TEST_P(UnreadableItemFile, SaysWhyAndReadsNothing)
 {
     window.edit_box(names::id_box).user_type("OLD");
     const std::string preview_before = item_preview();
-    const std::string buffer_before = text("预览配置检测编辑框");
+    const std::string buffer_before = text(mm::reader::reader_names::parse_buffer);
     const auto path = GetParam().create ? write_file("u.yml", GetParam().bytes) : program.program_directory() / "缺失.yml";
     drop_item_file(path);
     ASSERT_EQ(program.desktop.messages.size(), 1u);
@@ -429,7 +443,7 @@ TEST_P(UnreadableItemFile, SaysWhyAndReadsNothing)
     EXPECT_NE(message.find(GetParam().reason), std::string::npos) << message;
     EXPECT_EQ(text(names::id_box), "OLD");
     EXPECT_EQ(item_preview(), preview_before);
-    EXPECT_EQ(text("预览配置检测编辑框"), buffer_before);
+    EXPECT_EQ(text(mm::reader::reader_names::parse_buffer), buffer_before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -492,14 +506,14 @@ TEST_F(ItemReader, ResetEmptiesEveryFieldAndListButKeepsChoices)
     fill_every_row(0);
     choose(names::enchant_combo, 5);
     choose(names::attribute_slot_combo, 4);
-    mm::reader::reset_item_editor(window);
+    mm::item_editor::reset_item_editor(window);
     const ItemPagesState state = state_of(window);
     for (const auto& [list, listed] : state.lists)
         EXPECT_TRUE(listed.empty()) << list;
     for (const auto& [box, boxed] : state.boxes)
         EXPECT_EQ(boxed, "") << box;
-    for (std::string_view box : {names::attribute_value_box, names::option_value_box, names::enchant_level_box,
-                                 names::potion_duration_box, names::potion_level_box})
+    for (const mm::ui::EditBoxName box : {names::attribute_value_box, names::option_value_box, names::enchant_level_box,
+                                          names::potion_duration_box, names::potion_level_box})
         EXPECT_EQ(text(box), "") << box;
     for (const auto& flag : hide_flags) {
         EXPECT_TRUE(window.radio_box(flag.show_radio).checked()) << flag.flag;

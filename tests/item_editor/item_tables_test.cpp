@@ -1,6 +1,6 @@
 // The item tables against the rows of the item pages' documentation, and the lines they make.
 
-#include "item_editor/dye_colour.h"
+#include "editor/dye_colour.h"
 #include "item_editor/item_lines.h"
 #include "item_editor/item_tables.h"
 
@@ -11,6 +11,8 @@
 
 namespace mm::item_editor {
 namespace {
+
+using editor::dye_colours;
 
 TEST(ItemTablesTest, RowCounts)
 {
@@ -47,8 +49,8 @@ TEST(ItemTablesTest, SlotBlocksHaveTheirHeadersAndEndMarkers)
         EXPECT_EQ(attribute_block_end(attribute_slots[i]), cases[i].end);
     }
     EXPECT_EQ(attribute_slots[3].tab, "头部");
-    EXPECT_EQ(attribute_slots[6].display_list, "物品配置物品原版属性脚部穿着物品时激活属性展示列表框");
-    EXPECT_EQ(attribute_slots[6].yaml_list, "物品配置物品原版属性脚部穿着物品时激活属性列表框");
+    EXPECT_EQ(attribute_slots[6].display_list.text(), "物品配置物品原版属性脚部穿着物品时激活属性展示列表框");
+    EXPECT_EQ(attribute_slots[6].yaml_list.text(), "物品配置物品原版属性脚部穿着物品时激活属性列表框");
 }
 
 TEST(ItemTablesTest, AttributeLines)
@@ -156,8 +158,8 @@ TEST(ItemTablesTest, HideLinesUseTheFullWidthColon)
     };
     for (std::size_t i = 0; i < std::size(lines); ++i)
         EXPECT_EQ(hide_line(hide_flags[i]), lines[i]);
-    EXPECT_EQ(hide_flags[0].show_radio, "物品配置隐藏指定NBT原版属性显示单选框");
-    EXPECT_EQ(hide_flags[0].hide_radio, "物品配置隐藏指定NBT原版属性隐藏单选框");
+    EXPECT_EQ(hide_flags[0].show_radio.text(), "物品配置隐藏指定NBT原版属性显示单选框");
+    EXPECT_EQ(hide_flags[0].hide_radio.text(), "物品配置隐藏指定NBT原版属性隐藏单选框");
     EXPECT_EQ(find_hide_flag("DYE"), 3);
     EXPECT_EQ(find_hide_flag("HIDE_DYE"), -1);
 }

@@ -4,6 +4,7 @@
 #include "item_editor/item_names.h"
 #include "item_editor/item_tables.h"
 #include "item_editor/item_text.h"
+#include "support/name_check.h"
 #include "support/text_diff.h"
 #include "support/window_fixture.h"
 
@@ -23,7 +24,7 @@ protected:
         refresh_item_preview(editor);
         return editor.edit_box(item_names::preview_box).text();
     }
-    ui::ListBox& list(std::string_view name) { return editor.list_box(name); }
+    ui::ListBox& list(ui::ListBoxName name) { return editor.list_box(name); }
 
     test::ProgramFixture program;
     ui::Window& editor = program.open_editor();
@@ -35,11 +36,12 @@ TEST_F(ItemTextTest, NothingFilledGivesTheHeaderLineAlone)
     EXPECT_EQ(item_header_line, "#**Mythicmobs物品配置生成**禁止删除本行**检测用**");
 }
 
+// Values go in as typed, except that a quote inside single quotes is doubled.
 TEST_F(ItemTextTest, ValuesAreWrittenAsTyped)
 {
     editor.edit_box(item_names::id_box).set_text(" ");
     editor.edit_box(item_names::display_box).set_text("A'B");
-    EXPECT_TEXT_EQ(std::string(header) + "  Id:    #[物品ID]***\r\n  Display: 'A'B'  #[物品显示名]***\r\n", preview());
+    EXPECT_TEXT_EQ(std::string(header) + "  Id:    #[物品ID]***\r\n  Display: 'A''B'  #[物品显示名]***\r\n", preview());
 }
 
 TEST_F(ItemTextTest, AttributesHeaderFollowsTheDisplayListsAndBlocksTheirYamlLists)
@@ -65,8 +67,8 @@ TEST_F(ItemTextTest, ListSectionsFollowTheirDisplayLists)
 {
     struct Case {
         const char* name;
-        std::string_view display;
-        std::string_view yaml;
+        ui::ListBoxName display;
+        ui::ListBoxName yaml;
         std::string_view section_header;
         std::string_view section_end;
     };

@@ -4,6 +4,7 @@
 #include "mob_editor/ai_lines.h"
 #include "mob_editor/ai_names.h"
 #include "mob_editor/ai_selector_tables.h"
+#include "support/name_check.h"
 #include "support/window_fixture.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +40,7 @@ protected:
     std::vector<std::string> goal_yaml() const { return window.list_box(names::goal_yaml_list).items(); }
     std::vector<std::string> targets() const { return window.list_box(names::target_display_list).items(); }
 
-    void click(std::string_view button) { window.button(button).user_click(); }
+    void click(mm::ui::ButtonName button) { window.button(button).user_click(); }
     void answer(std::optional<std::string> reply) { fixture.desktop.queue_answer(std::move(reply)); }
 
     ProgramFixture fixture;
@@ -47,7 +48,7 @@ protected:
 };
 
 // The page of the mob page control that holds the control.
-int mob_page_of(const Window& window, std::string_view name)
+int mob_page_of(const Window& window, mm::ui::AnyName name)
 {
     const mm::ui::Control* c = &window.control(name);
     const mm::ui::Control* pages = &window.control(names::mob_pages);
@@ -58,41 +59,12 @@ int mob_page_of(const Window& window, std::string_view name)
 
 TEST_F(AiPages, EveryNameTheCodeUsesExistsWithItsKindOnItsPage)
 {
-    struct Used {
-        std::string_view name;
-        ControlKind kind;
-        int page;
-    };
-    std::vector<Used> used = {
-        {names::goal_delete_button, ControlKind::Button, names::goal_page},
-        {names::goal_clear_button, ControlKind::Button, names::goal_page},
-        {names::goal_help_button, ControlKind::Button, names::goal_page},
-        {names::goal_display_group, ControlKind::GroupBox, names::goal_page},
-        {names::goal_display_list, ControlKind::ListBox, names::goal_page},
-        {names::goal_yaml_list, ControlKind::ListBox, names::goal_page},
-        {names::cache_keys_box, ControlKind::EditBox, names::goal_page},
-        {names::cache_display_box, ControlKind::EditBox, names::goal_page},
-        {names::target_delete_button, ControlKind::Button, names::target_page},
-        {names::target_clear_button, ControlKind::Button, names::target_page},
-        {names::target_help_button, ControlKind::Button, names::target_page},
-        {names::target_display_group, ControlKind::GroupBox, names::target_page},
-        {names::target_display_list, ControlKind::ListBox, names::target_page},
-        {names::target_yaml_list, ControlKind::ListBox, names::target_page},
-    };
-    for (const auto& [groups, page] : {std::pair {std::span<const mob::AiGroup>(mob::ai_goal_groups), names::goal_page},
-                                       std::pair {std::span<const mob::AiGroup>(mob::ai_target_groups), names::target_page}}) {
-        for (const mob::AiGroup& group : groups) {
-            used.push_back({group.group_box, ControlKind::GroupBox, page});
-            used.push_back({group.combo, ControlKind::ComboBox, page});
-            used.push_back({group.add_button, ControlKind::Button, page});
-        }
-    }
-    for (const Used& u : used) {
-        SCOPED_TRACE(std::string(u.name));
-        const mm::ui::Control* control = window.find(u.name);
-        ASSERT_NE(control, nullptr);
-        EXPECT_EQ(control->kind(), u.kind);
-        EXPECT_EQ(mob_page_of(window, u.name), u.page);
+    mm::test::expect_names_exist(window, {names::mob_pages});
+    for (const auto& [page_names, page] : {std::pair {std::span<const mm::ui::AnyName>(names::goal_page_names), names::goal_page},
+                                           std::pair {std::span<const mm::ui::AnyName>(names::target_page_names), names::target_page}}) {
+        mm::test::expect_names_exist(window, page_names);
+        for (const mm::ui::AnyName name : page_names)
+            EXPECT_EQ(mob_page_of(window, name), page) << name.text;
     }
     EXPECT_EQ(window.page_control(names::mob_pages).pages()[names::goal_page], "AI自定义实体的行动");
     EXPECT_EQ(window.page_control(names::mob_pages).pages()[names::target_page], "AI自定义实体的目标选择");
@@ -103,7 +75,7 @@ TEST_F(AiPages, CaptionsVisibilityAndStartState)
     for (std::span<const mob::AiGroup> groups :
          {std::span<const mob::AiGroup>(mob::ai_goal_groups), std::span<const mob::AiGroup>(mob::ai_target_groups)}) {
         for (const mob::AiGroup& group : groups) {
-            SCOPED_TRACE(std::string(group.combo));
+            SCOPED_TRACE(std::string(group.combo.text()));
             EXPECT_EQ(window.control(group.group_box).caption(), group.tag);
             EXPECT_EQ(window.button(group.add_button).caption(), "添加");
             EXPECT_EQ(window.control(group.combo).parent(), &window.control(group.group_box));
@@ -111,7 +83,7 @@ TEST_F(AiPages, CaptionsVisibilityAndStartState)
             EXPECT_EQ(window.combo_box(group.combo).selected(), 0);
         }
     }
-    const std::vector<std::pair<std::string_view, std::string_view>> captions = {
+    const std::vector<std::pair<mm::ui::ButtonName, std::string_view>> captions = {
         {names::goal_delete_button, "删除"},
         {names::goal_clear_button, "清空"},
         {names::goal_help_button, "AI自定义实体的行动教程网址"},
@@ -120,13 +92,13 @@ TEST_F(AiPages, CaptionsVisibilityAndStartState)
         {names::target_help_button, "AI自定义实体的目标选择教程网址"},
     };
     for (const auto& [name, caption] : captions)
-        EXPECT_EQ(window.control(name).caption(), caption) << name;
+        EXPECT_EQ(window.control(name).caption(), caption) << name.text();
 
-    for (std::string_view hidden : {names::goal_yaml_list, names::target_yaml_list, names::cache_keys_box,
-                                    names::cache_display_box})
-        EXPECT_FALSE(window.control(hidden).visible()) << hidden;
-    for (std::string_view shown : {names::goal_display_list, names::target_display_list})
-        EXPECT_TRUE(window.control(shown).visible()) << shown;
+    for (mm::ui::AnyName hidden : {mm::ui::AnyName(names::goal_yaml_list), mm::ui::AnyName(names::target_yaml_list),
+                                   mm::ui::AnyName(names::cache_keys_box), mm::ui::AnyName(names::cache_display_box)})
+        EXPECT_FALSE(window.control(hidden).visible()) << hidden.text;
+    for (mm::ui::ListBoxName shown : {names::goal_display_list, names::target_display_list})
+        EXPECT_TRUE(window.control(shown).visible()) << shown.text();
     EXPECT_TRUE(goals().empty());
     EXPECT_TRUE(goal_yaml().empty());
     EXPECT_TRUE(targets().empty());
@@ -238,9 +210,9 @@ TEST_F(AiPages, GoalsAskTheirParametersInOrder)
     using Prompts = std::vector<std::pair<std::string, std::string>>;
     struct Case {
         const char* name;
-        std::string_view combo;
+        mm::ui::ComboBoxName combo;
         int row;
-        std::string_view button;
+        mm::ui::ButtonName button;
         Prompts prompts;
     };
     const std::vector<Case> cases = {
@@ -335,16 +307,16 @@ TEST_F(AiPages, HandlersRebuildTheMobTextAndHelpOpensThePage)
     EXPECT_EQ(fixture.desktop.opened_urls, (std::vector<std::string> {url, url}));
 }
 
-// The reader's reset empties the sections through the public clear functions.
-TEST_F(AiPages, ClearFunctionsEmptyBothListsOfTheirSectionOnly)
+// Each clear button empties both lists of its own section only.
+TEST_F(AiPages, ClearButtonsEmptyBothListsOfTheirSectionOnly)
 {
     click(names::goal_all_entities_add);
     click(names::target_all_entities_add);
-    mob::on_ai_goals_clear_clicked(window);
+    click(names::goal_clear_button);
     EXPECT_TRUE(goals().empty());
     EXPECT_TRUE(goal_yaml().empty());
     EXPECT_EQ(targets().size(), 1u);
-    mob::on_ai_targets_clear_clicked(window);
+    click(names::target_clear_button);
     EXPECT_TRUE(targets().empty());
     EXPECT_TRUE(window.list_box(names::target_yaml_list).items().empty());
     EXPECT_EQ(window.edit_box(preview_box).text().find("AI"), std::string::npos);

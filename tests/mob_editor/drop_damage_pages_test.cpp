@@ -1,9 +1,10 @@
 #include "mob_editor/mob_drops_damage_pages.h"
 
+#include "editor/drop_kinds.h"
 #include "mob_editor/damage_causes.h"
 #include "mob_editor/drop_damage_names.h"
-#include "mob_editor/drop_kinds.h"
 #include "mob_editor/mob_names.h"
+#include "support/name_check.h"
 #include "support/window_fixture.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@ using mm::ui::ControlKind;
 using mm::ui::Window;
 namespace names = mm::mob_editor::drop_damage_names;
 namespace mob = mm::mob_editor;
+using Names = std::initializer_list<mm::ui::AnyName>;
 
 class DropDamagePages : public ::testing::Test {
 protected:
@@ -64,48 +66,13 @@ protected:
 
 TEST_F(DropDamagePages, EveryNameTheCodeUsesExistsWithItsKind)
 {
-    const std::vector<std::pair<std::string_view, ControlKind>> used = {
-        {names::mob_pages, ControlKind::PageControl},
-        {names::balloon_tip, ControlKind::BalloonTip},
-        {names::drop_kind_group, ControlKind::GroupBox},
-        {names::drop_kind_combo, ControlKind::ComboBox},
-        {names::drop_add_button, ControlKind::Button},
-        {names::drop_delete_button, ControlKind::Button},
-        {names::drop_clear_button, ControlKind::Button},
-        {names::amount_group, ControlKind::GroupBox},
-        {names::amount_box, ControlKind::EditBox},
-        {names::chance_group, ControlKind::GroupBox},
-        {names::chance_box, ControlKind::EditBox},
-        {names::chance_label, ControlKind::Label},
-        {names::name_group, ControlKind::GroupBox},
-        {names::name_box, ControlKind::EditBox},
-        {names::id_group, ControlKind::GroupBox},
-        {names::id_box, ControlKind::EditBox},
-        {names::command_group, ControlKind::GroupBox},
-        {names::command_box, ControlKind::EditBox},
-        {names::drops_group, ControlKind::GroupBox},
-        {names::drops_view, ControlKind::ListView},
-        {names::drops_yaml_list, ControlKind::ListBox},
-        {names::damage_group, ControlKind::GroupBox},
-        {names::damage_combo, ControlKind::ComboBox},
-        {names::damage_add_button, ControlKind::Button},
-        {names::damage_delete_button, ControlKind::Button},
-        {names::damage_clear_button, ControlKind::Button},
-        {names::damage_tip_label, ControlKind::Label},
-        {names::damage_display_list, ControlKind::ListBox},
-        {names::damage_yaml_list, ControlKind::ListBox},
-    };
-    for (const auto& [name, kind] : used) {
-        const Control* control = window.find(name);
-        ASSERT_NE(control, nullptr) << name;
-        EXPECT_EQ(control->kind(), kind) << name;
-    }
+    mm::test::expect_names_exist(window, names::all_names);
 }
 
 TEST_F(DropDamagePages, CombosHoldTheTableLabels)
 {
     std::vector<std::string> drop_items;
-    for (const mob::DropKind& kind : mob::drop_kinds)
+    for (const mm::editor::DropKind& kind : mm::editor::drop_kinds)
         drop_items.emplace_back(kind.combo_item);
     EXPECT_EQ(window.combo_box(names::drop_kind_combo).items(), drop_items);
 
@@ -118,8 +85,8 @@ TEST_F(DropDamagePages, CombosHoldTheTableLabels)
 TEST_F(DropDamagePages, CaptionsAndPlacesOfTheControls)
 {
     struct Case {
-        std::string_view control;
-        std::string_view parent;
+        mm::ui::AnyName control;
+        mm::ui::AnyName parent;
         std::string_view caption;
     };
     const Case cases[] = {
@@ -149,7 +116,7 @@ TEST_F(DropDamagePages, CaptionsAndPlacesOfTheControls)
         {names::damage_yaml_list, names::damage_group, ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.control));
+        SCOPED_TRACE(std::string(c.control.text));
         EXPECT_EQ(window.control(c.control).parent(), &window.control(c.parent));
         EXPECT_EQ(window.control(c.control).caption(), c.caption);
     }
@@ -167,14 +134,14 @@ TEST_F(DropDamagePages, StartState)
 {
     EXPECT_EQ(window.combo_box(names::drop_kind_combo).selected(), 0);
     EXPECT_EQ(window.combo_box(names::damage_combo).selected(), 0);
-    for (std::string_view shown : {names::amount_box, names::chance_box})
-        EXPECT_TRUE(window.control(shown).visible()) << shown;
-    for (std::string_view hidden : {names::name_box, names::id_box, names::command_box, names::drops_yaml_list,
-                                    names::damage_yaml_list})
-        EXPECT_FALSE(window.control(hidden).visible()) << hidden;
-    for (std::string_view group :
+    for (mm::ui::EditBoxName shown : {names::amount_box, names::chance_box})
+        EXPECT_TRUE(window.control(shown).visible()) << shown.text();
+    for (mm::ui::AnyName hidden : Names {names::name_box, names::id_box, names::command_box, names::drops_yaml_list,
+                                         names::damage_yaml_list})
+        EXPECT_FALSE(window.control(hidden).visible()) << hidden.text;
+    for (mm::ui::GroupBoxName group :
          {names::amount_group, names::chance_group, names::name_group, names::id_group, names::command_group})
-        EXPECT_TRUE(window.control(group).visible()) << group;
+        EXPECT_TRUE(window.control(group).visible()) << group.text();
     EXPECT_TRUE(drop_rows().empty());
     EXPECT_TRUE(drop_lines().empty());
     EXPECT_TRUE(damage_display().empty());
@@ -206,7 +173,7 @@ TEST_F(DropDamagePages, ControlsFitTheirParentWithoutOverlapping)
         }
     };
     check_page(names::damage_page);
-    for (int kind = 0; kind < static_cast<int>(mob::drop_kinds.size()); ++kind) {
+    for (int kind = 0; kind < static_cast<int>(mm::editor::drop_kinds.size()); ++kind) {
         SCOPED_TRACE(kind);
         window.combo_box(names::drop_kind_combo).user_choose(kind);
         check_page(names::drops_page);
@@ -215,11 +182,11 @@ TEST_F(DropDamagePages, ControlsFitTheirParentWithoutOverlapping)
 
 TEST_F(DropDamagePages, ChoosingAKindShowsItsBoxesAndKeepsHiddenText)
 {
-    for (int kind = 0; kind < static_cast<int>(mob::drop_kinds.size()); ++kind) {
+    for (int kind = 0; kind < static_cast<int>(mm::editor::drop_kinds.size()); ++kind) {
         SCOPED_TRACE(kind);
         window.combo_box(names::drop_kind_combo).user_choose(kind);
         for (const auto& [input, box] : names::drop_input_boxes)
-            EXPECT_EQ(window.control(box).visible(), mob::drop_kind_needs(mob::drop_kinds[static_cast<std::size_t>(kind)], input)) << box;
+            EXPECT_EQ(window.control(box).visible(), mm::editor::drop_kind_needs(mm::editor::drop_kinds[static_cast<std::size_t>(kind)], input)) << box;
     }
     window.combo_box(names::drop_kind_combo).user_choose(7);
     window.edit_box(names::command_box).user_type("say hi");
@@ -227,8 +194,7 @@ TEST_F(DropDamagePages, ChoosingAKindShowsItsBoxesAndKeepsHiddenText)
     EXPECT_EQ(window.edit_box(names::command_box).text(), "say hi");
 
     // A selection outside the table (as a reader may leave it) changes nothing.
-    window.combo_box(names::drop_kind_combo).set_selected(-1);
-    mob::on_mob_drop_kind_selected(window);
+    window.combo_box(names::drop_kind_combo).user_choose(-1);
     EXPECT_TRUE(window.control(names::amount_box).visible());
     EXPECT_FALSE(window.control(names::command_box).visible());
 }
@@ -280,8 +246,8 @@ TEST_F(DropDamagePages, DeleteKeepsRowsAndLinesInStep)
     EXPECT_EQ(drop_rows()[1][0], "给予插件 SkillAPI 的经验");
 }
 
-// The reader's reset calls the two clears: both lists of each section empty, the inputs stay.
-TEST_F(DropDamagePages, ClearFunctionsEmptyBothListsOfTheirSection)
+// Each clear button empties both lists of its section; the inputs stay.
+TEST_F(DropDamagePages, ClearButtonsEmptyBothListsOfTheirSection)
 {
     add_drop(5, "1", "1");
     window.edit_box(names::name_box).user_type("gem");
@@ -291,13 +257,13 @@ TEST_F(DropDamagePages, ClearFunctionsEmptyBothListsOfTheirSection)
     ASSERT_EQ(drop_lines().size(), 1u);
     ASSERT_EQ(damage_yaml().size(), 1u);
 
-    mob::on_mob_drops_clear_clicked(window);
+    window.button(names::drop_clear_button).user_click();
     EXPECT_TRUE(drop_rows().empty());
     EXPECT_TRUE(drop_lines().empty());
     EXPECT_EQ(damage_yaml().size(), 1u);
     EXPECT_EQ(window.edit_box(names::name_box).text(), "gem");
 
-    mob::on_damage_modifiers_clear_clicked(window);
+    window.button(names::damage_clear_button).user_click();
     EXPECT_TRUE(damage_display().empty());
     EXPECT_TRUE(damage_yaml().empty());
 }
@@ -323,13 +289,13 @@ TEST_F(DropDamagePages, ModifierAsksWithTheCauseLabelAndProposesOne)
 TEST_F(DropDamagePages, HoverTipsOfAmountAndChance)
 {
     const auto& tips = window.balloon_tip(names::balloon_tip);
-    EXPECT_FALSE(tips.tip_for(names::amount_box).has_value());
+    EXPECT_FALSE(tips.tip_for(names::amount_box.text()).has_value());
     window.control(names::amount_box).user_hover();
     window.control(names::chance_box).user_hover();
-    ASSERT_TRUE(tips.tip_for(names::amount_box).has_value());
-    ASSERT_TRUE(tips.tip_for(names::chance_box).has_value());
-    EXPECT_EQ(tips.tip_for(names::amount_box)->rfind("[掉落物数量,支持范围值,格式为: 1-3 ]\r\n", 0), 0u);
-    EXPECT_EQ(*tips.tip_for(names::chance_box),
+    ASSERT_TRUE(tips.tip_for(names::amount_box.text()).has_value());
+    ASSERT_TRUE(tips.tip_for(names::chance_box.text()).has_value());
+    EXPECT_EQ(tips.tip_for(names::amount_box.text())->rfind("[掉落物数量,支持范围值,格式为: 1-3 ]\r\n", 0), 0u);
+    EXPECT_EQ(*tips.tip_for(names::chance_box.text()),
               "[值必须在0到1之间]\r\n[必须位于数量后方[也就是必须填写数量]]\r\n[所有掉落类型都支持几率]\r\n[默认值为1]\r\n[1 = 100%]");
 }
 

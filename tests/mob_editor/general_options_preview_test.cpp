@@ -34,7 +34,7 @@ TEST(GeneralOptionsPreview, EditHandlersRebuildThePreviewEvenWhenNothingChanges)
     ProgramFixture fixture;
     Window& window = fixture.open_editor();
     auto display = [&] { return window.list_box(names::display_list).items(); };
-    auto choose = [&](std::string_view combo, int index) { window.combo_box(combo).user_choose(index); };
+    auto choose = [&](mm::ui::ComboBoxName combo, int index) { window.combo_box(combo).user_choose(index); };
     struct Case {
         const char* name;
         std::function<void()> act;

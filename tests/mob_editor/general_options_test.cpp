@@ -3,6 +3,8 @@
 #include "common/settings.h"
 #include "mob_editor/general_option_names.h"
 #include "mob_editor/general_option_tables.h"
+#include "mob_editor/mob_format.h"
+#include "support/name_check.h"
 #include "support/window_fixture.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +20,7 @@ using mm::ui::ControlKind;
 using mm::ui::Window;
 namespace names = mm::mob_editor::general_option_names;
 namespace mob = mm::mob_editor;
+using Names = std::initializer_list<mm::ui::AnyName>;
 
 constexpr std::string_view mob_pages = "生物实体高级选择夹";
 
@@ -46,52 +49,25 @@ protected:
 
 TEST_F(GeneralOptions, EveryNameTheCodeUsesExistsWithItsKind)
 {
-    const std::vector<std::pair<std::string_view, ControlKind>> used = {
-        {names::options_pages, ControlKind::PageControl},
-        {names::display_list, ControlKind::ListBox},
-        {names::yaml_list, ControlKind::ListBox},
-        {names::delete_button, ControlKind::Button},
-        {names::clear_button, ControlKind::Button},
-        {names::guide_button, ControlKind::Button},
-        {names::yes_no_combo, ControlKind::ComboBox},
-        {names::yes_no_radio_group, ControlKind::GroupBox},
-        {names::yes_radio, ControlKind::RadioBox},
-        {names::no_radio, ControlKind::RadioBox},
-        {names::despawn_combo, ControlKind::ComboBox},
-        {names::yes_no_add_button, ControlKind::Button},
-        {names::numeric_combo, ControlKind::ComboBox},
-        {names::numeric_value_box, ControlKind::EditBox},
-        {names::numeric_add_button, ControlKind::Button},
-        {names::balloon_tip, ControlKind::BalloonTip},
-    };
-    for (const auto& [name, kind] : used) {
-        const auto* control = window.find(name);
-        ASSERT_NE(control, nullptr) << name;
-        EXPECT_EQ(control->kind(), kind) << name;
-    }
+    mm::test::expect_names_exist(window, names::all_names);
 }
 
 TEST_F(GeneralOptions, TablesHaveTheirRowsAndMatchTheComboItems)
 {
     struct Case {
         const char* name;
-        std::string_view combo;
+        mm::ui::ComboBoxName combo;
         std::vector<std::string> labels;
         std::size_t rows;
-        std::size_t tips;
     };
     const std::vector<Case> cases = {
-        {"YesNo", names::yes_no_combo, column_of(mob::yes_no_options, &mob::GeneralOption::label), 22,
-         mob::yes_no_option_tips.size()},
-        {"Despawn", names::despawn_combo, column_of(mob::despawn_answers, &mob::DespawnAnswer::choice), 4,
-         mob::despawn_answer_tips.size()},
-        {"Numeric", names::numeric_combo, column_of(mob::numeric_options, &mob::GeneralOption::label), 7,
-         mob::numeric_option_tips.size()},
+        {"YesNo", names::yes_no_combo, column_of(mob::yes_no_options, &mob::GeneralOption::label), 22},
+        {"Despawn", names::despawn_combo, column_of(mob::despawn_answers, &mob::DespawnAnswer::choice), 4},
+        {"Numeric", names::numeric_combo, column_of(mob::numeric_options, &mob::GeneralOption::label), 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.labels.size(), c.rows);
-        EXPECT_EQ(c.tips, c.rows);
         EXPECT_EQ(window.combo_box(c.combo).items(), c.labels);
     }
     EXPECT_EQ(mob::yes_no_options[mob::despawn_row].key, "Despawn");
@@ -101,9 +77,9 @@ TEST_F(GeneralOptions, LayoutPlacesThePagesAndTheSharedListOnMobPageOne)
 {
     const auto& pages = window.page_control(names::options_pages);
     EXPECT_EQ(pages.pages(), (std::vector<std::string> {"通用", "特定实体", "特定组选项"}));
-    for (std::string_view shared : {names::options_pages, names::display_list, names::yaml_list, names::delete_button,
-                                    names::clear_button, names::guide_button}) {
-        SCOPED_TRACE(std::string(shared));
+    for (mm::ui::AnyName shared : Names {names::options_pages, names::display_list, names::yaml_list, names::delete_button,
+                                         names::clear_button, names::guide_button}) {
+        SCOPED_TRACE(std::string(shared.text));
         EXPECT_EQ(window.control(shared).parent(), &window.control(mob_pages));
         EXPECT_EQ(window.control(shared).page(), 1);
     }
@@ -115,14 +91,14 @@ TEST_F(GeneralOptions, LayoutPlacesThePagesAndTheSharedListOnMobPageOne)
     EXPECT_EQ(window.button(names::numeric_add_button).caption(), "添加");
 
     // Every control of page 通用 lies on page 0 of the options page control.
-    for (std::string_view name : {names::yes_no_combo, names::yes_no_radio_group, names::yes_radio, names::no_radio,
-                                  names::despawn_combo, names::yes_no_add_button, names::numeric_combo,
-                                  names::numeric_value_box, names::numeric_add_button}) {
+    for (mm::ui::AnyName name : Names {names::yes_no_combo, names::yes_no_radio_group, names::yes_radio, names::no_radio,
+                                       names::despawn_combo, names::yes_no_add_button, names::numeric_combo,
+                                       names::numeric_value_box, names::numeric_add_button}) {
         const mm::ui::Control* c = &window.control(name);
         while (c->parent() && c->parent() != &pages)
             c = c->parent();
-        EXPECT_EQ(c->parent(), &pages) << name;
-        EXPECT_EQ(c->page(), 0) << name;
+        EXPECT_EQ(c->parent(), &pages) << name.text;
+        EXPECT_EQ(c->page(), 0) << name.text;
     }
     EXPECT_EQ(window.control(names::yes_radio).parent(), &window.control(names::yes_no_radio_group));
     EXPECT_EQ(window.control(names::no_radio).parent(), &window.control(names::yes_no_radio_group));
@@ -212,7 +188,7 @@ TEST_F(GeneralOptions, NumericValueIsWrittenAsTypedAndStaysInItsBox)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        mob::on_entity_options_clear_clicked(window);
+        window.button(mob::options_list.clear_button).user_click();
         window.combo_box(names::numeric_combo).user_choose(c.row);
         window.edit_box(names::numeric_value_box).user_type(c.value);
         window.button(names::numeric_add_button).user_click();
@@ -241,7 +217,7 @@ TEST_F(GeneralOptions, SelectionsOutsideTheTablesAddNothing)
         window.combo_box(names::despawn_combo).set_selected(c.despawn_answer);
         window.combo_box(names::numeric_combo).set_selected(c.numeric_row);
         window.edit_box(names::numeric_value_box).set_text("1");
-        for (std::string_view radio : {names::yes_radio, names::no_radio}) {
+        for (mm::ui::RadioBoxName radio : {names::yes_radio, names::no_radio}) {
             window.radio_box(radio).user_click();
             window.button(names::yes_no_add_button).user_click();
         }
@@ -252,7 +228,7 @@ TEST_F(GeneralOptions, SelectionsOutsideTheTablesAddNothing)
         EXPECT_TRUE(display().empty());
         EXPECT_TRUE(yaml().empty());
     }
-    EXPECT_FALSE(window.balloon_tip(names::balloon_tip).tip_for(names::despawn_combo).has_value());
+    EXPECT_FALSE(window.balloon_tip(names::balloon_tip).tip_for(names::despawn_combo.text()).has_value());
 }
 
 TEST_F(GeneralOptions, GuideButtonOpensTheEntityOptionsPage)

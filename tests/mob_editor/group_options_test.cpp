@@ -1,7 +1,8 @@
 #include "mob_editor/group_options.h"
 
-#include "item_editor/dye_colour.h"
+#include "editor/dye_colour.h"
 #include "mob_editor/general_option_names.h"
+#include "mob_editor/mob_format.h"
 #include "mob_editor/mob_general_options.h"
 #include "mob_editor/mob_names.h"
 #include "mob_editor/mob_specific_options.h"
@@ -26,7 +27,7 @@ namespace mob = mm::mob_editor;
 std::vector<std::string> dye_colour_labels()
 {
     std::vector<std::string> out;
-    for (const auto& colour : mm::item_editor::dye_colours)
+    for (const auto& colour : mm::editor::dye_colours)
         out.emplace_back(colour.label);
     return out;
 }
@@ -141,7 +142,7 @@ TEST_F(GroupOptions, AddWritesTheRowOfEachLineShape)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        mob::on_entity_options_clear_clicked(window);
+        window.button(mob::options_list.clear_button).user_click();
         add(c.group, c.option, c.choice, c.value);
         EXPECT_EQ(display(), (std::vector<std::string> {c.display}));
         EXPECT_EQ(yaml(), (std::vector<std::string> {c.yaml}));
@@ -210,12 +211,12 @@ TEST_F(GroupOptions, HoverShowsTheTipOfTheChosenPair)
         window.combo_box(names::group_combo).user_choose(c.group);
         window.combo_box(names::group_option_combo).user_choose(c.option);
         window.control(names::group_option_combo).user_hover();
-        EXPECT_EQ(window.balloon_tip(names::balloon_tip).tip_for(names::group_option_combo), std::optional<std::string>(c.tip));
+        EXPECT_EQ(window.balloon_tip(names::balloon_tip).tip_for(names::group_option_combo.text()), std::optional<std::string>(c.tip));
     }
     // Without a chosen option the tip is removed.
     window.combo_box(names::group_option_combo).set_selected(-1);
     window.control(names::group_option_combo).user_hover();
-    EXPECT_FALSE(window.balloon_tip(names::balloon_tip).tip_for(names::group_option_combo).has_value());
+    EXPECT_FALSE(window.balloon_tip(names::balloon_tip).tip_for(names::group_option_combo.text()).has_value());
 }
 
 }  // namespace

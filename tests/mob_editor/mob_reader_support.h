@@ -4,6 +4,8 @@
 // button and dropped back on the editor window.
 
 #include "common/encoding.h"
+#include "mob_editor/ai_names.h"
+#include "mob_editor/general_option_names.h"
 #include "mob_editor/mob_names.h"
 #include "reader/reader_test_support.h"
 
@@ -25,31 +27,38 @@ struct MobLists {
 inline MobLists mob_lists_of(const ui::Window& window)
 {
     MobLists out;
-    for (std::string_view list :
-         {mob_editor::mob_names::options_display_list, mob_editor::mob_names::options_yaml_list, mob_editor::mob_names::ai_goal_display_list,
-          mob_editor::mob_names::ai_goal_yaml_list, mob_editor::mob_names::ai_target_display_list, mob_editor::mob_names::ai_target_yaml_list,
-          mob_editor::mob_names::drops_yaml_list, mob_editor::mob_names::damage_display_list, mob_editor::mob_names::damage_yaml_list,
-          mob_editor::mob_names::kill_message_list})
-        out.lists[std::string(list)] = window.list_box(list).items();
+    namespace names = mob_editor::mob_names;
+    namespace general = mob_editor::general_option_names;
+    namespace ai = mob_editor::ai_names;
+    for (ui::ListBoxName list :
+         {general::display_list, general::yaml_list, ai::goal_display_list, ai::goal_yaml_list, ai::target_display_list, ai::target_yaml_list,
+          names::drops_yaml_list, names::damage_display_list, names::damage_yaml_list, names::kill_message_list})
+        out.lists[std::string(list.text())] = window.list_box(list).items();
     out.drop_rows = window.list_view(mob_editor::mob_names::drops_display_view).rows();
     return out;
 }
 
 class MobReaderFixture : public ReaderFixture {
 public:
-    void type(std::string_view box, std::string text) { window.edit_box(box).user_type(std::move(text)); }
-    void choose(std::string_view combo, int index) { window.combo_box(combo).user_choose(index); }
-    void click(std::string_view name)
+    using ReaderFixture::items;
+    using ReaderFixture::text;
+    const std::vector<std::string>& items(ui::ListBoxName list) const { return window.list_box(list).items(); }
+    const std::string& text(ui::EditBoxName box) const { return window.edit_box(box).text(); }
+
+    void type(ui::EditBoxName box, std::string text) { window.edit_box(box).user_type(std::move(text)); }
+    void choose(ui::ComboBoxName combo, int index) { window.combo_box(combo).user_choose(index); }
+    // A check box, radio box or button.
+    void click(ui::AnyName name)
     {
-        switch (window.control(name).kind()) {
+        switch (name.kind) {
         case ui::ControlKind::CheckBox:
-            window.check_box(name).user_click();
+            window.check_box(ui::CheckBoxName(name.text)).user_click();
             break;
         case ui::ControlKind::RadioBox:
-            window.radio_box(name).user_click();
+            window.radio_box(ui::RadioBoxName(name.text)).user_click();
             break;
         default:
-            window.button(name).user_click();
+            window.button(ui::ButtonName(name.text)).user_click();
             break;
         }
     }
@@ -60,7 +69,7 @@ public:
     // Clicks the mob's generate button and returns the saved file's path.
     std::filesystem::path save_mob()
     {
-        click("预览配置生物实体生成配置按钮");
+        click(mob_editor::mob_names::save_button);
         return program.program_directory() / "Mobs" / (text(mob_editor::mob_names::name_box) + ".yml");
     }
 
@@ -72,7 +81,7 @@ public:
     // Drops the files on the editor window with the mob radio box checked.
     void drop_mob_file(const std::filesystem::path& path)
     {
-        window.radio_box("读取配置项生物实体单选框").set_checked(true);
+        window.radio_box(mob_editor::mob_names::read_radio).set_checked(true);
         window.drop_target("拖放对象1").user_drop(path.string());
     }
 };

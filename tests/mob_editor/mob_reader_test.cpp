@@ -3,9 +3,11 @@
 
 #include "common/text.h"
 #include "mob_editor/ai_names.h"
+#include "mob_editor/general_option_names.h"
+#include "mob_editor/mob_format.h"
 #include "mob_editor/mob_reader.h"
 #include "mob_editor/mob_reader_support.h"
-#include "mob_editor/mob_tables.h"
+#include "mob_editor/specific_option_names.h"
 #include "support/case_name.h"
 #include "support/text_diff.h"
 
@@ -48,7 +50,7 @@ struct SectionLineCase {
     const char* name;
     std::string_view key;
     std::string_view title;
-    std::string_view display_list;
+    mm::ui::ListBoxName display_list;
     std::string line;
     std::string display;
 };
@@ -64,10 +66,10 @@ TEST_P(SectionLine, GetsItsDisplayLine)
     EXPECT_NE(mob_preview().find("\r\n" + c.line + "\r\n"), std::string::npos) << mob_preview();
 }
 
-constexpr std::string_view goals = mob_names::ai_goal_display_list;
-constexpr std::string_view targets = mob_names::ai_target_display_list;
-constexpr std::string_view options = mob_names::options_display_list;
-constexpr std::string_view damage = mob_names::damage_display_list;
+constexpr mm::ui::ListBoxName goals = mm::mob_editor::ai_names::goal_display_list;
+constexpr mm::ui::ListBoxName targets = mm::mob_editor::ai_names::target_display_list;
+constexpr mm::ui::ListBoxName options = mm::mob_editor::general_option_names::display_list;
+constexpr mm::ui::ListBoxName damage = mob_names::damage_display_list;
 
 const SectionLineCase section_line_cases[] = {
     {"GoalClear", "AIGoalSelectors", "AI自定义实体的行动", goals, "  - clear  #[[所有实体可用]清除原版实体AI行动]***", "[清除原版实体AI行动] [所有实体可用]"},
@@ -122,9 +124,9 @@ TEST_F(MobReader, PoseHeaderAddsNothing)
 {
     drop_section("Options", "设置实体选项",
                  {"  Pose:  #[盔甲架姿势]***", "    Head: 0,50,0  #[[特定实体]盔甲架姿势[头部]]***"});
-    EXPECT_EQ(items(mob_names::options_yaml_list),
+    EXPECT_EQ(items(mm::mob_editor::general_option_names::yaml_list),
               std::vector<std::string> {"    Head: 0,50,0  #[[特定实体]盔甲架姿势[头部]]***"});
-    EXPECT_EQ(items(mob_names::options_display_list),
+    EXPECT_EQ(items(mm::mob_editor::general_option_names::display_list),
               std::vector<std::string> {"[盔甲架姿势[头部]] [数值: 0,50,0] [特定实体]"});
 }
 
@@ -212,6 +214,44 @@ TEST_F(MobReader, HeaderlessFileTwiceDoublesItsLines)
     EXPECT_EQ(std::count(program.desktop.messages.begin(), program.desktop.messages.end(), warning), 2);
 }
 
+// A generated file empties every list section before it is read: none keeps a line of the file
+// read before it.
+TEST_F(MobReader, GeneratedFileEmptiesEveryListFirst)
+{
+    drop_text_file(crlf_lines({
+        header,
+        "骷髅:  #[实体名]***",
+        "  KillMessages:  #[自定义击杀玩家信息]***",
+        "  - '再见'  #[自定义击杀玩家信息]***",
+        "#[自定义击杀玩家信息内容]***",
+        "  Options:  #[设置实体选项]***",
+        "    Silent: false  #[[通用]是否不发出原版音效]***",
+        "#[设置实体选项内容]***",
+        "  AIGoalSelectors:  #[AI自定义实体的行动]***",
+        "  - clear  #[[所有实体可用]清除原版实体AI行动]***",
+        "#[AI自定义实体的行动内容]***",
+        "  AITargetSelectors:  #[AI自定义实体的目标选择]***",
+        "  - clear  #[[所有实体可用]清除原版实体AI行动]***",
+        "#[AI自定义实体的目标选择内容]***",
+        "  Drops:  #[掉落物]***",
+        "  - exp 1-3 1  #[[掉落物]原版经验]***",
+        "#[掉落物内容]***",
+        "  DamageModifiers:  #[伤害调整]***",
+        "  - FALL 0  #[[伤害调整]摔落伤害]***",
+        "#[伤害调整内容]***",
+    }));
+    const mm::test::MobLists filled = mm::test::mob_lists_of(window);
+    for (const auto& [list, items] : filled.lists)
+        EXPECT_EQ(items.size(), 1U) << list;
+    EXPECT_EQ(filled.drop_rows.size(), 1U);
+
+    drop_text_file(crlf_lines({header, "骷髅:  #[实体名]***"}));
+    const mm::test::MobLists emptied = mm::test::mob_lists_of(window);
+    for (const auto& [list, items] : emptied.lists)
+        EXPECT_TRUE(items.empty()) << list;
+    EXPECT_TRUE(emptied.drop_rows.empty());
+}
+
 // A section without its end marker adds nothing, and the loss is reported.
 TEST_F(MobReader, SectionWithoutEndMarkerIsReported)
 {
@@ -244,16 +284,115 @@ TEST_F(MobReader, BossBarSwitchesFollowTheFile)
 // The AI readers keep the texts of the last line they read, and give them back when released.
 TEST_F(MobReader, AiTextsAreKeptOfTheLastLineRead)
 {
-    mm::reader::MobReaderTexts texts;
+    mm::mob_editor::MobReaderTexts texts;
     const std::string text = crlf_lines({header, "  AITargetSelectors:  #[AI自定义实体的目标选择]***", "  - SpecificFaction{f=undead}  #[[拥有阵营的实体可用]目标是指定阵营中的任何实体]***", "#[AI自定义实体的目标选择内容]***"});
     window.edit_box(mm::reader::reader_names::parse_buffer).set_text(text);
-    mm::reader::read_mob_values(window, mm::common::split_text(text, mm::common::crlf), texts);
+    mm::mob_editor::read_mob_values(window, mm::common::split_views(text, mm::common::crlf), texts);
     EXPECT_EQ(texts.target.key, "SpecificFaction");
     EXPECT_EQ(texts.target.parameters, "f=undead");
     EXPECT_EQ(texts.target.entry, "SpecificFaction{f=undead}");
     EXPECT_TRUE(texts.goal.key.empty());
     texts.release();
     EXPECT_TRUE(texts.target.key.empty());
+}
+
+// Keys that the tables once misspelt are written as the plug-in knows them, and a file saved with
+// either spelling reads back into the same choices, its lines in today's spelling, without the
+// notice about content that would be dropped.
+TEST_F(MobReader, CorrectedKeysAreWrittenAndBothSpellingsRead)
+{
+    namespace specific = mm::mob_editor::specific_option_names;
+    struct Case {
+        const char* name;
+        void (*fill)(MobReader& t);
+        std::string today;
+        std::string earlier;
+    };
+    const Case cases[] = {
+        {"EntityKind", [](MobReader& t) { t.choose(mob_names::kind_combo, 68); }, "  Type: SNIFFER  #[种类=嗅探兽]***", "  Type: SNIFFET  #[种类=嗅探兽]***"},
+        {"DisguiseKind",
+         [](MobReader& t) {
+             t.click(mob_names::disguise_kind_radio);
+             t.choose(mob_names::disguise_kind_combo, 68);
+         },
+         "  Disguise: SNIFFER  #[[伪装]种类=嗅探兽]***", "  Disguise: SNIFFET  #[[伪装]种类=嗅探兽]***"},
+        {"HorseColour",
+         [](MobReader& t) {
+             t.choose(specific::kind_combo, 13);
+             t.choose(specific::option_combo, 2);
+             t.choose(specific::choice_combo, 3);
+             t.click(specific::add_button);
+         },
+         "    HorseColor: CREAMY  #[[特定实体]毛色[淡黄]]***", "    HorseColor: CREAMYT  #[[特定实体]毛色[淡黄]]***"},
+        {"Profession",
+         [](MobReader& t) {
+             t.choose(specific::kind_combo, 26);
+             t.choose(specific::option_combo, 1);
+             t.choose(specific::choice_combo, 2);
+             t.click(specific::add_button);
+         },
+         "    Profession: CARTOGRAPHER  #[[特定实体]设置村民的职业[制图师]]***", "    Profession: CARTOGROPHER  #[[特定实体]设置村民的职业[制图师]]***"},
+        {"ArmourStandHead",
+         [](MobReader& t) {
+             t.choose(specific::kind_combo, 0);
+             t.choose(specific::option_combo, 8);
+             t.type(specific::value_box, "DIAMOND_HELMET");
+             t.click(specific::add_button);
+         },
+         "    ItemHead: DIAMOND_HELMET  #[[特定实体]头部部位物品]***", "    IItemHead: DIAMOND_HELMET  #[[特定实体]头部部位物品]***"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mm::mob_editor::reset_mob_editor(window);
+        type(mob_names::name_box, "骷髅");
+        c.fill(*this);
+        const std::string saved = file_text(save_mob());
+        ASSERT_NE(saved.find("\r\n" + c.today + "\r\n"), std::string::npos) << saved;
+        const std::string earlier = mm::common::replace_text(saved, c.today, c.earlier);
+
+        struct State {
+            std::string preview;
+            mm::test::MobLists lists;
+            int kind;
+            int disguise_kind;
+            bool operator==(const State&) const = default;
+        };
+        const auto read_back = [this](const std::string& file) {
+            program.desktop.messages.clear();
+            drop_text_file(file);
+            EXPECT_EQ(program.desktop.messages, std::vector<std::string> {"清除相对应的配置内容,并读取相对应的配置文件"});
+            return State {mob_preview(), mm::test::mob_lists_of(window), window.combo_box(mob_names::kind_combo).selected(),
+                          window.combo_box(mob_names::disguise_kind_combo).selected()};
+        };
+        const State from_today = read_back(saved);
+        EXPECT_TEXT_EQ(saved, from_today.preview);
+        EXPECT_EQ(read_back(earlier), from_today);
+    }
+}
+
+// An attribute line loses its quotes and tag wherever they stand and the blanks after the tag, so
+// the next save writes the same line, never one nested in itself.
+TEST_F(MobReader, AttributeLinesLoseTheirFixedTextsWhereverTheyStand)
+{
+    struct Case {
+        const char* name;
+        std::string line;
+        std::string piece;
+    };
+    const Case cases[] = {
+        {"AsWritten", "  - \"物理伤害: 1\"  #[AP属性]***", "物理伤害: 1"},
+        {"BlanksAfterTheTag", "  - \"物理伤害: 1\"  #[AP属性]***  \t ", "物理伤害: 1"},
+        {"TagInOtherCase", "  - \"物理伤害: 1\"  #[ap属性]***", "物理伤害: 1"},
+        {"TagLost", "  - \"物理伤害: 1", "物理伤害: 1"},
+        {"NeitherText", "   物理伤害: 1  ", "物理伤害: 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        drop_section("Attribute", "设置生物的AP属性", {c.line});
+        EXPECT_EQ(text(mob_names::attribute_box), c.piece + "\r\n");
+        EXPECT_NE(mob_preview().find("\r\n  - \"" + c.piece + "\"  #[AP属性]***\r\n#[设置生物的AP属性内容]***\r\n"), std::string::npos)
+            << mob_preview();
+    }
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 // Mob pages filled through their handlers with every kind of row, saved, dirtied, and the saved
 // file dropped back: the rebuilt preview equals the file and the lists equal what was saved.
 
+#include "editor/drop_kinds.h"
 #include "mob_editor/ai_names.h"
 #include "mob_editor/ai_selector_tables.h"
 #include "mob_editor/damage_causes.h"
 #include "mob_editor/drop_damage_names.h"
-#include "mob_editor/drop_kinds.h"
 #include "mob_editor/general_option_names.h"
 #include "mob_editor/general_option_tables.h"
 #include "mob_editor/group_options.h"
@@ -67,7 +67,7 @@ protected:
                 }
                 continue;
             }
-            for (std::string_view radio : {general::yes_radio, general::no_radio}) {
+            for (mm::ui::RadioBoxName radio : {general::yes_radio, general::no_radio}) {
                 click(radio);
                 click(general::yes_no_add_button);
             }
@@ -80,9 +80,9 @@ protected:
     }
 
     // Every option of every owner with every choice; a value option gets a value with a blank.
-    void fill_owner_options(std::span<const mm::mob_editor::OptionOwner> owners, std::string_view owner_combo,
-                            std::string_view option_combo, std::string_view choice_combo, std::string_view value_box,
-                            std::string_view add_button)
+    void fill_owner_options(std::span<const mm::mob_editor::OptionOwner> owners, mm::ui::ComboBoxName owner_combo,
+                            mm::ui::ComboBoxName option_combo, mm::ui::ComboBoxName choice_combo, mm::ui::EditBoxName value_box,
+                            mm::ui::ButtonName add_button)
     {
         for (std::size_t owner = 0; owner < owners.size(); ++owner) {
             choose(owner_combo, static_cast<int>(owner));
@@ -124,7 +124,7 @@ protected:
     // Every drop kind with values that hold blanks where the line allows them.
     void fill_drops()
     {
-        for (std::size_t kind = 0; kind < mm::mob_editor::drop_kinds.size(); ++kind) {
+        for (std::size_t kind = 0; kind < mm::editor::drop_kinds.size(); ++kind) {
             choose(drops::drop_kind_combo, static_cast<int>(kind));
             type(drops::command_box, "say hi " + std::to_string(kind));
             type(drops::id_box, "ID" + std::to_string(kind));
@@ -170,18 +170,18 @@ protected:
                                                &window.control(mob_names::boss_bar_style_combo),
                                                &window.control(mob_names::disguise_kind_combo)})
             out[control->name()] = std::to_string(window.combo_box(control->name()).selected());
-        for (std::string_view check :
+        for (mm::ui::CheckBoxName check :
              {mob_names::threat_check, mob_names::immunity_check, mob_names::disguise_dynamic_name_check,
               mob_names::boss_bar_switch, mob_names::boss_bar_enabled_check, mob_names::boss_bar_fog_check,
               mob_names::boss_bar_darken_check, mob_names::boss_bar_music_check}) {
             const mm::ui::CheckBox& box = window.check_box(check);
-            out[std::string(check)] = (box.checked() ? "checked " : "unchecked ") + box.caption();
+            out[std::string(check.text())] = (box.checked() ? "checked " : "unchecked ") + box.caption();
         }
-        for (std::string_view radio : {mob_names::disguise_player_radio, mob_names::disguise_kind_radio})
-            out[std::string(radio)] = window.radio_box(radio).checked() ? "checked" : "unchecked";
-        for (std::string_view shown : {mob_names::boss_bar_group, mob_names::disguise_player_box, mob_names::disguise_kind_combo})
-            out[std::string(shown)] = window.control(shown).visible() ? "shown" : "hidden";
-        for (std::string_view box :
+        for (mm::ui::RadioBoxName radio : {mob_names::disguise_player_radio, mob_names::disguise_kind_radio})
+            out[std::string(radio.text())] = window.radio_box(radio).checked() ? "checked" : "unchecked";
+        for (mm::ui::AnyName shown : std::initializer_list<mm::ui::AnyName> {mob_names::boss_bar_group, mob_names::disguise_player_box, mob_names::disguise_kind_combo})
+            out[std::string(shown.text)] = window.control(shown).visible() ? "shown" : "hidden";
+        for (mm::ui::EditBoxName box :
              {mob_names::name_box, mob_names::display_name_box, mob_names::health_box, mob_names::damage_box,
               mob_names::armor_box, mob_names::faction_box, mob_names::mount_box, mob_names::disguise_player_box,
               mob_names::boss_bar_title_box, mob_names::boss_bar_range_box, mob_names::head_box, mob_names::chest_box,
@@ -189,8 +189,25 @@ protected:
               mob_names::level_health_box, mob_names::level_damage_box, mob_names::level_knockback_box,
               mob_names::level_power_box, mob_names::level_armor_box, mob_names::level_speed_box,
               mob_names::attribute_box})
-            out[std::string(box)] = text(box);
+            out[std::string(box.text())] = text(box);
         return out;
+    }
+
+    void fill_every_page()
+    {
+        fill_base();
+        click(mob_names::disguise_player_radio);
+        type(mob_names::disguise_player_box, "Notch Two");
+        click(mob_names::disguise_dynamic_name_check);
+        fill_general_options();
+        fill_owner_options(mm::mob_editor::specific_entity_kinds(), specific::kind_combo, specific::option_combo,
+                           specific::choice_combo, specific::value_box, specific::add_button);
+        fill_owner_options(mm::mob_editor::option_groups(), specific::group_combo, specific::group_option_combo,
+                           specific::group_choice_combo, specific::group_value_box, specific::group_add_button);
+        fill_ai();
+        fill_drops();
+        fill_damage();
+        fill_value_pages();
     }
 
     // Changes that a read of a generated file must undo.
@@ -230,19 +247,7 @@ std::set<std::pair<std::string, std::string>> expected_option_differences()
 
 TEST_F(MobRoundTrip, EveryPageComesBackAsSaved)
 {
-    fill_base();
-    click(mob_names::disguise_player_radio);
-    type(mob_names::disguise_player_box, "Notch Two");
-    click(mob_names::disguise_dynamic_name_check);
-    fill_general_options();
-    fill_owner_options(mm::mob_editor::specific_entity_kinds(), specific::kind_combo, specific::option_combo,
-                       specific::choice_combo, specific::value_box, specific::add_button);
-    fill_owner_options(mm::mob_editor::option_groups(), specific::group_combo, specific::group_option_combo,
-                       specific::group_choice_combo, specific::group_value_box, specific::group_add_button);
-    fill_ai();
-    fill_drops();
-    fill_damage();
-    fill_value_pages();
+    fill_every_page();
     ASSERT_EQ(program.desktop.pending_answers(), 0U);
 
     const std::string preview = mob_preview();
@@ -259,7 +264,7 @@ TEST_F(MobRoundTrip, EveryPageComesBackAsSaved)
     EXPECT_TEXT_EQ(file, mob_preview());
     EXPECT_EQ(fields(), saved_fields);
     mm::test::MobLists read = mm::test::mob_lists_of(window);
-    const std::string options = std::string(mob_names::options_display_list);
+    const std::string options = std::string(general::display_list.text());
     const std::vector<std::string> written = lists.lists.at(options);
     const std::vector<std::string> shown = read.lists.at(options);
     ASSERT_EQ(shown.size(), written.size());
@@ -279,6 +284,33 @@ TEST_F(MobRoundTrip, EveryPageComesBackAsSaved)
     EXPECT_EQ(program.desktop.messages.back(), "清除相对应的配置内容,并读取相对应的配置文件");
     EXPECT_EQ(window.page_control("整体高级选择夹").current(), 0);
     EXPECT_EQ(window.page_control(mob_names::mob_pages).current(), 0);
+}
+
+// Blanks that a hand edit left after the tags of a saved file (section headers, lines and end
+// markers alike) change no value: every box, check and list reads as from the file itself, and the
+// rebuilt text is the file again but for those blanks (a YAML line keeps them as read).
+TEST_F(MobRoundTrip, BlanksAfterTheTagsChangeNoValue)
+{
+    fill_every_page();
+    const std::filesystem::path path = save_mob();
+    const std::string file = file_text(path);
+    drop_mob_file(path);
+    const std::map<std::string, std::string> clean_fields = fields();
+    const mm::test::MobLists clean_lists = mm::test::mob_lists_of(window);
+
+    dirty_pages();
+    drop_mob_file(write_file("空格.yml", mm::test::with_blanks_after_tags(file)));
+    EXPECT_EQ(fields(), clean_fields);
+    const mm::test::MobLists read = mm::test::mob_lists_of(window);
+    const std::set<std::string> yaml_lists = {std::string(general::yaml_list.text()), std::string(ai::goal_yaml_list.text()),
+                                              std::string(ai::target_yaml_list.text()), std::string(mob_names::drops_yaml_list.text()),
+                                              std::string(mob_names::damage_yaml_list.text())};
+    for (const auto& [name, items] : clean_lists.lists) {
+        const std::vector<std::string>& got = read.lists.at(name);
+        EXPECT_EQ(yaml_lists.contains(name) ? mm::test::without_blanks_at_ends(got) : got, items) << name;
+    }
+    EXPECT_EQ(read.drop_rows, clean_lists.drop_rows);
+    EXPECT_TEXT_EQ(file, mm::test::without_blanks_at_line_ends(mob_preview()));
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include "mob_editor/mob_text.h"
 
 #include "common/settings.h"
+#include "mob_editor/ai_names.h"
+#include "mob_editor/general_option_names.h"
 #include "mob_editor/mob_base_pages.h"
+#include "mob_editor/mob_format.h"
 #include "mob_editor/mob_names.h"
-#include "mob_editor/mob_tables.h"
+#include "support/name_check.h"
 #include "support/text_diff.h"
 #include "support/window_fixture.h"
 
@@ -16,6 +19,8 @@
 namespace {
 
 namespace names = mm::mob_editor::mob_names;
+namespace general = mm::mob_editor::general_option_names;
+namespace ai = mm::mob_editor::ai_names;
 namespace mob = mm::mob_editor;
 using mm::test::ProgramFixture;
 using mm::ui::ControlKind;
@@ -45,7 +50,7 @@ protected:
         mob::refresh_mob_preview(window);
         return preview();
     }
-    void fill(std::string_view list, const std::vector<std::string>& items)
+    void fill(mm::ui::ListBoxName list, const std::vector<std::string>& items)
     {
         for (const std::string& item : items)
             window.list_box(list).add_item(item);
@@ -57,75 +62,7 @@ protected:
 
 TEST_F(MobText, EveryNameTheCodeUsesExistsWithItsKind)
 {
-    const std::vector<std::pair<std::string_view, ControlKind>> used = {
-        {names::mob_pages, ControlKind::PageControl},
-        {names::preview_box, ControlKind::EditBox},
-        {names::preview_button, ControlKind::Button},
-        {names::name_box, ControlKind::EditBox},
-        {names::kind_combo, ControlKind::ComboBox},
-        {names::display_name_box, ControlKind::EditBox},
-        {names::health_box, ControlKind::EditBox},
-        {names::damage_box, ControlKind::EditBox},
-        {names::armor_box, ControlKind::EditBox},
-        {names::faction_box, ControlKind::EditBox},
-        {names::mount_box, ControlKind::EditBox},
-        {names::threat_check, ControlKind::CheckBox},
-        {names::immunity_check, ControlKind::CheckBox},
-        {names::disguise_player_radio, ControlKind::RadioBox},
-        {names::disguise_kind_radio, ControlKind::RadioBox},
-        {names::disguise_player_box, ControlKind::EditBox},
-        {names::disguise_kind_combo, ControlKind::ComboBox},
-        {names::disguise_dynamic_name_check, ControlKind::CheckBox},
-        {names::disguise_guide_button, ControlKind::Button},
-        {names::disguise_download_button, ControlKind::Button},
-        {names::boss_bar_switch, ControlKind::CheckBox},
-        {names::boss_bar_group, ControlKind::GroupBox},
-        {names::boss_bar_enabled_check, ControlKind::CheckBox},
-        {names::boss_bar_fog_check, ControlKind::CheckBox},
-        {names::boss_bar_darken_check, ControlKind::CheckBox},
-        {names::boss_bar_music_check, ControlKind::CheckBox},
-        {names::boss_bar_title_box, ControlKind::EditBox},
-        {names::boss_bar_range_box, ControlKind::EditBox},
-        {names::boss_bar_colour_combo, ControlKind::ComboBox},
-        {names::boss_bar_style_combo, ControlKind::ComboBox},
-        {names::kill_message_box, ControlKind::EditBox},
-        {names::kill_message_list, ControlKind::ListBox},
-        {names::kill_message_add_button, ControlKind::Button},
-        {names::kill_message_delete_button, ControlKind::Button},
-        {names::kill_message_clear_button, ControlKind::Button},
-        {names::head_box, ControlKind::EditBox},
-        {names::chest_box, ControlKind::EditBox},
-        {names::legs_box, ControlKind::EditBox},
-        {names::feet_box, ControlKind::EditBox},
-        {names::main_hand_box, ControlKind::EditBox},
-        {names::off_hand_box, ControlKind::EditBox},
-        {names::level_health_box, ControlKind::EditBox},
-        {names::level_damage_box, ControlKind::EditBox},
-        {names::level_knockback_box, ControlKind::EditBox},
-        {names::level_power_box, ControlKind::EditBox},
-        {names::level_armor_box, ControlKind::EditBox},
-        {names::level_speed_box, ControlKind::EditBox},
-        {names::attribute_box, ControlKind::EditBox},
-        {names::options_display_list, ControlKind::ListBox},
-        {names::options_yaml_list, ControlKind::ListBox},
-        {names::ai_goal_display_list, ControlKind::ListBox},
-        {names::ai_goal_yaml_list, ControlKind::ListBox},
-        {names::ai_target_display_list, ControlKind::ListBox},
-        {names::ai_target_yaml_list, ControlKind::ListBox},
-        {names::drops_display_view, ControlKind::ListView},
-        {names::drops_yaml_list, ControlKind::ListBox},
-        {names::damage_display_list, ControlKind::ListBox},
-        {names::damage_yaml_list, ControlKind::ListBox},
-        {names::damage_tip_label, ControlKind::Label},
-        {names::equipment_tip_label, ControlKind::Label},
-        {names::kind_keys_box, ControlKind::EditBox},
-        {names::kind_names_box, ControlKind::EditBox},
-    };
-    for (const auto& [name, kind] : used) {
-        const mm::ui::Control* control = window.find(name);
-        ASSERT_NE(control, nullptr) << name;
-        EXPECT_EQ(control->kind(), kind) << name;
-    }
+    mm::test::expect_names_exist(window, names::all_names);
 }
 
 TEST_F(MobText, BossBarTablesMatchTheComboItems)
@@ -143,10 +80,10 @@ TEST_F(MobText, BossBarTablesMatchTheComboItems)
 // A page's controls at start, as the mob text expects them.
 TEST_F(MobText, PagesStartEmptyAndUnchecked)
 {
-    for (std::string_view box : {names::threat_check, names::immunity_check, names::disguise_dynamic_name_check, names::boss_bar_enabled_check,
-                                 names::boss_bar_fog_check, names::boss_bar_darken_check, names::boss_bar_music_check}) {
-        EXPECT_FALSE(window.check_box(box).checked()) << box;
-        EXPECT_EQ(window.check_box(box).caption(), "关") << box;
+    for (mm::ui::CheckBoxName box : {names::threat_check, names::immunity_check, names::disguise_dynamic_name_check, names::boss_bar_enabled_check,
+                                     names::boss_bar_fog_check, names::boss_bar_darken_check, names::boss_bar_music_check}) {
+        EXPECT_FALSE(window.check_box(box).checked()) << box.text();
+        EXPECT_EQ(window.check_box(box).caption(), "关") << box.text();
     }
     EXPECT_FALSE(window.check_box(names::boss_bar_switch).checked());
     EXPECT_EQ(window.check_box(names::boss_bar_switch).caption(), "BOSS血条功能开关");
@@ -160,12 +97,12 @@ TEST_F(MobText, PagesStartEmptyAndUnchecked)
     EXPECT_TRUE(window.edit_box(names::attribute_box).multi_line());
     EXPECT_EQ(window.list_view(names::drops_display_view).columns(),
               (std::vector<std::string> {"掉落类型", "指令", "物品类型[物品ID]", "物品名[内部名]", "数量", "几率"}));
-    for (std::string_view yaml : {names::ai_goal_yaml_list, names::ai_target_yaml_list, names::drops_yaml_list, names::damage_yaml_list})
-        EXPECT_FALSE(window.list_box(yaml).visible()) << yaml;
+    for (mm::ui::ListBoxName yaml : {ai::goal_yaml_list, ai::target_yaml_list, names::drops_yaml_list, names::damage_yaml_list})
+        EXPECT_FALSE(window.list_box(yaml).visible()) << yaml.text();
 }
 
 struct PageCase {
-    std::string_view control;
+    mm::ui::AnyName control;
     int page;
 };
 
@@ -175,8 +112,8 @@ TEST_F(MobText, FieldsSitOnTheirPages)
         {names::name_box, 0},
         {names::kill_message_list, 0},
         {names::boss_bar_style_combo, 0},
-        {names::ai_goal_display_list, 2},
-        {names::ai_target_display_list, 3},
+        {ai::goal_display_list, 2},
+        {ai::target_display_list, 3},
         {names::drops_display_view, 4},
         {names::damage_display_list, 5},
         {names::head_box, 6},
@@ -186,24 +123,24 @@ TEST_F(MobText, FieldsSitOnTheirPages)
     };
     for (const PageCase& want : pages) {
         const mm::ui::Control* control = &window.control(want.control);
-        while (control->parent() && control->parent()->name() != names::mob_pages)
+        while (control->parent() && control->parent()->name() != names::mob_pages.text())
             control = control->parent();
-        ASSERT_NE(control->parent(), nullptr) << want.control;
-        EXPECT_EQ(control->page(), want.page) << want.control;
+        ASSERT_NE(control->parent(), nullptr) << want.control.text;
+        EXPECT_EQ(control->page(), want.page) << want.control.text;
     }
 }
 
 // The section lists are filled directly, as their adders (other pages) would.
 TEST_F(MobText, OptionsDisplayItemsWithAnEmptyYamlListWriteHeaderAndEndOnly)
 {
-    fill(names::options_display_list, {"[是否会随区块卸载而消失] [是或否： 是] [通用]"});
+    fill(general::display_list, {"[是否会随区块卸载而消失] [是或否： 是] [通用]"});
     EXPECT_TEXT_EQ(std::string(header) + std::string(allay) + lines({"  Options:  #[设置实体选项]***", "#[设置实体选项内容]***"}), rebuilt());
 }
 
 struct CopiedCase {
     const char* name;
-    std::string_view display;
-    std::string_view yaml;
+    mm::ui::ListBoxName display;
+    mm::ui::ListBoxName yaml;
     std::string_view header_line;
     std::string_view end_line;
 };
@@ -223,9 +160,9 @@ TEST_P(CopiedSections, DisplayListDecidesAndYamlLinesAreCopied)
 INSTANTIATE_TEST_SUITE_P(
     Mob, CopiedSections,
     ::testing::Values(
-        CopiedCase {"Options", names::options_display_list, names::options_yaml_list, "  Options:  #[设置实体选项]***", "#[设置实体选项内容]***"},
-        CopiedCase {"AIGoalSelectors", names::ai_goal_display_list, names::ai_goal_yaml_list, "  AIGoalSelectors:  #[AI自定义实体的行动]***", "#[AI自定义实体的行动内容]***"},
-        CopiedCase {"AITargetSelectors", names::ai_target_display_list, names::ai_target_yaml_list, "  AITargetSelectors:  #[AI自定义实体的目标选择]***", "#[AI自定义实体的目标选择内容]***"},
+        CopiedCase {"Options", general::display_list, general::yaml_list, "  Options:  #[设置实体选项]***", "#[设置实体选项内容]***"},
+        CopiedCase {"AIGoalSelectors", ai::goal_display_list, ai::goal_yaml_list, "  AIGoalSelectors:  #[AI自定义实体的行动]***", "#[AI自定义实体的行动内容]***"},
+        CopiedCase {"AITargetSelectors", ai::target_display_list, ai::target_yaml_list, "  AITargetSelectors:  #[AI自定义实体的目标选择]***", "#[AI自定义实体的目标选择内容]***"},
         CopiedCase {"DamageModifiers", names::damage_display_list, names::damage_yaml_list, "  DamageModifiers:  #[伤害调整]***", "#[伤害调整内容]***"}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
@@ -249,18 +186,18 @@ TEST_F(MobText, PoseHeaderComesOnceBeforeTheFirstPoseLine)
         "    LeftArm: 10,0,0  #[[特定实体]盔甲架姿势[左臂]]***",
         "    RightLeg: 0,0,5  #[[特定实体]盔甲架姿势[右腿]]***",
     };
-    fill(names::options_display_list, {"1", "2", "3", "4", "5"});
-    fill(names::options_yaml_list, yaml);
+    fill(general::display_list, {"1", "2", "3", "4", "5"});
+    fill(general::yaml_list, yaml);
     EXPECT_TEXT_EQ(std::string(header) + std::string(allay) + lines({"  Options:  #[设置实体选项]***", yaml[0], "  Pose:  #[盔甲架姿势]***", yaml[1], yaml[2], yaml[3], yaml[4], "#[设置实体选项内容]***"}),
                    rebuilt());
 }
 
 TEST_F(MobText, PoseMarkersAreCaseSensitiveAndOnlyInOptions)
 {
-    fill(names::options_display_list, {"1", "2"});
-    fill(names::options_yaml_list, {"    leftarm: 1  #[x]***", "    Body: 1  #[[特定实体]盔甲架姿势[身体]]***"});
-    fill(names::ai_goal_display_list, {"1"});
-    fill(names::ai_goal_yaml_list, {"  - 0 LeftArm:"});
+    fill(general::display_list, {"1", "2"});
+    fill(general::yaml_list, {"    leftarm: 1  #[x]***", "    Body: 1  #[[特定实体]盔甲架姿势[身体]]***"});
+    fill(ai::goal_display_list, {"1"});
+    fill(ai::goal_yaml_list, {"  - 0 LeftArm:"});
     EXPECT_TEXT_EQ(std::string(header) + std::string(allay) + lines({"  Options:  #[设置实体选项]***", "    leftarm: 1  #[x]***", "  Pose:  #[盔甲架姿势]***", "    Body: 1  #[[特定实体]盔甲架姿势[身体]]***", "#[设置实体选项内容]***", "  AIGoalSelectors:  #[AI自定义实体的行动]***", "  - 0 LeftArm:", "#[AI自定义实体的行动内容]***"}),
                    rebuilt());
 }
@@ -274,12 +211,12 @@ TEST_F(MobText, SectionsComeInTheirFixedOrder)
     fill(names::damage_display_list, {"d"});
     fill(names::damage_yaml_list, {"  - FIRE 0"});
     fill(names::drops_yaml_list, {"  - stone"});
-    fill(names::ai_target_display_list, {"t"});
-    fill(names::ai_target_yaml_list, {"  - 0 players"});
-    fill(names::ai_goal_display_list, {"g"});
-    fill(names::ai_goal_yaml_list, {"  - 0 clear"});
-    fill(names::options_display_list, {"o"});
-    fill(names::options_yaml_list, {"    Silent: true"});
+    fill(ai::target_display_list, {"t"});
+    fill(ai::target_yaml_list, {"  - 0 players"});
+    fill(ai::goal_display_list, {"g"});
+    fill(ai::goal_yaml_list, {"  - 0 clear"});
+    fill(general::display_list, {"o"});
+    fill(general::yaml_list, {"    Silent: true"});
     window.list_box(names::kill_message_list).add_item("bye");
     window.check_box(names::boss_bar_switch).set_checked(true);
     window.edit_box(names::disguise_player_box).set_text("Notch");
@@ -360,14 +297,14 @@ TEST_F(MobText, CodeWritesNeitherCaptionsNorPreview)
 
 struct RebuildCase {
     const char* name;
-    std::string_view control;
+    mm::ui::AnyName control;
 };
 
 class EveryFieldRebuilds : public MobText, public ::testing::WithParamInterface<RebuildCase> { };
 
 TEST_P(EveryFieldRebuilds, AfterAnEdit)
 {
-    std::string_view name = GetParam().control;
+    std::string_view name = GetParam().control.text;
     const mm::ui::Control& control = window.control(name);
     if (control.kind() == ControlKind::EditBox)
         window.edit_box(name).user_type("");
@@ -409,15 +346,18 @@ TEST_F(MobText, WebButtonsOpenTheirPagesAndBuildNothing)
 TEST_F(MobText, LongAndOddValuesGoInAsTyped)
 {
     const std::string long_value(200000, 'x');
-    const std::string odd = std::string("a\0b", 3) + "\xFF\xFE 'q' \"d\" : # \t\r\n";
+    const std::string odd = std::string("a\0b", 3) + "\xFF\xFE 'q' \"d\" : # \t";
     window.edit_box(names::name_box).user_type(long_value);
-    window.edit_box(names::display_name_box).user_type(odd);
+    // A one-line box drops line breaks.
+    window.edit_box(names::display_name_box).user_type(odd + "\r\n");
     window.edit_box(names::attribute_box).user_type(std::string(5000, '\n') + "\r\n\r\n\r\n");
     window.edit_box(names::kill_message_box).user_type(long_value);
     window.button(names::kill_message_add_button).user_click();
     const std::string text = preview();
     EXPECT_TRUE(text.starts_with(std::string(header) + long_value + ":  #[实体名]***\r\n"));
-    EXPECT_NE(text.find("  Display: '" + odd + "'  #[实体显示名]***\r\n"), std::string::npos);
+    // Inside single quotes each quote is doubled.
+    const std::string odd_quoted = std::string("a\0b", 3) + "\xFF\xFE ''q'' \"d\" : # \t";
+    EXPECT_NE(text.find("  Display: '" + odd_quoted + "'  #[实体显示名]***\r\n"), std::string::npos);
     EXPECT_NE(text.find("  - \"" + std::string(5000, '\n') + "\"  #[AP属性]***\r\n  - \"\"  #[AP属性]***\r\n  - \"\"  #[AP属性]***\r\n#["),
               std::string::npos);
     EXPECT_NE(text.find("  - '" + long_value + "'  #[自定义击杀玩家信息]***\r\n"), std::string::npos);

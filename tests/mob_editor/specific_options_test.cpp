@@ -1,11 +1,13 @@
 #include "mob_editor/mob_specific_options.h"
 
-#include "item_editor/dye_colour.h"
+#include "editor/dye_colour.h"
 #include "mob_editor/general_option_names.h"
+#include "mob_editor/mob_format.h"
 #include "mob_editor/mob_general_options.h"
 #include "mob_editor/mob_names.h"
 #include "mob_editor/specific_entity_kinds.h"
 #include "mob_editor/specific_option_names.h"
+#include "support/name_check.h"
 #include "support/text_diff.h"
 #include "support/window_fixture.h"
 
@@ -61,7 +63,7 @@ protected:
 
     std::optional<std::string> tip() const
     {
-        return window.balloon_tip(names::balloon_tip).tip_for(names::option_combo);
+        return window.balloon_tip(names::balloon_tip).tip_for(names::option_combo.text());
     }
 
     ProgramFixture fixture;
@@ -70,39 +72,36 @@ protected:
 
 TEST_F(SpecificOptions, EveryNameTheCodeUsesExistsWithItsKindOnItsPage)
 {
+    mm::test::expect_names_exist(window, names::all_names);
     struct Case {
-        std::string_view name;
-        ControlKind kind;
+        mm::ui::AnyName name;
         int page;  // page of 生物实体实体选项高级选择夹 that holds the control
         std::string_view caption;
     };
     const std::vector<Case> used = {
-        {names::kind_group, ControlKind::GroupBox, 1, "特定实体"},
-        {names::kind_combo, ControlKind::ComboBox, 1, ""},
-        {names::option_group, ControlKind::GroupBox, 1, "选项"},
-        {names::option_combo, ControlKind::ComboBox, 1, ""},
-        {names::choice_group, ControlKind::GroupBox, 1, "选择"},
-        {names::choice_combo, ControlKind::ComboBox, 1, ""},
-        {names::value_group, ControlKind::GroupBox, 1, "文本[数值]"},
-        {names::value_box, ControlKind::EditBox, 1, ""},
-        {names::add_button, ControlKind::Button, 1, "添加"},
-        {names::group_group, ControlKind::GroupBox, 2, "特定组选项"},
-        {names::group_combo, ControlKind::ComboBox, 2, ""},
-        {names::group_option_group, ControlKind::GroupBox, 2, "选项"},
-        {names::group_option_combo, ControlKind::ComboBox, 2, ""},
-        {names::group_choice_group, ControlKind::GroupBox, 2, "选择"},
-        {names::group_choice_combo, ControlKind::ComboBox, 2, ""},
-        {names::group_value_group, ControlKind::GroupBox, 2, "文本[数值]"},
-        {names::group_value_box, ControlKind::EditBox, 2, ""},
-        {names::group_add_button, ControlKind::Button, 2, "添加"},
+        {names::kind_group, 1, "特定实体"},
+        {names::kind_combo, 1, ""},
+        {names::option_group, 1, "选项"},
+        {names::option_combo, 1, ""},
+        {names::choice_group, 1, "选择"},
+        {names::choice_combo, 1, ""},
+        {names::value_group, 1, "文本[数值]"},
+        {names::value_box, 1, ""},
+        {names::add_button, 1, "添加"},
+        {names::group_group, 2, "特定组选项"},
+        {names::group_combo, 2, ""},
+        {names::group_option_group, 2, "选项"},
+        {names::group_option_combo, 2, ""},
+        {names::group_choice_group, 2, "选择"},
+        {names::group_choice_combo, 2, ""},
+        {names::group_value_group, 2, "文本[数值]"},
+        {names::group_value_box, 2, ""},
+        {names::group_add_button, 2, "添加"},
     };
     const mm::ui::Control& pages = window.control(options::options_pages);
     for (const Case& c : used) {
-        SCOPED_TRACE(std::string(c.name));
-        const mm::ui::Control* control = window.find(c.name);
-        ASSERT_NE(control, nullptr);
-        EXPECT_EQ(control->kind(), c.kind);
-        const mm::ui::Control* top = control;
+        SCOPED_TRACE(std::string(c.name.text));
+        const mm::ui::Control* top = &window.control(c.name);
         while (top->parent() && top->parent() != &pages)
             top = top->parent();
         EXPECT_EQ(top->parent(), &pages);
@@ -111,8 +110,6 @@ TEST_F(SpecificOptions, EveryNameTheCodeUsesExistsWithItsKindOnItsPage)
             EXPECT_EQ(window.control(c.name).caption(), c.caption);
         }
     }
-    ASSERT_NE(window.find(names::balloon_tip), nullptr);
-    EXPECT_EQ(window.find(names::balloon_tip)->kind(), ControlKind::BalloonTip);
 }
 
 TEST_F(SpecificOptions, KindTableHasItsCountsAndMatchesTheKindCombo)
@@ -151,7 +148,7 @@ TEST_F(SpecificOptions, KindTableHasItsCountsAndMatchesTheKindCombo)
         std::string_view text;
         std::string_view key;
     };
-    for (const Row& row : std::vector<Row> {{0, 8, "头部部位物品", "IItemHead"},
+    for (const Row& row : std::vector<Row> {{0, 8, "头部部位物品", "ItemHead"},
                                             {2, 0, "是否装备鞍", "Saddled"},
                                             {13, 2, "毛色", "HorseColor"},
                                             {28, 0, "设置当前职业与治愈后自身的职业", "Profession"},
@@ -161,18 +158,18 @@ TEST_F(SpecificOptions, KindTableHasItsCountsAndMatchesTheKindCombo)
         EXPECT_EQ(option->text, row.text);
         EXPECT_EQ(option->key, row.key);
     }
-    EXPECT_EQ(mob::specific_entity_option(13, 2)->choices[3].value, "CREAMYT");
-    EXPECT_EQ(mob::specific_entity_option(26, 1)->choices[2].value, "CARTOGROPHER");
+    EXPECT_EQ(mob::specific_entity_option(13, 2)->choices[3].value, "CREAMY");
+    EXPECT_EQ(mob::specific_entity_option(26, 1)->choices[2].value, "CARTOGRAPHER");
     EXPECT_EQ(mob::specific_entity_option(31, 0), nullptr);
     EXPECT_EQ(mob::specific_entity_option(0, 15), nullptr);
     EXPECT_EQ(mob::specific_entity_option(-1, 0), nullptr);
 
     // The collar and fish colours are the dye colours of the item pages.
     const auto collar = mob::specific_entity_option(3, 1)->choices;
-    ASSERT_EQ(collar.size(), mm::item_editor::dye_colours.size());
+    ASSERT_EQ(collar.size(), mm::editor::dye_colours.size());
     for (std::size_t i = 0; i < collar.size(); ++i) {
-        EXPECT_EQ(collar[i].text, mm::item_editor::dye_colours[i].label);
-        EXPECT_EQ(collar[i].value, mm::item_editor::dye_colours[i].name);
+        EXPECT_EQ(collar[i].text, mm::editor::dye_colours[i].label);
+        EXPECT_EQ(collar[i].value, mm::editor::dye_colours[i].name);
     }
     // Every tip names an option of its kind.
     for (const auto& tip : mob::specific_option_tips) {
@@ -290,15 +287,15 @@ TEST_F(SpecificOptions, AddWritesTheRowOfEachLineShape)
     };
     const std::vector<Case> cases = {
         {"ItemValue", 0, 8, 0, "DIAMOND_HELMET", "[头部部位物品] [物品: DIAMOND_HELMET] [特定实体]",
-         "    IItemHead: DIAMOND_HELMET  #[[特定实体]头部部位物品]***"},
+         "    ItemHead: DIAMOND_HELMET  #[[特定实体]头部部位物品]***"},
         {"YesChoice", 1, 2, 0, "", "[是否已刺击一个实体] [是或否： 是] [特定实体]",
          "    HasStung: true  #[[特定实体]是否已刺击一个实体]***"},
         {"NoChoice", 1, 1, 1, "", "[是否拥有花蜜] [是或否： 否] [特定实体]",
          "    HasNectar: false  #[[特定实体]是否拥有花蜜]***"},
         {"ChoiceList", 13, 2, 6, "", "[毛色] [白] [特定实体]", "    HorseColor: WHITE  #[[特定实体]毛色[白]]***"},
-        {"ChoiceValueAsSpelled", 13, 2, 3, "", "[毛色] [淡黄] [特定实体]", "    HorseColor: CREAMYT  #[[特定实体]毛色[淡黄]]***"},
+        {"HorseColour", 13, 2, 3, "", "[毛色] [淡黄] [特定实体]", "    HorseColor: CREAMY  #[[特定实体]毛色[淡黄]]***"},
         {"Profession", 26, 1, 2, "", "[设置村民的职业] [制图师] [特定实体]",
-         "    Profession: CARTOGROPHER  #[[特定实体]设置村民的职业[制图师]]***"},
+         "    Profession: CARTOGRAPHER  #[[特定实体]设置村民的职业[制图师]]***"},
         {"CatType", 3, 0, 0, "", "[猫的皮肤种类] [全黑猫] [特定实体]", "    CatType: ALL_BLACK  #[[特定实体]猫的皮肤种类[全黑猫]]***"},
         {"BlockValue", 6, 1, 0, "STONE", "[正在手持的方块] [方块英文ID: STONE] [特定实体]",
          "    HeldBlock: STONE  #[[特定实体]正在手持的方块]***"},
@@ -315,7 +312,7 @@ TEST_F(SpecificOptions, AddWritesTheRowOfEachLineShape)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        mob::on_entity_options_clear_clicked(window);
+        window.button(mob::options_list.clear_button).user_click();
         add(c.kind, c.option, c.choice, c.value);
         EXPECT_EQ(display(), (std::vector<std::string> {c.display}));
         EXPECT_EQ(yaml(), (std::vector<std::string> {c.yaml}));

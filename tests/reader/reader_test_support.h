@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace mm::test {
 
@@ -24,6 +25,39 @@ inline std::string crlf_lines(std::initializer_list<std::string_view> lines)
         out.append(common::crlf);
     }
     return out;
+}
+
+// The text with blanks after every line that ends with a comment tag ("***"), as a hand edit may
+// leave them; the generator header line and lines without a tag stay as they are.
+inline std::string with_blanks_after_tags(std::string_view text)
+{
+    std::string out;
+    for (const std::string& line : common::split_text(text, common::crlf)) {
+        out.append(line);
+        if (line.ends_with("***"))
+            out.append("  \t ");
+        out.append(common::crlf);
+    }
+    return out;
+}
+
+// Each line of the text without the blanks at its end.
+inline std::string without_blanks_at_line_ends(std::string_view text)
+{
+    std::string out;
+    for (const std::string& line : common::split_text(text, common::crlf)) {
+        out.append(line.substr(0, line.find_last_not_of(" \t") + 1));
+        out.append(common::crlf);
+    }
+    return out;
+}
+
+// The items without the blanks at their ends.
+inline std::vector<std::string> without_blanks_at_ends(std::vector<std::string> items)
+{
+    for (std::string& item : items)
+        item.erase(item.find_last_not_of(" \t") + 1);
+    return items;
 }
 
 class ReaderFixture {
@@ -53,6 +87,8 @@ public:
     const std::string& item_preview() const { return window.edit_box("预览配置物品配置预览编辑框").text(); }
     const std::vector<std::string>& items(std::string_view list) const { return window.list_box(list).items(); }
     const std::string& text(std::string_view box) const { return window.edit_box(box).text(); }
+    const std::vector<std::string>& items(ui::ListBoxName list) const { return window.list_box(list).items(); }
+    const std::string& text(ui::EditBoxName box) const { return window.edit_box(box).text(); }
 
     ProgramFixture program;
     ui::Window& window;

@@ -275,7 +275,7 @@ TEST_F(EditorFrame, CreationSetsTheFirstPagesBack)
 TEST_F(EditorFrame, KindCombosHoldTheKindListShowingTheFirst)
 {
     const std::vector<std::string> keys = mm::common::split_text(editor.edit_box("生物实体基础种类组合框载入英文编辑框").text(), "\r\n");
-    for (std::string_view combo : {mm::mob_editor::mob_names::kind_combo, mm::mob_editor::mob_names::disguise_kind_combo}) {
+    for (mm::ui::ComboBoxName combo : {mm::mob_editor::mob_names::kind_combo, mm::mob_editor::mob_names::disguise_kind_combo}) {
         const mm::ui::ComboBox& kinds = editor.combo_box(combo);
         ASSERT_EQ(kinds.count(), 92) << combo;
         EXPECT_EQ(kinds.selected(), 0) << combo;
@@ -286,7 +286,7 @@ TEST_F(EditorFrame, KindCombosHoldTheKindListShowingTheFirst)
     }
     ASSERT_EQ(keys.size(), 92u);
     EXPECT_EQ(keys[40], "Item_Display");
-    EXPECT_EQ(keys[68], "SNIFFET");
+    EXPECT_EQ(keys[68], "SNIFFER");
     EXPECT_EQ(keys[91], "ZOMBIFIED_PIGLIN");
 }
 

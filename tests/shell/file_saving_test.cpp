@@ -190,4 +190,35 @@ TEST(AtomicWrite, ReadOnlyFolderKeepsTheOldFile)
     EXPECT_EQ(entries(folder), std::vector<std::string> {"Boss1.yml"});
 }
 
+struct YamlText {
+    const char* name;
+    std::string text;
+    int line;  // 0: parses
+    std::string line_text;
+};
+
+class YamlProblems : public ::testing::TestWithParam<YamlText> { };
+
+TEST_P(YamlProblems, NameTheLineWhereParsingStopped)
+{
+    const std::optional<mm::shell::YamlProblem> problem = mm::shell::yaml_problem(GetParam().text);
+    if (GetParam().line == 0) {
+        EXPECT_FALSE(problem) << problem->line << ": " << problem->text;
+        return;
+    }
+    ASSERT_TRUE(problem);
+    EXPECT_EQ(problem->line, GetParam().line);
+    EXPECT_EQ(problem->text, GetParam().line_text);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Save, YamlProblems, ::testing::Values(
+    YamlText{"CommentedMapAndList", "#**header**\r\nBoss:  #[x]***\r\n  Display: 'A''B'  #[y]***\r\n  Drops:\r\n  - STONE 1 1\r\n#[end]***\r\n", 0, ""},
+    YamlText{"EmptyText", "", 0, ""},
+    YamlText{"QuoteInsideQuotes", "Boss:\r\n  Display: 'A'B'  #[y]***\r\n  Health: 1\r\n", 2, "  Display: 'A'B'  #[y]***"},
+    YamlText{"SecondDocumentBroken", "a: 1\n---\nb: [1, 2\n", 3, "b: [1, 2"},
+    YamlText{"FlowOpenAtTheEnd", "Boss:\r\n  Drops: [STONE\r\n", 2, "  Drops: [STONE"}),
+    mm::test::CaseName());
+// clang-format on
+
 }  // namespace

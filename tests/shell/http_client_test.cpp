@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -279,11 +282,12 @@ INSTANTIATE_TEST_SUITE_P(
         CharsetCase {"CapitalGbkPage", "<meta charset=GBK>\xCE\xC4", "<meta charset=GBK>文"},
         CharsetCase {"Utf8Page", "<meta charset=\"utf-8\">版本前缀1.2版本后缀", "<meta charset=\"utf-8\">版本前缀1.2版本后缀"},
         CharsetCase {"Windows1252Page", "<meta charset=windows-1252>caf\xE9", "<meta charset=windows-1252>café"},
-        CharsetCase {"NoMetaKeepsBytes", "<p>中文</p>", "<p>中文</p>"},
+        CharsetCase {"NoMetaIsReadAsGbk", "<p>\xD6\xD0\xCE\xC4</p>", "<p>中文</p>"},
+        CharsetCase {"NoMetaNotGbkKeepsBytes", "<p>中文</p>", "<p>中文</p>"},
         CharsetCase {"UnknownCharsetKeepsBytes", "<meta charset=x-no-such-set>\xD6\xD0", "<meta charset=x-no-such-set>\xD6\xD0"},
         CharsetCase {"InvalidBytesKeepUndecoded", "<meta charset=utf-8>\xFF", "<meta charset=utf-8>\xFF"},
-        CharsetCase {"MetaBeyondFirstKilobyte", std::string(1100, ' ') + "<meta charset=gbk>\xD6\xD0",
-                     std::string(1100, ' ') + "<meta charset=gbk>\xD6\xD0"},
+        CharsetCase {"MetaBeyondFirstKilobyteIsReadAsGbk", std::string(1100, ' ') + "<meta charset=utf-8>\xD6\xD0",
+                     std::string(1100, ' ') + "<meta charset=utf-8>中"},
         CharsetCase {"TextEndsAtZeroByte", std::string("ab\0cd", 5), "ab"}),
     mm::test::CaseName());
 
@@ -348,6 +352,64 @@ TEST(HttpRequestTest, BrokenOffBodyKeepsWhatWasReadAndSaysSo)
     EXPECT_EQ(status, "713 读取数据失败!");
     EXPECT_TRUE(headers.starts_with("HTTP/1.1 200 OK\r\n"));
     EXPECT_EQ(response_cookies, "a=1");
+}
+
+// Starts a new peak of resident memory; false when the system cannot.
+bool reset_peak_memory()
+{
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    clear.flush();
+    return static_cast<bool>(clear);
+}
+
+// A memory figure of /proc/self/status in bytes ("VmHWM:" the peak since the reset, "VmRSS:" the
+// present); nothing when the system does not give it.
+std::optional<std::size_t> memory_figure(std::string_view key)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(key))
+            return static_cast<std::size_t>(std::stoull(line.substr(key.size()))) * 1024;
+    }
+    return std::nullopt;
+}
+
+TEST(HttpRequestTest, EndlessBodyStopsAtTheBoundWithTheReadFailure)
+{
+    HttpTestServer server([](const ReceivedRequest&) {
+        return Reply {"HTTP/1.1 200 OK\r\nContent-Type: text/html\r\n\r\n", false, true};
+    });
+    const std::optional<std::size_t> before = memory_figure("VmRSS:");
+    if (!before || !reset_peak_memory())
+        GTEST_SKIP() << "the system does not report peak memory";
+    std::string status;
+    ByteSet body;
+    std::string text = http_request(server.url("/endless"), 0, {}, nullptr, nullptr, {}, nullptr, false, {}, {}, {},
+                                    {}, {}, 5, nullptr, &status, &body);
+    const std::optional<std::size_t> peak = memory_figure("VmHWM:");
+    EXPECT_EQ(status, "713 读取数据失败!");
+    EXPECT_EQ(body.size(), mm::shell::http::max_body_bytes);
+    EXPECT_EQ(text.size(), mm::shell::http::max_body_bytes);
+    ASSERT_TRUE(peak);
+    // The body, its copy in `body` and the text: a few times the bound, never what the server sent.
+    EXPECT_LT(*peak - std::min(*peak, *before), 16 * mm::shell::http::max_body_bytes);
+}
+
+// Bodies up to the bound are read whole; one byte more is a read failure with the bound's bytes.
+TEST(HttpRequestTest, BodyUpToTheBoundIsReadWhole)
+{
+    const std::size_t bound = mm::shell::http::max_body_bytes;
+    for (std::size_t size : {bound - 1, bound, bound + 1}) {
+        SCOPED_TRACE(size);
+        const std::string page(size, 'x');
+        HttpTestServer server([&page](const ReceivedRequest&) { return http_reply("HTTP/1.1 200 OK", "", page); });
+        std::string status;
+        std::string text = http_request(server.url("/big"), 0, {}, nullptr, nullptr, {}, nullptr, false, {}, {}, {},
+                                        {}, {}, 10, nullptr, &status);
+        EXPECT_EQ(status, size <= bound ? "200 OK" : "713 读取数据失败!");
+        EXPECT_EQ(text.size(), std::min(size, bound));
+    }
 }
 
 TEST(HttpRequestTest, HttpsToAPlainServerFailsWithoutSkippingChecks)

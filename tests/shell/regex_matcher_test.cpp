@@ -105,7 +105,30 @@ INSTANTIATE_TEST_SUITE_P(
         FlagCase {"QuoteEscapeOn", "a#引号b", "a\"b", false, true, true, true, {"a\"b"}},
         FlagCase {"QuoteEscapeOnLiteralMarkerNotMatched", "a#引号b", "a#引号b", false, true, true, true, {}},
         FlagCase {"QuoteEscapeOffQuoteNotMatched", "a#引号b", "a\"b", false, true, true, false, {}},
-        FlagCase {"QuoteEscapeOffLiteralMarker", "a#引号b", "a#引号b", false, true, true, false, {"a#引号b"}}),
+        FlagCase {"QuoteEscapeOffLiteralMarker", "a#引号b", "a#引号b", false, true, true, false, {"a#引号b"}},
+        FlagCase {"BytesNotUtf8MatchNothing", "\\w+|.", "ab\xFF中\xE4\xB8"
+                                                        "cd\xC3",
+                  false,
+                  true,
+                  true,
+                  false,
+                  {"ab", "中", "cd"}},
+        FlagCase {"NoMatchCrossesBytesNotUtf8", "a.b", "a\xFF"
+                                                       "b a\xC0\x80"
+                                                       "b",
+                  false,
+                  true,
+                  true,
+                  false,
+                  {}},
+        FlagCase {"BytesNotUtf8StartNoLine", "^\\w", "\xFF"
+                                                     "b\nc",
+                  false,
+                  true,
+                  true,
+                  false,
+                  {"c"}},
+        FlagCase {"BytesNotUtf8EndNoLine", "\\w$", "b\xFF\nc", false, true, true, false, {"c"}}),
     mm::test::CaseName());
 
 TEST(RegexMatcherTest, InvalidPatternGivesFalseAndNoMatches)
@@ -116,6 +139,50 @@ TEST(RegexMatcherTest, InvalidPatternGivesFalseAndNoMatches)
     EXPECT_EQ(matcher.match_text(1), "");
     EXPECT_EQ(matcher.replace("x"), "");
     EXPECT_EQ(matcher.pattern(), "(a");
+}
+
+// Patterns that backtrack without end: one attempt that runs into the match limit, and attempts
+// that each stay under it at every position of the subject. Both end as failed matches with no
+// results, never as a cut-short list.
+TEST(RegexMatcherTest, RunawayBacktrackingFailsInsteadOfHanging)
+{
+    std::string blocks;
+    for (int i = 0; i < 1000; ++i)
+        blocks += std::string(18, 'a') + "c";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"(?:a+)+b|a", std::string(4096, 'a')},
+        {"(?:a+)+b", blocks + "b"},
+    };
+    for (const auto& [pattern, subject] : cases) {
+        SCOPED_TRACE(pattern);
+        RegexMatcher matcher;
+        EXPECT_FALSE(matcher.execute(pattern, subject));
+        EXPECT_TRUE(matcher.limit_reached());
+        EXPECT_EQ(matcher.match_count(), 0);
+        EXPECT_EQ(matcher.submatch_text(1, 1), "");
+        EXPECT_EQ(matcher.replace("x"), "");
+        EXPECT_EQ(matcher.pattern(), pattern);
+        // The same matcher runs the next pattern normally.
+        EXPECT_TRUE(matcher.execute("a+", "caab"));
+        EXPECT_FALSE(matcher.limit_reached());
+        EXPECT_EQ(all_matches(matcher), std::vector<std::string> {"aa"});
+    }
+}
+
+// A long subject with many matches stays within the bounds.
+TEST(RegexMatcherTest, EveryMatchOfALongSubjectIsFound)
+{
+    std::string subject;
+    std::string numbers;
+    for (int i = 0; i < 100000; ++i) {
+        subject += "<a>" + std::to_string(i) + " ";
+        numbers += std::to_string(i) + " ";
+    }
+    RegexMatcher matcher;
+    ASSERT_TRUE(matcher.execute("<(\\w)>(\\d+)", subject));
+    ASSERT_EQ(matcher.match_count(), 100000);
+    EXPECT_EQ(matcher.submatch_text(100000, 2), "99999");
+    EXPECT_EQ(matcher.replace("$2"), numbers);
 }
 
 TEST(RegexMatcherTest, ExecuteReplacesEarlierResults)

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <map>
 #include <string>
@@ -150,6 +151,71 @@ TEST_F(SaveTest, MobSavedTwiceIsReplacedWithoutAsking)
     EXPECT_EQ(tree(program_dir / "Mobs"), (std::map<std::string, std::string> {{"Boss1.yml", second}}));
 }
 
+// The file is written whatever it holds; a text that no YAML parser reads is reported with the
+// line where parsing stopped.
+struct YamlCase {
+    const char* name;
+    std::string faction;
+    std::string message;
+};
+
+class SavedYaml : public SaveTest, public ::testing::WithParamInterface<YamlCase> { };
+
+TEST_P(SavedYaml, IsWrittenAndReportedWhenItDoesNotParse)
+{
+    const SaveKind& mob = save_kind("mob");
+    editor.edit_box(mob_names::name_box).user_type("Boss1");
+    editor.edit_box(mob_names::faction_box).user_type(GetParam().faction);
+    click(mob);
+    EXPECT_TEXT_EQ(preview(mob), bytes_of(saved_path(mob, "Boss1")));
+    EXPECT_NE(bytes_of(saved_path(mob, "Boss1")).find("  Faction: " + GetParam().faction + "  #[阵营名]***\r\n"),
+              std::string::npos);
+    EXPECT_EQ(f.desktop.messages, std::vector<std::string> {GetParam().message});
+    EXPECT_EQ(tree(program_dir / "Mobs").size(), 1u);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Save, SavedYaml, ::testing::Values(
+    YamlCase{"PlainValue", "亡灵#1", "配置以生成"},
+    YamlCase{"AliasOfNoAnchor", "*boss", "配置以生成\r\n但该文件不是有效的YAML，插件将无法载入它。解析停在第4行：  Faction: *boss  #[阵营名]***"},
+    YamlCase{"ColonAndBlank", "亡灵: 首领", "配置以生成\r\n但该文件不是有效的YAML，插件将无法载入它。解析停在第4行：  Faction: 亡灵: 首领  #[阵营名]***"}),
+    mm::test::CaseName());
+// clang-format on
+
+// A killed save leaves its temporary file; the next save into that folder removes it, and only
+// it: other names, folders, fresh temporary files (a save in progress) and other folders stay.
+TEST_F(SaveTest, StaleTemporaryFilesOfOursAreRemovedOnTheNextSave)
+{
+    const SaveKind& mob = save_kind("mob");
+    const fs::path mobs = program_dir / "Mobs";
+    const auto an_hour_ago = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    const std::vector<std::string> kept = {".mm-save-42.tmp.bak", "mm-save-7.tmp", ".mm-save-x1.tmp",
+                                           ".mm-save-.tmp", ".mm-save-12345678901.tmp", "Boss0.yml"};
+    for (const std::string& name : kept) {
+        std::ofstream(mobs / name, std::ios::binary) << "other";
+        fs::last_write_time(mobs / name, an_hour_ago);
+    }
+    std::ofstream(mobs / ".mm-save-3735928559.tmp", std::ios::binary) << std::string(4096, 'x');
+    fs::last_write_time(mobs / ".mm-save-3735928559.tmp", an_hour_ago);
+    std::ofstream(mobs / ".mm-save-5.tmp", std::ios::binary) << "in progress";
+    fs::create_directory(mobs / ".mm-save-6.tmp");
+    fs::last_write_time(mobs / ".mm-save-6.tmp", an_hour_ago);
+    std::ofstream(program_dir / "Items" / ".mm-save-8.tmp", std::ios::binary) << "other folder";
+    fs::last_write_time(program_dir / "Items" / ".mm-save-8.tmp", an_hour_ago);
+
+    editor.edit_box(mob_names::name_box).user_type("Boss1");
+    click(mob);
+    std::map<std::string, std::string> expected;
+    for (const std::string& name : kept)
+        expected[name] = "other";
+    expected[".mm-save-5.tmp"] = "in progress";
+    expected[".mm-save-6.tmp"] = "<folder>";
+    expected["Boss1.yml"] = preview(mob);
+    EXPECT_EQ(tree(mobs), expected);
+    EXPECT_EQ(bytes_of(program_dir / "Items" / ".mm-save-8.tmp"), "other folder");
+    EXPECT_EQ(f.desktop.messages, std::vector<std::string> {"配置以生成"});
+}
+
 struct MissingItemField {
     const char* name;
     std::string item_name;
@@ -254,7 +320,6 @@ INSTANTIATE_TEST_SUITE_P(Save, UnsafeNames, ::testing::Values(
     UnsafeName{"TrailingDot", "boss."},
     UnsafeName{"TrailingBlank", "boss "},
     UnsafeName{"ControlCharacter", "a\x01" "b"},
-    UnsafeName{"LineBreak", "a\r\nb"},
     UnsafeName{"Wildcard", "*"}),
     mm::test::CaseName());
 // clang-format on

@@ -3,7 +3,8 @@
 // A small threaded HTTP/1.1 server on 127.0.0.1 and an ephemeral port, for tests of the HTTP client.
 // Each connection carries one request; the handler's reply is written as given and the connection
 // is closed, unless the reply asks to hang, which keeps the connection open without answering
-// until the client gives up or the server stops. Every request received is kept for inspection.
+// until the client gives up or the server stops, or to go on, which sends a body longer than any
+// client should keep. Every request received is kept for inspection.
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -63,6 +64,7 @@ private:
 struct Reply {
     std::string bytes;  // written as they are
     bool hang = false;  // answer nothing and keep the connection open
+    bool endless = false;  // after the bytes, send "a" until the client goes away (256 MiB at most)
 };
 
 // A complete response with Content-Length and "Connection: close"; `headers` are whole lines with
@@ -209,6 +211,14 @@ private:
             if (put <= 0)
                 break;
             sent += static_cast<std::size_t>(put);
+        }
+        if (reply.endless) {
+            // Ends after 256 MiB all the same, to spare the machine when a client keeps it all.
+            const std::string chunk(64 * 1024, 'a');
+            for (int i = 0; i < 4096 && !m_stop; ++i) {
+                if (::send(client, chunk.data(), chunk.size(), MSG_NOSIGNAL) <= 0)
+                    break;
+            }
         }
         if (reply.hang) {
             // Until the client closes its end or the server stops.

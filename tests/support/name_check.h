@@ -7,7 +7,18 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <ostream>
 #include <string>
+
+namespace mm::ui {
+
+// Any name in test messages, as typed names print.
+inline std::ostream& operator<<(std::ostream& out, AnyName name)
+{
+    return out << name.text;
+}
+
+}  // namespace mm::ui
 
 namespace mm::test {
 

@@ -12,7 +12,7 @@ void RecordingDesktop::show_message(std::string_view text)
     messages.emplace_back(text);
 }
 
-std::optional<std::string> RecordingDesktop::ask_text(std::string_view prompt, std::string_view initial)
+std::optional<std::string> RecordingDesktop::show_input_box(std::string_view prompt, std::string_view initial)
 {
     prompts.push_back({std::string(prompt), std::string(initial)});
     if (m_answers.empty())

@@ -50,6 +50,7 @@ ProgramFixture::ProgramFixture(std::filesystem::path program_directory, std::str
     , m_directory(desktop.program_directory())
 {
     program.start();
+    skins.watch(*program.skin_loader());
 }
 
 ProgramFixture::~ProgramFixture() = default;

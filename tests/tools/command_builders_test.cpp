@@ -4,6 +4,7 @@
 #include "tools/command_builders.h"
 
 #include "support/case_name.h"
+#include "support/name_check.h"
 #include "support/window_fixture.h"
 #include "tools/tool_names.h"
 
@@ -38,8 +39,8 @@ protected:
 
 struct PromptCase {
     const char* name;
-    std::string_view combo;
-    std::string_view button;
+    ui::ComboBoxName combo;
+    ui::ButtonName button;
     int row;
     std::vector<std::optional<std::string>> replies;
     std::vector<std::pair<std::string, std::string>> prompts;  // prompt and initial text, in order
@@ -97,13 +98,13 @@ INSTANTIATE_TEST_SUITE_P(
 // it is empty.
 TEST_F(CommandBuilderTest, NoRowChosenCopiesThePreviousCommand)
 {
-    std::vector<std::pair<std::string_view, std::string_view>> pages;
+    std::vector<std::pair<ui::ComboBoxName, ui::ButtonName>> pages;
     for (const CommandPage& page : command_pages())
         pages.emplace_back(page.combo, page.button);
     pages.emplace_back(n::spawner_command_combo, n::spawner_build_button);
 
     for (const auto& [combo, button] : pages) {
-        SCOPED_TRACE(std::string(combo));
+        SCOPED_TRACE(std::string(combo.text()));
         desktop.clipboard = "earlier";
         editor.combo_box(combo).set_selected(-1);
         editor.button(button).user_click();
@@ -112,7 +113,7 @@ TEST_F(CommandBuilderTest, NoRowChosenCopiesThePreviousCommand)
     }
     editor.edit_box(n::command_preview).set_text("/mm reload");
     for (const auto& [combo, button] : pages) {
-        SCOPED_TRACE(std::string(combo));
+        SCOPED_TRACE(std::string(combo.text()));
         desktop.clipboard.clear();
         editor.button(button).user_click();
         EXPECT_EQ(preview(), "/mm reload");
@@ -158,8 +159,8 @@ TEST_F(CommandBuilderTest, CancelKeepsThePreviousCommand)
 TEST_F(CommandBuilderTest, EveryScratchBuilderStartsFromAnEmptyScratchBox)
 {
     struct Case {
-        std::string_view combo;
-        std::string_view button;
+        ui::ComboBoxName combo;
+        ui::ButtonName button;
         int row;
         std::vector<std::optional<std::string>> replies;
         std::string command;
@@ -172,7 +173,7 @@ TEST_F(CommandBuilderTest, EveryScratchBuilderStartsFromAnEmptyScratchBox)
     };
     editor.edit_box(n::spawner_name_box).user_type("S");
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.combo));
+        SCOPED_TRACE(std::string(c.combo.text()));
         editor.edit_box(n::command_scratch).set_text(" left over ");
         editor.combo_box(c.combo).user_choose(c.row);
         answer(c.replies);

@@ -4,6 +4,7 @@
 #include "tools/placeholder_pickers.h"
 
 #include "support/case_name.h"
+#include "support/name_check.h"
 #include "support/window_fixture.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 #include "tools/command_builders.h"
 
 #include "common/settings.h"
+#include "support/name_check.h"
 #include "support/window_fixture.h"
 #include "tools/tool_names.h"
 
@@ -46,9 +47,9 @@ protected:
 
 TEST_F(SpawnerTest, ChosenCommandShowsOnlyItsInputs)
 {
-    const std::array<std::string_view, 6> inputs = {n::spawner_name_box, n::condition_name_box,
-                                                    n::condition_value_box, n::condition_action_box,
-                                                    n::mob_name_box, n::option_combo};
+    const std::array<ui::AnyName, 6> inputs = {n::spawner_name_box, n::condition_name_box,
+                                               n::condition_value_box, n::condition_action_box,
+                                               n::mob_name_box, n::option_combo};
     // Per row: which of the six inputs are shown, as 1 and 0 in the order above.
     const std::array<std::string_view, 10> shown = {"111100", "110000", "100000", "100000", "100000",
                                                     "100010", "100000", "100001", "000000", "000000"};
@@ -59,8 +60,8 @@ TEST_F(SpawnerTest, ChosenCommandShowsOnlyItsInputs)
         for (std::size_t i = 0; i < inputs.size(); ++i)
             EXPECT_EQ(editor.control(inputs[i]).visible(), shown[static_cast<std::size_t>(row)][i] == '1') << inputs[i];
         // The group boxes around the inputs stay.
-        for (std::string_view group : {n::spawner_name_group, n::condition_name_group, n::condition_value_group,
-                                       n::condition_action_group, n::mob_name_group, n::option_group})
+        for (const ui::GroupBoxName group : {n::spawner_name_group, n::condition_name_group, n::condition_value_group,
+                                             n::condition_action_group, n::mob_name_group, n::option_group})
             EXPECT_TRUE(editor.control(group).visible()) << group;
     }
     EXPECT_EQ(editor.edit_box(n::condition_action_box).text(), "false");
@@ -177,6 +178,21 @@ TEST_F(SpawnerTest, CancelAtTheSecondInputWritesNothing)
     EXPECT_EQ(preview(), "/mm s addcondition arena night false");
     EXPECT_EQ(desktop.clipboard, "/mm s addcondition arena night false");
     EXPECT_EQ(desktop.pending_answers(), 0u);
+}
+
+// Line breaks pasted into the name box or an input box cannot put a second command on the
+// clipboard.
+TEST_F(SpawnerTest, PastedLineBreaksGiveOneCommandLine)
+{
+    fill("sp1\r\n/mm mobs killall", "", "", "", "");
+    build(2);
+    EXPECT_EQ(desktop.clipboard, "/mm s info sp1/mm mobs killall");
+
+    editor.combo_box(n::option_combo).user_choose(2);
+    desktop.queue_answer("4\r\n/mm mobs killall");
+    build(7);
+    EXPECT_EQ(desktop.clipboard, "/mm s set sp1/mm mobs killall radius 4/mm mobs killall");
+    EXPECT_EQ(preview(), desktop.clipboard);
 }
 
 TEST_F(SpawnerTest, HelpButtonOpensTheSpawnerPage)

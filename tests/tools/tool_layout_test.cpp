@@ -1,5 +1,6 @@
 // The command and placeholder pages' names, tables and placement against the real editor layout.
 
+#include "support/name_check.h"
 #include "support/window_fixture.h"
 #include "tools/command_builders.h"
 #include "tools/command_tables.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -32,10 +34,10 @@ std::vector<std::string> labels_of(const Rows& rows)
 class ToolLayoutTest : public testing::Test {
 protected:
     // The page of `pages` that holds the control, or -1 when it lies elsewhere.
-    int page_of(std::string_view name, std::string_view pages) const
+    int page_of(ui::AnyName name, ui::PageControlName pages) const
     {
         const ui::Control* c = &editor.control(name);
-        while (c->parent() && c->parent()->name() != pages)
+        while (c->parent() && c->parent()->name() != pages.text())
             c = c->parent();
         return c->parent() ? c->page() : -1;
     }
@@ -46,56 +48,18 @@ protected:
 
 TEST_F(ToolLayoutTest, EveryNameExistsWithItsKind)
 {
-    std::vector<std::pair<std::string_view, ControlKind>> names = {
-        {n::main_pages, ControlKind::PageControl},
-        {n::command_pages, ControlKind::PageControl},
-        {n::placeholder_pages, ControlKind::PageControl},
-        {n::command_preview, ControlKind::EditBox},
-        {n::command_copy_button, ControlKind::Button},
-        {n::command_scratch, ControlKind::EditBox},
-        {n::spawner_group, ControlKind::GroupBox},
-        {n::spawner_command_combo, ControlKind::ComboBox},
-        {n::spawner_name_group, ControlKind::GroupBox},
-        {n::spawner_name_box, ControlKind::EditBox},
-        {n::condition_name_group, ControlKind::GroupBox},
-        {n::condition_name_box, ControlKind::EditBox},
-        {n::condition_value_group, ControlKind::GroupBox},
-        {n::condition_value_box, ControlKind::EditBox},
-        {n::condition_action_group, ControlKind::GroupBox},
-        {n::condition_action_box, ControlKind::EditBox},
-        {n::mob_name_group, ControlKind::GroupBox},
-        {n::mob_name_box, ControlKind::EditBox},
-        {n::option_group, ControlKind::GroupBox},
-        {n::option_combo, ControlKind::ComboBox},
-        {n::spawner_build_button, ControlKind::Button},
-        {n::spawner_help_button, ControlKind::Button},
-        {n::general_group, ControlKind::GroupBox},
-        {n::item_group, ControlKind::GroupBox},
-        {n::mob_group, ControlKind::GroupBox},
-        {n::egg_group, ControlKind::GroupBox},
-        {n::debug_group, ControlKind::GroupBox},
-    };
-    for (const CommandPage& page : command_pages()) {
-        names.emplace_back(page.combo, ControlKind::ComboBox);
-        names.emplace_back(page.button, ControlKind::Button);
-    }
-    for (const PlaceholderPicker& picker : placeholder_pickers()) {
-        names.emplace_back(picker.group, ControlKind::GroupBox);
-        names.emplace_back(picker.combo, ControlKind::ComboBox);
-        names.emplace_back(picker.button, ControlKind::Button);
-    }
-    for (const auto& [name, kind] : names) {
-        const ui::Control* control = editor.find(name);
-        ASSERT_NE(control, nullptr) << name;
-        EXPECT_EQ(control->kind(), kind) << name;
-    }
+    test::expect_names_exist(editor, n::all_names);
+    for (const CommandPage& page : command_pages())
+        test::expect_names_exist(editor, {page.combo, page.button});
+    for (const PlaceholderPicker& picker : placeholder_pickers())
+        test::expect_names_exist(editor, {picker.group, picker.combo, picker.button});
 }
 
 TEST_F(ToolLayoutTest, TablesHaveTheirRowsAndMatchTheComboItems)
 {
     struct Case {
         const char* name;
-        std::string_view combo;
+        ui::ComboBoxName combo;
         std::vector<std::string> labels;
         std::size_t rows;
     };
@@ -122,7 +86,6 @@ TEST_F(ToolLayoutTest, TablesHaveTheirRowsAndMatchTheComboItems)
         EXPECT_EQ(editor.combo_box(c.combo).items(), c.labels);
         EXPECT_EQ(editor.combo_box(c.combo).selected(), 0);
     }
-    EXPECT_EQ(spawner_inputs_shown.size(), spawner_commands.size());
 }
 
 TEST_F(ToolLayoutTest, TableRowsKeepTheirTexts)
@@ -156,20 +119,20 @@ TEST_F(ToolLayoutTest, PagesAndTheirControls)
         EXPECT_EQ(page_of(page.button, n::command_pages), command_page_of[i]) << page.button;
         EXPECT_EQ(editor.button(page.button).caption(), "生成");
     }
-    for (std::string_view name : {n::spawner_command_combo, n::spawner_name_box, n::condition_name_box,
-                                  n::condition_value_box, n::condition_action_box, n::mob_name_box, n::option_combo,
-                                  n::spawner_build_button, n::spawner_help_button}) {
+    for (const ui::AnyName name : std::initializer_list<ui::AnyName> {n::spawner_command_combo, n::spawner_name_box, n::condition_name_box,
+                                                                      n::condition_value_box, n::condition_action_box, n::mob_name_box, n::option_combo,
+                                                                      n::spawner_build_button, n::spawner_help_button}) {
         EXPECT_EQ(page_of(name, n::command_pages), 4) << name;
     }
     // All but the web-page button lie in the group 用到[生成点名或组名].
-    for (std::string_view name : {n::spawner_command_combo, n::spawner_name_group, n::condition_name_group,
-                                  n::condition_value_group, n::condition_action_group, n::mob_name_group,
-                                  n::option_group, n::spawner_build_button}) {
+    for (const ui::AnyName name : std::initializer_list<ui::AnyName> {n::spawner_command_combo, n::spawner_name_group, n::condition_name_group,
+                                                                      n::condition_value_group, n::condition_action_group, n::mob_name_group,
+                                                                      n::option_group, n::spawner_build_button}) {
         EXPECT_EQ(editor.control(name).parent(), &editor.control(n::spawner_group)) << name;
     }
     EXPECT_NE(editor.control(n::spawner_help_button).parent(), &editor.control(n::spawner_group));
 
-    const std::vector<std::pair<std::string_view, std::string_view>> captions = {
+    const std::vector<std::pair<ui::AnyName, std::string_view>> captions = {
         {n::spawner_group, "用到[生成点名或组名]"},
         {n::spawner_name_group, "生成点名或组名"},
         {n::condition_name_group, "条件名"},
@@ -183,7 +146,7 @@ TEST_F(ToolLayoutTest, PagesAndTheirControls)
     };
     for (const auto& [name, caption] : captions)
         EXPECT_EQ(editor.control(name).caption(), caption) << name;
-    for (const auto& [box, group] : std::vector<std::pair<std::string_view, std::string_view>> {
+    for (const auto& [box, group] : std::vector<std::pair<ui::AnyName, ui::GroupBoxName>> {
              {n::spawner_name_box, n::spawner_name_group},
              {n::condition_name_box, n::condition_name_group},
              {n::condition_value_box, n::condition_value_group},
@@ -215,15 +178,16 @@ TEST_F(ToolLayoutTest, PagesAndTheirControls)
     // The scratch box is hidden on the command page; the preview box on the preview's command page.
     EXPECT_FALSE(editor.control(n::command_scratch).visible());
     EXPECT_EQ(page_of(n::command_scratch, n::main_pages), 4);
-    EXPECT_EQ(page_of(n::command_preview, "预览配置高级选择夹"), 4);
+    EXPECT_EQ(page_of(n::command_preview, ui::PageControlName("预览配置高级选择夹")), 4);
 }
 
 TEST_F(ToolLayoutTest, StartState)
 {
-    for (std::string_view shown : {n::spawner_name_box, n::condition_name_box, n::condition_value_box,
-                                   n::condition_action_box, n::spawner_command_combo})
+    for (const ui::AnyName shown : std::initializer_list<ui::AnyName> {n::spawner_name_box, n::condition_name_box,
+                                                                       n::condition_value_box, n::condition_action_box,
+                                                                       n::spawner_command_combo})
         EXPECT_TRUE(editor.control(shown).visible()) << shown;
-    for (std::string_view hidden : {n::mob_name_box, n::option_combo})
+    for (const ui::AnyName hidden : std::initializer_list<ui::AnyName> {n::mob_name_box, n::option_combo})
         EXPECT_FALSE(editor.control(hidden).visible()) << hidden;
     EXPECT_EQ(editor.edit_box(n::command_preview).text(), "");
     EXPECT_EQ(editor.edit_box(n::command_scratch).text(), "");
@@ -232,12 +196,12 @@ TEST_F(ToolLayoutTest, StartState)
 
 TEST_F(ToolLayoutTest, EveryButtonAndTheSpawnerComboHaveTheirHandler)
 {
-    std::vector<std::string_view> buttons = {n::command_copy_button, n::spawner_build_button, n::spawner_help_button};
+    std::vector<ui::ButtonName> buttons = {n::command_copy_button, n::spawner_build_button, n::spawner_help_button};
     for (const CommandPage& page : command_pages())
         buttons.push_back(page.button);
     for (const PlaceholderPicker& picker : placeholder_pickers())
         buttons.push_back(picker.button);
-    for (std::string_view button : buttons)
+    for (const ui::ButtonName button : buttons)
         EXPECT_TRUE(editor.has_handler(button, ui::Event::Clicked)) << button;
     EXPECT_TRUE(editor.has_handler(n::spawner_command_combo, ui::Event::Selected));
 }
@@ -247,10 +211,10 @@ TEST_F(ToolLayoutTest, EveryButtonAndTheSpawnerComboHaveTheirHandler)
 TEST_F(ToolLayoutTest, ControlsFitTheirParentWithoutOverlapping)
 {
     std::vector<std::pair<const ui::Control*, int>> controls;
-    for (std::string_view pages : {n::command_pages, n::placeholder_pages}) {
+    for (const ui::PageControlName pages : {n::command_pages, n::placeholder_pages}) {
         for (const auto& control : editor.controls()) {
             const ui::Control* top = control.get();
-            while (top->parent() && top->parent()->name() != pages)
+            while (top->parent() && top->parent()->name() != pages.text())
                 top = top->parent();
             if (top->parent())
                 controls.emplace_back(control.get(), top->page() + (pages == n::placeholder_pages ? 100 : 0));

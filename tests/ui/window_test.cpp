@@ -1,10 +1,13 @@
 #include "ui/layout.h"
 #include "ui/window_manager.h"
 
+#include "support/recording_desktop.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -91,6 +94,38 @@ TEST_F(WindowEvents, WritingAnEditBoxFiresOnceEvenWhenUnchanged)
     EXPECT_EQ(window->edit_box("编辑框").text(), "abcd");
     window->edit_box("编辑框").user_type("typed");
     EXPECT_EQ(calls_of("编辑框", Event::Changed), 4);
+}
+
+// A one-line box loses every CR and LF, however the text comes in; a multi-line box keeps them.
+TEST_F(WindowEvents, OneLineBoxesNeverHoldLineBreaks)
+{
+    struct Entry {
+        const char* name;
+        void (*enter)(EditBox& box, const std::string& text);
+    };
+    const std::vector<Entry> entries = {
+        {"Typed", [](EditBox& box, const std::string& text) { box.user_type(text); }},
+        {"Written", [](EditBox& box, const std::string& text) { box.set_text(text); }},
+        {"Appended", [](EditBox& box, const std::string& text) { box.set_text("<"); box.append(text); }},
+    };
+    const std::string pasted = "sp1\r\n/mm mobs killall\nx\ry";
+    for (const Entry& entry : entries) {
+        SCOPED_TRACE(entry.name);
+        const std::string prefix = std::string(entry.name) == "Appended" ? "<" : "";
+        entry.enter(window->edit_box("编辑框"), pasted);
+        EXPECT_EQ(window->edit_box("编辑框").text(), prefix + "sp1/mm mobs killallxy");
+        entry.enter(window->edit_box("多行编辑框"), pasted);
+        EXPECT_EQ(window->edit_box("多行编辑框").text(), prefix + pasted);
+    }
+}
+
+TEST(InputBox, AnswerLosesItsLineBreaks)
+{
+    mm::test::RecordingDesktop desktop;
+    desktop.queue_answer("cond1\r\n  - evil\n");
+    desktop.queue_answer(std::nullopt);
+    EXPECT_EQ(desktop.ask_text("条件", ""), "cond1  - evil");
+    EXPECT_EQ(desktop.ask_text("条件", ""), std::nullopt);
 }
 
 TEST_F(WindowEvents, PageWriteFiresOnlyWhenThePageChanges)

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 #include <iconv.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <memory>
@@ -62,8 +63,12 @@ constexpr std::string_view failure_read = "713 读取数据失败!";
 
 constexpr std::string_view charset_pattern = "<meta.+?charset=[^\\w]?([-\\w]+)";
 constexpr int charset_window = 1024;
+// How a page that names no character set is read.
+constexpr std::string_view default_charset = "GBK";
 constexpr int default_timeout_seconds = 30;
 constexpr long max_redirects = 10;
+// The most response header bytes kept; more ends the exchange as a response that never came.
+constexpr std::size_t max_header_bytes = 1024 * 1024;
 
 bool contains_ignoring_case(std::string_view text, std::string_view what)
 {
@@ -184,7 +189,10 @@ struct Exchange {
     std::string body;
 };
 
-int on_request_start(void* user, char*, char*, int, int)
+// The callbacks below run inside libcurl, which is C: no exception may leave them. Returning fewer
+// bytes than given makes libcurl end the transfer with a write error.
+
+int on_request_start(void* user, char*, char*, int, int) noexcept
 {
     auto* exchange = static_cast<Exchange*>(user);
     exchange->request_started = true;
@@ -194,7 +202,7 @@ int on_request_start(void* user, char*, char*, int, int)
     return CURL_PREREQFUNC_OK;
 }
 
-std::size_t on_header(char* data, std::size_t size, std::size_t count, void* user)
+std::size_t on_header(char* data, std::size_t size, std::size_t count, void* user) noexcept
 {
     auto* exchange = static_cast<Exchange*>(user);
     std::string_view line(data, size * count);
@@ -205,24 +213,38 @@ std::size_t on_header(char* data, std::size_t size, std::size_t count, void* use
     }
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
         line.remove_suffix(1);
-    exchange->raw_headers.append(line);
-    exchange->raw_headers.append(crlf);
+    if (exchange->raw_headers.size() + line.size() + crlf.size() > max_header_bytes)
+        return 0;
+    try {
+        exchange->raw_headers.append(line);
+        exchange->raw_headers.append(crlf);
+    } catch (...) {
+        return 0;
+    }
     if (line.empty())
         exchange->headers_complete = true;
     return size * count;
 }
 
-std::size_t on_body(char* data, std::size_t size, std::size_t count, void* user)
+// Keeps at most max_body_bytes; what does not fit ends the transfer.
+std::size_t on_body(char* data, std::size_t size, std::size_t count, void* user) noexcept
 {
-    static_cast<Exchange*>(user)->body.append(data, size * count);
-    return size * count;
+    auto* exchange = static_cast<Exchange*>(user);
+    const std::size_t given = size * count;
+    const std::size_t room = max_body_bytes - exchange->body.size();
+    try {
+        exchange->body.append(data, std::min(given, room));
+    } catch (...) {
+        return 0;
+    }
+    return given <= room ? given : 0;
 }
 
 // Whole bytes decoded from `charset` into UTF-8; nothing when the converter does not know the name
 // or the bytes are not in that character set.
-std::optional<std::string> decode_charset(std::string_view bytes, const std::string& charset)
+std::optional<std::string> decode_charset(std::string_view bytes, std::string_view charset)
 {
-    iconv_t cd = iconv_open("UTF-8", charset.c_str());
+    iconv_t cd = iconv_open("UTF-8", std::string(charset).c_str());
     if (cd == reinterpret_cast<iconv_t>(-1))
         return std::nullopt;
     std::unique_ptr<iconv_t, IconvCloser> closer(new iconv_t(cd));
@@ -409,14 +431,17 @@ std::string http_request(std::string_view url, int method, std::string_view post
 
     if (response_body)
         response_body->assign(exchange.body.begin(), exchange.body.end());
+    // The body text is the bytes up to the first zero byte, read as GBK, unless the page names its
+    // character set; then the whole body is read with that. Bytes the character set does not take
+    // stay as they are.
     std::string text = common::text_before_nul(exchange.body);
-    if (matcher.execute(charset_pattern, common::left_text(text, charset_window))) {
-        std::string charset = matcher.submatch_text(1, 1);
-        if (!charset.empty()) {
-            if (std::optional<std::string> decoded = decode_charset(exchange.body, charset))
-                text = common::text_before_nul(*decoded);
-        }
-    }
+    std::string charset;
+    if (matcher.execute(charset_pattern, common::left_text(text, charset_window)))
+        charset = matcher.submatch_text(1, 1);
+    const std::optional<std::string> decoded = charset.empty() ? decode_charset(text, default_charset)
+                                                               : decode_charset(exchange.body, charset);
+    if (decoded)
+        text = common::text_before_nul(*decoded);
     return text;
 }
 

@@ -2,7 +2,8 @@
 
 // One complete HTTP or HTTPS exchange, synchronous on the calling thread, over libcurl. Failures are
 // reported as numbered texts ("7xx ...") in `status` and give empty text. Text is program text
-// (UTF-8); a body is decoded from the character set that its page names in a meta tag.
+// (UTF-8); a body is decoded from the character set that its page names in a meta tag, or from GBK
+// when it names none.
 
 #include <cstdint>
 #include <string>
@@ -12,6 +13,10 @@
 namespace mm::shell::http {
 
 using ByteSet = std::vector<std::uint8_t>;
+
+// The most body bytes a request keeps; a longer (or endless) body ends the exchange as a read
+// failure ("713 读取数据失败!") with the bytes up to the bound. No real page comes near it.
+inline constexpr std::size_t max_body_bytes = 16 * 1024 * 1024;
 
 // Request methods by index: 0 GET, 1 POST, 2 HEAD, 3 PUT, 4 OPTIONS, 5 DELETE, 6 TRACE, 7 CONNECT;
 // any other index is GET.

@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-namespace mm::item_editor {
+namespace mm::editor {
 
 struct DyeColour {
     std::string_view name;  // the plug-in's name, e.g. LIGHT_BLUE
@@ -32,4 +32,4 @@ inline constexpr std::array<DyeColour, 16> dye_colours = {{
     {"YELLOW", "黄色"},
 }};
 
-}  // namespace mm::item_editor
+}  // namespace mm::editor

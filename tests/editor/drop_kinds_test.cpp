@@ -1,4 +1,4 @@
-#include "mob_editor/drop_kinds.h"
+#include "editor/drop_kinds.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +7,11 @@
 
 namespace {
 
-namespace mob = mm::mob_editor;
-using mob::DropInput;
+namespace drops = mm::editor;
+using drops::DropInput;
 
 // One set of inputs for every kind, each text distinct so a misplaced field shows.
-mob::DropInputs sample_inputs()
+drops::DropInputs sample_inputs()
 {
     return {.command = "say hi", .id = "ns", .name = "sword", .amount = "1-3", .chance = "0.5"};
 }
@@ -39,13 +39,13 @@ TEST(DropKinds, EveryRowWritesItsLineAndCells)
         {"VanillaItem", 11, "  - ns 1-3 0.5  #[掉落 原版物品]***", {"掉落 原版物品", "", "ns", "", "1-3", "0.5"}},
         {"DropTable", 12, "  - sword 1-3 0.5  #[掉落 指定掉落表]***", {"掉落 指定掉落表", "", "", "sword", "1-3", "0.5"}},
     };
-    ASSERT_EQ(mob::drop_kinds.size(), std::size(cases));
+    ASSERT_EQ(drops::drop_kinds.size(), std::size(cases));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const mob::DropKind* kind = mob::drop_kind_at(c.row);
+        const drops::DropKind* kind = drops::drop_kind_at(c.row);
         ASSERT_NE(kind, nullptr);
-        EXPECT_EQ(mob::drop_line(*kind, sample_inputs()), c.line);
-        EXPECT_EQ(mob::drop_row_cells(*kind, sample_inputs()), c.cells);
+        EXPECT_EQ(drops::drop_line(*kind, sample_inputs()), c.line);
+        EXPECT_EQ(drops::drop_row_cells(*kind, sample_inputs()), c.cells);
     }
 }
 
@@ -71,44 +71,44 @@ TEST(DropKinds, EachRowNeedsExactlyItsInputs)
         {11, false, true, false},
         {12, false, false, true},
     };
-    ASSERT_EQ(mob::drop_kinds.size(), std::size(cases));
+    ASSERT_EQ(drops::drop_kinds.size(), std::size(cases));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
-        const mob::DropKind& kind = *mob::drop_kind_at(c.row);
-        EXPECT_EQ(mob::drop_kind_needs(kind, DropInput::Command), c.command);
-        EXPECT_EQ(mob::drop_kind_needs(kind, DropInput::Id), c.id);
-        EXPECT_EQ(mob::drop_kind_needs(kind, DropInput::Name), c.name);
-        EXPECT_TRUE(mob::drop_kind_needs(kind, DropInput::Amount));
-        EXPECT_TRUE(mob::drop_kind_needs(kind, DropInput::Chance));
+        const drops::DropKind& kind = *drops::drop_kind_at(c.row);
+        EXPECT_EQ(drops::drop_kind_needs(kind, DropInput::Command), c.command);
+        EXPECT_EQ(drops::drop_kind_needs(kind, DropInput::Id), c.id);
+        EXPECT_EQ(drops::drop_kind_needs(kind, DropInput::Name), c.name);
+        EXPECT_TRUE(drops::drop_kind_needs(kind, DropInput::Amount));
+        EXPECT_TRUE(drops::drop_kind_needs(kind, DropInput::Chance));
     }
 }
 
 TEST(DropKinds, FilledMeansEveryNeededInputNonEmptyWithoutTrimming)
 {
-    const mob::DropKind& mmoitems = *mob::drop_kind_at(8);
-    mob::DropInputs inputs = sample_inputs();
-    EXPECT_TRUE(mob::drop_inputs_filled(mmoitems, inputs));
+    const drops::DropKind& mmoitems = *drops::drop_kind_at(8);
+    drops::DropInputs inputs = sample_inputs();
+    EXPECT_TRUE(drops::drop_inputs_filled(mmoitems, inputs));
 
     inputs.command.clear();  // not needed by row 8
-    EXPECT_TRUE(mob::drop_inputs_filled(mmoitems, inputs));
+    EXPECT_TRUE(drops::drop_inputs_filled(mmoitems, inputs));
 
-    for (std::string mob::DropInputs::*field :
-         {&mob::DropInputs::id, &mob::DropInputs::name, &mob::DropInputs::amount, &mob::DropInputs::chance}) {
-        mob::DropInputs missing = sample_inputs();
+    for (std::string drops::DropInputs::*field :
+         {&drops::DropInputs::id, &drops::DropInputs::name, &drops::DropInputs::amount, &drops::DropInputs::chance}) {
+        drops::DropInputs missing = sample_inputs();
         (missing.*field).clear();
-        EXPECT_FALSE(mob::drop_inputs_filled(mmoitems, missing));
+        EXPECT_FALSE(drops::drop_inputs_filled(mmoitems, missing));
     }
 
-    mob::DropInputs blanks = {.command = "", .id = " ", .name = " ", .amount = " ", .chance = " "};
-    EXPECT_TRUE(mob::drop_inputs_filled(mmoitems, blanks));
-    EXPECT_EQ(mob::drop_line(mmoitems, blanks), "  - mmoitems{type= ;id= }      #[掉落 MMOItems 物品]***");
+    drops::DropInputs blanks = {.command = "", .id = " ", .name = " ", .amount = " ", .chance = " "};
+    EXPECT_TRUE(drops::drop_inputs_filled(mmoitems, blanks));
+    EXPECT_EQ(drops::drop_line(mmoitems, blanks), "  - mmoitems{type= ;id= }      #[掉落 MMOItems 物品]***");
 }
 
 TEST(DropKinds, ComboItemsDifferFromLabelsOnlyInRowNine)
 {
-    for (std::size_t row = 0; row < mob::drop_kinds.size(); ++row) {
+    for (std::size_t row = 0; row < drops::drop_kinds.size(); ++row) {
         SCOPED_TRACE(row);
-        const mob::DropKind& kind = mob::drop_kinds[row];
+        const drops::DropKind& kind = drops::drop_kinds[row];
         if (row == 9)
             EXPECT_EQ(kind.combo_item, "在当前位置生成指定实体[支持Mythic实体][4.14.0]");
         else
@@ -118,11 +118,11 @@ TEST(DropKinds, ComboItemsDifferFromLabelsOnlyInRowNine)
 
 TEST(DropKinds, IndexOutsideTheOfferedRowsHasNoKind)
 {
-    EXPECT_EQ(mob::drop_kind_at(-1), nullptr);
-    EXPECT_EQ(mob::drop_kind_at(13), nullptr);
-    EXPECT_NE(mob::drop_kind_at(12), nullptr);
-    EXPECT_EQ(mob::drop_kind_at(12, mob::droptable_drop_kind_count), nullptr);
-    EXPECT_EQ(mob::drop_kind_at(11, mob::droptable_drop_kind_count), &mob::drop_kinds[11]);
+    EXPECT_EQ(drops::drop_kind_at(-1), nullptr);
+    EXPECT_EQ(drops::drop_kind_at(13), nullptr);
+    EXPECT_NE(drops::drop_kind_at(12), nullptr);
+    EXPECT_EQ(drops::drop_kind_at(12, drops::droptable_drop_kind_count), nullptr);
+    EXPECT_EQ(drops::drop_kind_at(11, drops::droptable_drop_kind_count), &drops::drop_kinds[11]);
 }
 
 TEST(DropKinds, ChanceLabelShowsThePercentage)
@@ -144,7 +144,7 @@ TEST(DropKinds, ChanceLabelShowsThePercentage)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(mob::chance_label_text(c.chance), c.label);
+        EXPECT_EQ(drops::chance_label_text(c.chance), c.label);
     }
 }
 

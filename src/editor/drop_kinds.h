@@ -2,7 +2,7 @@
 
 // The drop kinds of the Drops sections: what each kind asks for, which list-view cells it fills and
 // how its drop line is put together. The mob page offers all rows; the drop-table editor offers the
-// first droptable_drop_kind_count rows. The readers recognise a kind by these same literals.
+// first droptable_drop_kind_count rows. A drop line read back is recognised by these same literals.
 
 #include <array>
 #include <cstddef>
@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace mm::mob_editor {
+namespace mm::editor {
 
 // The inputs a drop can take, in the order of their list-view columns 1 to 5.
 enum class DropInput { Command,
@@ -18,6 +18,10 @@ enum class DropInput { Command,
                        Name,
                        Amount,
                        Chance };
+
+// Every input in column order.
+inline constexpr std::array<DropInput, 5> drop_input_columns {DropInput::Command, DropInput::Id, DropInput::Name,
+                                                              DropInput::Amount, DropInput::Chance};
 
 // The input boxes' texts of one drop, exactly as typed.
 struct DropInputs {
@@ -93,4 +97,14 @@ std::vector<std::string> drop_row_cells(const DropKind& kind, const DropInputs& 
 // number times 100 in general notation, as in "几率:  12.5%".
 std::string chance_label_text(std::string_view chance);
 
-}  // namespace mm::mob_editor
+// The index of the drop kind a drop line belongs to among the first `kind_count` rows, or -1. A
+// kind with a selector prefix is known by the selector that follows the line's "  - "; a kind
+// without one by its comment tag. When several fit, the last row wins.
+int drop_kind_of_line(std::string_view line, std::size_t kind_count);
+
+// The six list-view cells of one drop line: those the kind's add gives for the values the line
+// carries, each value cut from where the one before it ended; a line of no kind shows itself,
+// trimmed, in the first cell.
+std::vector<std::string> drop_row_of_line(std::string_view line, std::size_t kind_count);
+
+}  // namespace mm::editor

@@ -1,0 +1,443 @@
+// The editor as users run it: real widgets under the offscreen platform, files dropped with real
+// drag and drop events, keys typed with real key events, each measured until the preview box has
+// painted. yaml-cpp's parse and emit of the same file, in the same run, is the reference.
+//
+//   mm_window_bench [benchmark flags]         the benchmarks
+//   mm_window_bench --peak-memory=MB          drops a drop table of about MB megabytes and prints
+//                                             the process's peak memory above the open editor
+//   mm_window_bench --peak-memory=MB --without-view   the same read by the model alone
+
+#include "generated_files.h"
+
+#include "droptable_editor/droptable_names.h"
+#include "mob_editor/mob_names.h"
+#include "qt/fonts.h"
+#include "qt/window_renderer.h"
+#include "shell/program.h"
+#include "support/recording_desktop.h"
+#include "support/window_fixture.h"
+#include "ui/window_manager.h"
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QUrl>
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <yaml-cpp/yaml.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::string_view drop_target = "拖放对象1";
+constexpr std::string_view droptable_radio = "读取配置项掉落表单选框";
+constexpr std::string_view unrecognised_start = "文件中有本辅助无法识别的内容";
+
+// Counts the model's writes of one edit box and the paints of its widget after the last write.
+class PreviewWatch final : public QObject, public mm::ui::WindowObserver {
+public:
+    PreviewWatch(mm::ui::Window& window, QPlainTextEdit& widget, std::string_view box)
+        : m_window(window)
+        , m_widget(widget)
+        , m_box(box)
+    {
+        m_window.add_observer(this);
+        m_widget.viewport()->installEventFilter(this);
+    }
+    ~PreviewWatch() override
+    {
+        m_window.remove_observer(this);
+        m_widget.viewport()->removeEventFilter(this);
+    }
+    PreviewWatch(const PreviewWatch&) = delete;
+    PreviewWatch& operator=(const PreviewWatch&) = delete;
+
+    void control_changed(const mm::ui::Control& control, mm::ui::ChangeKind what) override
+    {
+        if (what == mm::ui::ChangeKind::Text && control.name() == m_box) {
+            ++writes;
+            painted = false;
+        }
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return QObject::eventFilter(watched, event);
+    }
+
+    // Runs the event loop until the box has been written and then painted; false after a minute
+    // and a half without that.
+    bool wait_for_paint()
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (writes == 0 || !painted) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            if (timer.elapsed() > 90'000)
+                return false;
+        }
+        return true;
+    }
+
+    void arm()
+    {
+        writes = 0;
+        painted = false;
+    }
+
+    int writes = 0;
+    bool painted = false;
+
+private:
+    mm::ui::Window& m_window;
+    QPlainTextEdit& m_widget;
+    std::string m_box;
+};
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+// The program started as main() starts it, the editor opened with its load button and shown.
+class EditorOnScreen final {
+public:
+    EditorOnScreen()
+    {
+        program.start();
+        program.on_load_clicked();
+        editor = program.editor_window();
+        if (!editor)
+            throw std::runtime_error("the editor did not open");
+        auto& target = editor->drop_target(drop_target);
+        if (!target.registered())
+            target.register_window();
+        view = renderer.view_for(*editor);
+        if (!view || !QTest::qWaitForWindowExposed(view))
+            throw std::runtime_error("the editor is not shown");
+        settle();
+    }
+
+    QPlainTextEdit& preview(std::string_view box) const
+    {
+        auto* widget = view->widget_as<QPlainTextEdit>(box);
+        if (!widget)
+            throw std::runtime_error("no preview widget " + std::string(box));
+        return *widget;
+    }
+
+    // Drag enter and drop events as the desktop sends them, then the event loop until the preview
+    // has painted what the drop wrote.
+    bool drop(const std::filesystem::path& file, PreviewWatch& watch)
+    {
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(QString::fromStdString(file.string()))});
+        const QPoint pos = view->rect().center();
+        QDragEnterEvent enter(pos, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view, &enter);
+        if (!enter.isAccepted())
+            return false;
+        watch.arm();
+        QDropEvent drop_event(QPointF(pos), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(view, &drop_event);
+        return drop_event.isAccepted() && watch.wait_for_paint();
+    }
+
+    bool any_unrecognised_message() const
+    {
+        for (const std::string& message : desktop.messages) {
+            if (message.starts_with(unrecognised_start))
+                return true;
+        }
+        return false;
+    }
+
+    std::vector<std::string> faults;
+    mm::test::TempDir directory;
+    mm::test::RecordingDesktop desktop {directory.path()};
+    mm::ui::WindowManager windows;
+    mm::qt_front::WindowRenderer renderer {windows, [this](const std::string& message) { faults.push_back(message); }};
+    mm::shell::Program program {windows, desktop};
+    mm::ui::Window* editor = nullptr;
+    mm::qt_front::WindowView* view = nullptr;
+};
+
+// Set when a benchmark could not do its work; the run then fails.
+bool any_failed = false;
+
+void fail(benchmark::State& state, const std::string& why)
+{
+    any_failed = true;
+    state.SkipWithError(why.c_str());
+}
+
+// The generated mob file of each size, written once into a folder that lives for the whole run.
+const std::filesystem::path& mob_file(int lines)
+{
+    static mm::test::TempDir folder;
+    static std::map<int, std::filesystem::path> files;
+    auto it = files.find(lines);
+    if (it != files.end())
+        return it->second;
+    const std::filesystem::path path = folder.path() / ("骷髅王" + std::to_string(lines) + ".yml");
+    std::ofstream(path, std::ios::binary) << mm::bench::mob_file_text(lines);
+    return files.emplace(lines, path).first->second;
+}
+
+std::string file_text(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A drop that read the file back unchanged, with no fault and no message about unread lines.
+bool drop_read_whole_file(EditorOnScreen& screen, const std::filesystem::path& file, std::string& why)
+{
+    const std::string& preview = screen.editor->edit_box(mm::mob_editor::mob_names::preview_box).text();
+    if (!screen.faults.empty())
+        why = "handler fault: " + screen.faults.front();
+    else if (screen.any_unrecognised_message())
+        why = "the reader did not recognise every line";
+    else if (preview != file_text(file))
+        why = "the preview differs from the file";
+    return why.empty();
+}
+
+void BM_DropMobUntilPainted(benchmark::State& state)
+{
+    const int lines = static_cast<int>(state.range(0));
+    const std::filesystem::path& file = mob_file(lines);
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::string why;
+        {
+            EditorOnScreen screen;
+            PreviewWatch watch(*screen.editor, screen.preview(mm::mob_editor::mob_names::preview_box.text()),
+                               mm::mob_editor::mob_names::preview_box.text());
+            state.ResumeTiming();
+            const bool painted = screen.drop(file, watch);
+            state.PauseTiming();
+            if (!painted)
+                why = "the drop was refused or the preview never painted";
+            else
+                drop_read_whole_file(screen, file, why);
+        }
+        if (!why.empty()) {
+            fail(state, why);
+            break;
+        }
+        state.ResumeTiming();
+    }
+    state.counters["lines"] = lines;
+    state.counters["per_line"] = benchmark::Counter(static_cast<double>(lines), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_DropMobUntilPainted)->Arg(1000)->Arg(2000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One key typed into the name box of a dropped mob, until the preview has painted the rebuilt
+// text; typing and erasing alternate so the name stays short.
+void BM_KeyInNameBoxUntilPainted(benchmark::State& state)
+{
+    const int lines = static_cast<int>(state.range(0));
+    const std::filesystem::path& file = mob_file(lines);
+    EditorOnScreen screen;
+    PreviewWatch watch(*screen.editor, screen.preview(mm::mob_editor::mob_names::preview_box.text()), mm::mob_editor::mob_names::preview_box.text());
+    std::string why;
+    if (!screen.drop(file, watch))
+        why = "the drop was refused or the preview never painted";
+    if (!why.empty() || !drop_read_whole_file(screen, file, why)) {
+        fail(state, why);
+        return;
+    }
+    auto* name = screen.view->widget_as<QLineEdit>(mm::mob_editor::mob_names::name_box);
+    screen.view->activateWindow();
+    name->setFocus();
+    settle();
+    bool typed = false;
+    for (auto _ : state) {
+        watch.arm();
+        QTest::keyClick(name, typed ? Qt::Key_Backspace : Qt::Key_A);
+        typed = !typed;
+        if (!watch.wait_for_paint()) {
+            fail(state, "the preview never painted");
+            break;
+        }
+    }
+    if (!screen.faults.empty())
+        fail(state, "handler fault: " + screen.faults.front());
+    state.counters["lines"] = lines;
+}
+BENCHMARK(BM_KeyInNameBoxUntilPainted)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The reference: yaml-cpp loading the same file and writing it out again.
+void BM_YamlCppParseAndEmit(benchmark::State& state)
+{
+    const int lines = static_cast<int>(state.range(0));
+    const std::string text = file_text(mob_file(lines));
+    for (auto _ : state) {
+        const YAML::Node node = YAML::Load(text);
+        YAML::Emitter out;
+        out << node;
+        benchmark::DoNotOptimize(out.c_str());
+    }
+    state.counters["lines"] = lines;
+    state.counters["per_line"] = benchmark::Counter(static_cast<double>(lines), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_YamlCppParseAndEmit)->Arg(1000)->Arg(2000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+long status_kib(const char* field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::size_t length = std::strlen(field);
+    while (std::getline(status, line)) {
+        if (line.compare(0, length, field) == 0)
+            return std::stol(line.substr(length));
+    }
+    return -1;
+}
+
+struct PeakMemory {
+    long baseline_kib = 0;
+    long peak_kib = 0;
+    long after_kib = 0;
+    qint64 milliseconds = 0;
+};
+
+// Resets the peak resident size to the current one and returns that.
+long start_peak_measure()
+{
+    malloc_trim(0);
+    const long baseline = status_kib("VmRSS:");
+    std::ofstream("/proc/self/clear_refs") << "5";
+    return baseline;
+}
+
+// The drop table read through the real window: the radio box clicked, the file dragged and
+// dropped, the preview painted.
+std::optional<PeakMemory> drop_on_screen(const std::filesystem::path& path)
+{
+    EditorOnScreen screen;
+    auto* radio = screen.view->widget_as<QRadioButton>(droptable_radio);
+    if (!radio)
+        throw std::runtime_error("no drop-table radio box");
+    radio->click();
+    const std::string_view preview = mm::droptable_editor::droptable_names::preview_box.text();
+    PreviewWatch watch(*screen.editor, screen.preview(preview), preview);
+    settle();
+    PeakMemory memory;
+    memory.baseline_kib = start_peak_measure();
+    QElapsedTimer timer;
+    timer.start();
+    const bool painted = screen.drop(path, watch);
+    memory.milliseconds = timer.elapsed();
+    memory.peak_kib = status_kib("VmHWM:");
+    memory.after_kib = status_kib("VmRSS:");
+    if (!painted || !screen.faults.empty())
+        return std::nullopt;
+    return memory;
+}
+
+// The same read by the model alone, without widgets: what the widgets add is the difference.
+std::optional<PeakMemory> drop_on_model(const std::filesystem::path& path)
+{
+    mm::test::ProgramFixture program;
+    mm::ui::Window& editor = program.open_editor();
+    auto& target = editor.drop_target(drop_target);
+    if (!target.registered())
+        target.register_window();
+    editor.radio_box(droptable_radio).user_click();
+    PeakMemory memory;
+    memory.baseline_kib = start_peak_measure();
+    QElapsedTimer timer;
+    timer.start();
+    target.user_drop(path.string());
+    memory.milliseconds = timer.elapsed();
+    memory.peak_kib = status_kib("VmHWM:");
+    memory.after_kib = status_kib("VmRSS:");
+    return memory;
+}
+
+double megabytes(long kib)
+{
+    return static_cast<double>(kib) * 1024.0 / 1e6;
+}
+
+// Peak resident memory while a drop table of about `size` MB is read, above the open editor.
+int measure_peak_memory(double size, bool with_view)
+{
+    mm::test::TempDir folder;
+    const std::filesystem::path path = folder.path() / "全部掉落.yml";
+    {
+        const std::string text = mm::bench::droptable_file_text(static_cast<std::size_t>(size * 1e6));
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    const double file_mb = static_cast<double>(std::filesystem::file_size(path)) / 1e6;
+    const std::optional<PeakMemory> memory = with_view ? drop_on_screen(path) : drop_on_model(path);
+    if (!memory) {
+        std::fprintf(stderr, "the drop failed\n");
+        return 1;
+    }
+    const double above = megabytes(memory->peak_kib - memory->baseline_kib);
+    std::printf("%s\n", with_view ? "real window" : "model alone, no widgets");
+    std::printf("drop table file      %8.1f MB\n", file_mb);
+    std::printf("open editor          %8.1f MB resident\n", megabytes(memory->baseline_kib));
+    std::printf("peak while reading   %8.1f MB resident (%.1f MB above the open editor, %.2f times the file)\n",
+                megabytes(memory->peak_kib), above, above / file_mb);
+    std::printf("after reading        %8.1f MB resident\n", megabytes(memory->after_kib));
+    std::printf("drop until done      %8lld ms\n", static_cast<long long>(memory->milliseconds));
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    mm::qt_front::prepare_application(app);
+    constexpr std::string_view peak_flag = "--peak-memory=";
+    bool with_view = true;
+    double peak_size = 0;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg.starts_with(peak_flag))
+            peak_size = std::stod(std::string(arg.substr(peak_flag.size())));
+        else if (arg == "--without-view")
+            with_view = false;
+    }
+    if (peak_size > 0)
+        return measure_peak_memory(peak_size, with_view);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    // A filter that matches nothing, or a benchmark that failed, is a broken run.
+    const std::size_t ran = benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return ran > 0 && !any_failed ? 0 : 1;
+}

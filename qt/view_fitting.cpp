@@ -1,0 +1,194 @@
+#include "qt/view_fitting.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+namespace mm::qt_front {
+
+namespace {
+
+// Below this a Chinese caption is hard to read.
+constexpr int smallest_tab_pixel_size = 10;
+
+const QString tab_fitter_name = QStringLiteral("mm_tab_fitter");
+const QString column_fitter_name = QStringLiteral("mm_column_fitter");
+
+class TabFitter final : public QObject {
+public:
+    explicit TabFitter(QTabWidget& tabs)
+        : QObject(&tabs)
+        , m_tabs(tabs)
+    {
+        setObjectName(tab_fitter_name);
+        tabs.installEventFilter(this);
+    }
+
+    void fit()
+    {
+        QTabBar* bar = m_tabs.tabBar();
+        const int available = m_tabs.contentsRect().width();
+        if (available <= 0 || bar->count() == 0)
+            return;
+        bar->setElideMode(Qt::ElideNone);
+        bar->setUsesScrollButtons(true);
+        QFont font = m_tabs.font();
+        bar->setFont(font);
+        if (bar->sizeHint().width() <= available)
+            return;
+        if (font.pixelSize() > 0) {
+            for (int size = font.pixelSize() - 1; size >= smallest_tab_pixel_size; --size) {
+                font.setPixelSize(size);
+                bar->setFont(font);
+                if (bar->sizeHint().width() <= available)
+                    return;
+            }
+        }
+        // The tabs share the width and their captions are cut with an ellipsis.
+        bar->setElideMode(Qt::ElideRight);
+        bar->setUsesScrollButtons(false);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &m_tabs) {
+            switch (event->type()) {
+            case QEvent::Resize:
+            case QEvent::FontChange:
+            case QEvent::StyleChange: fit(); break;
+            default: break;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QTabWidget& m_tabs;
+};
+
+class ColumnFitter final : public QObject {
+public:
+    explicit ColumnFitter(QTreeWidget& list)
+        : QObject(&list)
+        , m_list(list)
+    {
+        setObjectName(column_fitter_name);
+        m_viewport = list.viewport();
+        m_viewport->installEventFilter(this);
+        list.installEventFilter(this);
+        QAbstractItemModel* model = list.model();
+        connect(model, &QAbstractItemModel::rowsInserted, this, &ColumnFitter::fit_soon);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, &ColumnFitter::fit_soon);
+        connect(model, &QAbstractItemModel::modelReset, this, &ColumnFitter::fit_soon);
+        connect(model, &QAbstractItemModel::dataChanged, this, &ColumnFitter::fit_soon);
+        connect(model, &QAbstractItemModel::columnsInserted, this, &ColumnFitter::fit_soon);
+    }
+
+    // Once the rows have settled, on the next turn of the event loop: a list that is refilled
+    // row by row fits once, and a list being destroyed (its model resets on the way out) never.
+    void fit_soon()
+    {
+        if (m_fit_pending)
+            return;
+        m_fit_pending = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_fit_pending = false;
+                fit();
+            },
+            Qt::QueuedConnection);
+    }
+
+    void fit()
+    {
+        QHeaderView* header = m_list.header();
+        const int columns = header->count();
+        const int available = m_list.viewport()->width();
+        if (columns == 0 || available <= 0)
+            return;
+        const QFontMetrics metrics(m_list.font());
+        const int cell_padding = 2 * (m_list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &m_list) + 1) + 4;
+        std::vector<int> wanted(static_cast<std::size_t>(columns));
+        std::vector<int> floor(static_cast<std::size_t>(columns));
+        for (int c = 0; c < columns; ++c) {
+            const int heading = header->isHidden() ? 0 : header->sectionSizeHint(c);
+            int widest = 0;
+            for (int row = 0; row < m_list.topLevelItemCount(); ++row)
+                widest = std::max(widest, metrics.horizontalAdvance(m_list.topLevelItem(row)->text(c)));
+            const auto i = static_cast<std::size_t>(c);
+            wanted[i] = std::max(heading, widest > 0 ? widest + cell_padding : 0);
+            floor[i] = std::min(wanted[i], heading);
+        }
+        std::vector<int> widths = wanted;
+        if (sum(widths) > available) {
+            // The widest columns give way first: every column is held to a cap, none below its floor.
+            int low = 0;
+            int high = *std::max_element(wanted.begin(), wanted.end());
+            while (low < high) {
+                const int cap = (low + high + 1) / 2;
+                if (sum(capped(wanted, floor, cap)) <= available)
+                    low = cap;
+                else
+                    high = cap - 1;
+            }
+            widths = capped(wanted, floor, low);
+        }
+        const int rest = available - sum(widths);
+        if (rest > 0)
+            widths.back() += rest;
+        for (int c = 0; c < columns; ++c)
+            header->resizeSection(c, widths[static_cast<std::size_t>(c)]);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Addresses only: the list may be on its way out when its viewport gets an event.
+        if ((watched == m_viewport && event->type() == QEvent::Resize) || (watched == &m_list && event->type() == QEvent::FontChange))
+            fit();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static int sum(const std::vector<int>& widths) { return std::accumulate(widths.begin(), widths.end(), 0); }
+
+    static std::vector<int> capped(const std::vector<int>& wanted, const std::vector<int>& floor, int cap)
+    {
+        std::vector<int> out(wanted.size());
+        for (std::size_t i = 0; i < wanted.size(); ++i)
+            out[i] = std::max(floor[i], std::min(wanted[i], cap));
+        return out;
+    }
+
+    QTreeWidget& m_list;
+    QWidget* m_viewport = nullptr;
+    bool m_fit_pending = false;
+};
+
+}  // namespace
+
+void fit_tabs_to_width(QTabWidget& tabs)
+{
+    if (tabs.findChild<QObject*>(tab_fitter_name, Qt::FindDirectChildrenOnly))
+        return;
+    (new TabFitter(tabs))->fit();
+}
+
+void fit_columns_to_content(QTreeWidget& list)
+{
+    if (list.findChild<QObject*>(column_fitter_name, Qt::FindDirectChildrenOnly))
+        return;
+    (new ColumnFitter(list))->fit();
+}
+
+}  // namespace mm::qt_front

@@ -1,0 +1,541 @@
+// The widgets follow the model piece by piece and once per user action, and still show exactly
+// the model: after each kind of change, made inside a user action or outside one, and after whole
+// files dropped on the real editor.
+
+#include "gui_support.h"
+#include "program_fixture.h"
+
+#include "mob_editor/mob_names.h"
+#include "qt/conversions.h"
+#include "support/text_diff.h"
+
+#include <QAbstractItemModel>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTreeWidget>
+
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace mm::test {
+namespace {
+
+using ui::Event;
+
+// The text a multi-line widget holds, its block breaks as LF.
+QString document_text(const QPlainTextEdit& box)
+{
+    QString text = box.document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return text;
+}
+
+// Every widget that shows content shows exactly its control's state.
+void expect_view_shows_model(const qt_front::WindowView& view)
+{
+    for (const auto& owned : view.model().controls()) {
+        const ui::Control& control = *owned;
+        QWidget* widget = view.widget_for(control.name());
+        if (!widget)
+            continue;
+        SCOPED_TRACE(control.name());
+        EXPECT_EQ(widget->isHidden(), !control.visible());
+        EXPECT_EQ(widget->testAttribute(Qt::WA_ForceDisabled), !control.enabled());
+        if (!view.mirrors_content(control))
+            continue;
+        switch (control.kind()) {
+        case ui::ControlKind::EditBox: {
+            const std::string& text = static_cast<const ui::EditBox&>(control).text();
+            if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) {
+                // A text document breaks lines at a lone CR as well.
+                const QString lines = qt_front::to_widget_lines(text).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+                EXPECT_TEXT_EQ(qt_front::to_std_string(lines), qt_front::to_std_string(document_text(*box)));
+            } else
+                EXPECT_TEXT_EQ(text, qt_front::to_std_string(static_cast<QLineEdit*>(widget)->text()));
+            break;
+        }
+        case ui::ControlKind::ComboBox: {
+            const auto& list = static_cast<const ui::ItemList&>(control);
+            auto* combo = static_cast<QComboBox*>(widget);
+            ASSERT_EQ(combo->count(), list.count());
+            for (int i = 0; i < list.count(); ++i)
+                EXPECT_EQ(qt_front::to_std_string(combo->itemText(i)), list.item(i)) << "item " << i;
+            EXPECT_EQ(combo->currentIndex(), list.selected());
+            break;
+        }
+        case ui::ControlKind::ListBox: {
+            const auto& list = static_cast<const ui::ItemList&>(control);
+            auto* box = static_cast<QListWidget*>(widget);
+            ASSERT_EQ(box->count(), list.count());
+            for (int i = 0; i < list.count(); ++i)
+                EXPECT_EQ(qt_front::to_std_string(box->item(i)->text()), list.item(i)) << "item " << i;
+            const QList<QListWidgetItem*> selected = box->selectedItems();
+            EXPECT_EQ(selected.isEmpty() ? -1 : box->row(selected.first()), list.selected());
+            break;
+        }
+        case ui::ControlKind::ListView: {
+            const auto& rows = static_cast<const ui::ListView&>(control);
+            auto* tree = static_cast<QTreeWidget*>(widget);
+            ASSERT_EQ(tree->topLevelItemCount(), rows.row_count());
+            for (int r = 0; r < rows.row_count(); ++r) {
+                const auto& cells = rows.rows()[static_cast<std::size_t>(r)];
+                ASSERT_GE(tree->columnCount(), static_cast<int>(cells.size())) << "row " << r;
+                for (int c = 0; c < tree->columnCount(); ++c)
+                    EXPECT_EQ(qt_front::to_std_string(tree->topLevelItem(r)->text(c)), rows.cell(r, c)) << "row " << r << " column " << c;
+            }
+            const QList<QTreeWidgetItem*> selected = tree->selectedItems();
+            EXPECT_EQ(selected.isEmpty() ? -1 : tree->indexOfTopLevelItem(selected.first()), rows.selected());
+            break;
+        }
+        case ui::ControlKind::CheckBox:
+            EXPECT_EQ(static_cast<QAbstractButton*>(widget)->isChecked(), static_cast<const ui::CheckBox&>(control).checked());
+            break;
+        case ui::ControlKind::RadioBox:
+            EXPECT_EQ(static_cast<QAbstractButton*>(widget)->isChecked(), static_cast<const ui::RadioBox&>(control).checked());
+            break;
+        case ui::ControlKind::PageControl:
+            EXPECT_EQ(static_cast<QTabWidget*>(widget)->currentIndex(), static_cast<const ui::PageControl&>(control).current());
+            break;
+        case ui::ControlKind::Label:
+        case ui::ControlKind::Button:
+        case ui::ControlKind::GroupBox:
+        case ui::ControlKind::BalloonTip:
+        case ui::ControlKind::DropTarget: break;
+        }
+    }
+}
+
+constexpr const char* follow_layout = R"({
+  "window": {"name": "跟随窗口", "title": "跟随", "geometry": [10, 20, 640, 420]},
+  "controls": [
+    {"name": "动作按钮", "kind": "button", "geometry": [8, 8, 80, 24], "text": "执行"},
+    {"name": "列表视图", "kind": "listview", "geometry": [8, 40, 300, 120], "columns": ["甲", "乙", "丙"], "widths": [100, 100, 90]},
+    {"name": "无列列表视图", "kind": "listview", "geometry": [316, 40, 300, 120]},
+    {"name": "列表框", "kind": "list", "geometry": [8, 168, 150, 100]},
+    {"name": "组合框", "kind": "combo", "geometry": [166, 168, 150, 22]},
+    {"name": "单行框", "kind": "edit", "geometry": [166, 196, 150, 22]},
+    {"name": "文本框", "kind": "edit", "geometry": [324, 168, 300, 240], "multiline": true, "scroll": "both", "mono": true},
+    {"name": "隐藏列表框", "kind": "list", "geometry": [8, 276, 150, 100], "visible": false},
+    {"name": "窗外文本框", "kind": "edit", "geometry": [700, 8, 100, 60], "multiline": true}
+  ]
+})";
+
+std::string numbered_lines(int count, std::string_view stem)
+{
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        if (i > 0)
+            text += "\r\n";
+        text += std::string(stem) + std::to_string(i);
+    }
+    return text;
+}
+
+class FollowWindow : public ::testing::Test {
+protected:
+    FollowWindow()
+        : window(ui::load_window("follow.json", inline_layouts({{"follow.json", follow_layout}})))
+    {
+        window->on("动作按钮", Event::Clicked, [this] {
+            if (action)
+                action();
+        });
+    }
+
+    void TearDown() override
+    {
+        for (const std::string& fault : faults)
+            ADD_FAILURE() << "handler fault: " << fault;
+    }
+
+public:
+    qt_front::WindowView& show_view()
+    {
+        view = std::make_unique<qt_front::WindowView>(*window, [this](const std::string& message) { faults.push_back(message); });
+        view->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        return *view;
+    }
+
+    // Runs `change` as the handler of a real click on the action button.
+    void click_running(std::function<void()> change)
+    {
+        action = std::move(change);
+        QTest::mouseClick(view->widget_as<QPushButton>("动作按钮"), Qt::LeftButton);
+    }
+
+    ui::ListView& rows() { return window->list_view("列表视图"); }
+    ui::ListView& loose_rows() { return window->list_view("无列列表视图"); }
+    ui::ListBox& items() { return window->list_box("列表框"); }
+    ui::ComboBox& combo() { return window->combo_box("组合框"); }
+    ui::EditBox& text() { return window->edit_box("文本框"); }
+    QPlainTextEdit& text_widget() { return *view->widget_as<QPlainTextEdit>("文本框"); }
+
+    void add_rows(ui::ListView& view_model, int count, std::string_view stem)
+    {
+        for (int i = 0; i < count; ++i) {
+            const int row = view_model.insert_row(std::string(stem) + std::to_string(i));
+            view_model.set_cell(row, 1, "值" + std::to_string(i));
+        }
+    }
+
+    std::vector<std::string> faults;
+    std::unique_ptr<ui::Window> window;
+    std::unique_ptr<qt_front::WindowView> view;
+    std::function<void()> action;
+};
+
+// ---- each kind of change ----
+
+struct FollowCase {
+    const char* name;
+    std::function<void(FollowWindow&)> prepare;
+    std::function<void(FollowWindow&)> change;
+};
+
+struct FollowRun {
+    FollowCase change;
+    bool in_user_action;
+};
+
+void PrintTo(const FollowRun& run, std::ostream* out)
+{
+    *out << run.change.name << (run.in_user_action ? " in a user action" : " directly");
+}
+
+class Changes : public FollowWindow, public ::testing::WithParamInterface<FollowRun> { };
+
+TEST_P(Changes, LeaveTheWidgetsShowingTheModel)
+{
+    const FollowRun& run = GetParam();
+    run.change.prepare(*this);
+    show_view();
+    expect_view_shows_model(*view);
+    if (run.in_user_action)
+        click_running([this, &run] { run.change.change(*this); });
+    else
+        run.change.change(*this);
+    expect_view_shows_model(*view);
+}
+
+const FollowCase follow_cases[] = {
+    {"RowsAppended", [](FollowWindow& w) { w.add_rows(w.rows(), 2, "旧"); }, [](FollowWindow& w) { w.add_rows(w.rows(), 3, "新"); }},
+    {"RowsRemovedAtEndMiddleAndStart", [](FollowWindow& w) { w.add_rows(w.rows(), 6, "行"); },
+     [](FollowWindow& w) {
+         w.rows().remove_row(5);
+         w.rows().remove_row(2);
+         w.rows().remove_row(0);
+     }},
+    {"CellsChanged", [](FollowWindow& w) { w.add_rows(w.rows(), 4, "行"); },
+     [](FollowWindow& w) {
+         w.rows().set_cell(3, 2, "丙三");
+         w.rows().set_cell(0, 0, "改");
+         w.rows().set_cell(3, 2, "丙三又改");
+         w.rows().set_cell(1, 1, "");
+     }},
+    {"RowsAppendedChangedAndRemovedTogether", [](FollowWindow& w) { w.add_rows(w.rows(), 4, "旧"); },
+     [](FollowWindow& w) {
+         w.add_rows(w.rows(), 2, "新");
+         w.rows().set_cell(1, 2, "留下的行");
+         w.rows().remove_row(0);
+         w.rows().set_cell(4, 0, "新的改了");
+         w.rows().remove_row(3);
+         w.add_rows(w.rows(), 1, "最后");
+     }},
+    {"RowsClearedAndRefilled", [](FollowWindow& w) { w.add_rows(w.rows(), 5, "旧"); },
+     [](FollowWindow& w) {
+         w.rows().clear();
+         w.add_rows(w.rows(), 2, "新");
+     }},
+    {"SelectedRowMovesWithARemoval",
+     [](FollowWindow& w) {
+         w.add_rows(w.rows(), 4, "行");
+         w.rows().set_selected(2);
+     },
+     [](FollowWindow& w) { w.rows().remove_row(0); }},
+    {"SelectedRowRemoved",
+     [](FollowWindow& w) {
+         w.add_rows(w.rows(), 3, "行");
+         w.rows().set_selected(1);
+     },
+     [](FollowWindow& w) { w.rows().remove_row(1); }},
+    {"RowsWithoutColumnsGrowCells", [](FollowWindow& w) { w.add_rows(w.loose_rows(), 2, "行"); },
+     [](FollowWindow& w) {
+         w.loose_rows().set_cell(1, 3, "第四格");
+         w.add_rows(w.loose_rows(), 1, "新");
+     }},
+    {"ItemsAddedAndRemoved",
+     [](FollowWindow& w) {
+         for (const char* item : {"甲", "乙", "丙", "丁"}) {
+             w.items().add_item(item);
+             w.combo().add_item(item);
+         }
+         w.items().set_selected(2);
+         w.combo().set_selected(3);
+     },
+     [](FollowWindow& w) {
+         w.items().remove_item(0);
+         w.items().add_item("戊");
+         w.items().remove_item(3);
+         w.combo().remove_item(1);
+         w.combo().add_item("己");
+         w.combo().remove_item(0);
+     }},
+    {"ItemsReplacedAndCleared",
+     [](FollowWindow& w) {
+         w.items().set_items({"一", "二", "三"});
+         w.combo().set_items({"一", "二"});
+         w.combo().set_selected(1);
+     },
+     [](FollowWindow& w) {
+         w.items().set_items({"子", "丑"});
+         w.combo().clear();
+         w.combo().add_item("寅");
+     }},
+    {"TextChangedAtTheStart", [](FollowWindow& w) { w.text().set_text(numbered_lines(30, "行")); },
+     [](FollowWindow& w) { w.text().set_text("开头\r\n" + numbered_lines(30, "行").substr(std::string("行0\r\n").size())); }},
+    {"TextChangedInTheMiddle", [](FollowWindow& w) { w.text().set_text(numbered_lines(30, "行")); },
+     [](FollowWindow& w) {
+         std::string text = numbered_lines(30, "行");
+         text.replace(text.find("行15"), std::string("行15").size(), "中间\r\n多出一行");
+         w.text().set_text(text);
+     }},
+    {"TextChangedAtTheEnd", [](FollowWindow& w) { w.text().set_text(numbered_lines(30, "行")); },
+     [](FollowWindow& w) { w.text().set_text(numbered_lines(30, "行") + "\r\n结尾\r\n"); }},
+    {"TextReplacedByAShorterOne", [](FollowWindow& w) { w.text().set_text(numbered_lines(30, "行")); },
+     [](FollowWindow& w) { w.text().set_text(numbered_lines(3, "行")); }},
+    {"LinesRemovedBetweenKeptOnes", [](FollowWindow& w) { w.text().set_text(numbered_lines(10, "行")); },
+     [](FollowWindow& w) { w.text().set_text("行0\r\n行1\r\n行8\r\n行9"); }},
+    {"LastLinesRemoved", [](FollowWindow& w) { w.text().set_text(numbered_lines(10, "行")); },
+     [](FollowWindow& w) { w.text().set_text(numbered_lines(4, "行")); }},
+    {"TextEmptied", [](FollowWindow& w) { w.text().set_text("一\r\n二\r\n"); }, [](FollowWindow& w) { w.text().set_text(""); }},
+    {"TextFromNothing", [](FollowWindow&) {}, [](FollowWindow& w) { w.text().set_text("\r\n第二行\r\n"); }},
+    {"LoneLineEnds", [](FollowWindow& w) { w.text().set_text("甲\r\n乙\r\n丙"); }, [](FollowWindow& w) { w.text().set_text("甲\n乙\r丙\r\n"); }},
+    {"TextWrittenManyTimes", [](FollowWindow& w) { w.text().set_text("起"); },
+     [](FollowWindow& w) {
+         for (int i = 0; i < 50; ++i)
+             w.text().set_text(numbered_lines(i % 7, "行"));
+         w.text().append("\r\n末");
+         w.window->edit_box("单行框").set_text("单行");
+     }},
+    {"HiddenListShownWithItsItems", [](FollowWindow& w) { w.window->list_box("隐藏列表框").add_item("早先"); },
+     [](FollowWindow& w) {
+         auto& hidden = w.window->list_box("隐藏列表框");
+         hidden.add_item("后来");
+         hidden.set_selected(1);
+         hidden.set_visible(true);
+     }},
+};
+
+std::vector<FollowRun> follow_runs()
+{
+    std::vector<FollowRun> runs;
+    for (const FollowCase& c : follow_cases) {
+        runs.push_back({c, true});
+        runs.push_back({c, false});
+    }
+    return runs;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Changes, ::testing::ValuesIn(follow_runs()), [](const auto& test_case) {
+    return std::string(test_case.param.change.name) + (test_case.param.in_user_action ? "InUserAction" : "Directly");
+});
+
+// ---- once per action ----
+
+TEST_F(FollowWindow, OneActionAppliesEachWidgetOnce)
+{
+    int text_changed = 0;
+    window->on("文本框", Event::Changed, [&] { ++text_changed; });
+    show_view();
+    int document_changes = 0;
+    QObject::connect(text_widget().document(), &QTextDocument::contentsChange, [&] { ++document_changes; });
+    auto* tree = view->widget_as<QTreeWidget>("列表视图");
+    auto* list = view->widget_as<QListWidget>("列表框");
+    int row_inserts = 0;
+    int item_inserts = 0;
+    QObject::connect(tree->model(), &QAbstractItemModel::rowsInserted, [&] { ++row_inserts; });
+    QObject::connect(list->model(), &QAbstractItemModel::rowsInserted, [&] { ++item_inserts; });
+
+    click_running([this] {
+        for (int i = 0; i < 1000; ++i)
+            text().set_text(numbered_lines(i % 40 + 1, "行"));
+        add_rows(rows(), 500, "行");
+        for (int i = 0; i < 300; ++i)
+            items().add_item("项" + std::to_string(i));
+    });
+
+    // The model fired by its rules; the widgets were written once each.
+    EXPECT_EQ(text_changed, 1000);
+    EXPECT_EQ(document_changes, 1);
+    EXPECT_EQ(row_inserts, 1);
+    EXPECT_EQ(item_inserts, 1);
+    expect_view_shows_model(*view);
+}
+
+TEST_F(FollowWindow, WritingTheSameTextAppliesNothing)
+{
+    text().set_text(numbered_lines(20, "行"));
+    window->edit_box("单行框").set_text("同样");
+    show_view();
+    int document_changes = 0;
+    QObject::connect(text_widget().document(), &QTextDocument::contentsChange, [&] { ++document_changes; });
+    int line_changes = 0;
+    QObject::connect(view->widget_as<QLineEdit>("单行框"), &QLineEdit::textChanged, [&] { ++line_changes; });
+
+    text().set_text(numbered_lines(20, "行"));
+    click_running([this] {
+        text().set_text("别的");
+        text().set_text(numbered_lines(20, "行"));
+        window->edit_box("单行框").set_text("同样");
+    });
+    EXPECT_EQ(document_changes, 0);
+    EXPECT_EQ(line_changes, 0);
+}
+
+// A handler that runs an event loop (a message box does) finds the widgets showing what it wrote.
+TEST_F(FollowWindow, NestedEventLoopSeesTheChangesSoFar)
+{
+    show_view();
+    QString seen;
+    int seen_rows = -1;
+    click_running([&] {
+        text().set_text("写到一半");
+        add_rows(rows(), 2, "行");
+        QCoreApplication::processEvents();
+        seen = document_text(text_widget());
+        seen_rows = view->widget_as<QTreeWidget>("列表视图")->topLevelItemCount();
+        text().set_text("写完");
+    });
+    EXPECT_EQ(seen, QString::fromUtf8("写到一半"));
+    EXPECT_EQ(seen_rows, 2);
+    EXPECT_EQ(document_text(text_widget()), QString::fromUtf8("写完"));
+}
+
+// What the user looks at stays in view when lines change elsewhere.
+TEST_F(FollowWindow, ChangesElsewhereKeepTheLinesInView)
+{
+    text().set_text(numbered_lines(300, "行"));
+    show_view();
+    QPlainTextEdit& box = text_widget();
+    box.verticalScrollBar()->setValue(100);
+    const auto first_shown = [&box] { return box.cursorForPosition(QPoint(0, 0)).block().text(); };
+    ASSERT_EQ(first_shown(), QString::fromUtf8("行100"));
+
+    // Below what is shown.
+    std::string text_now = numbered_lines(300, "行");
+    text_now.replace(text_now.find("行250"), std::string("行250").size(), "改");
+    text().set_text(text_now);
+    EXPECT_EQ(first_shown(), QString::fromUtf8("行100"));
+
+    // Above: the view moves with its lines.
+    text_now = "新一\r\n新二\r\n新三\r\n" + text_now.substr(std::string("行0\r\n").size());
+    click_running([&] { text().set_text(text_now); });
+    EXPECT_EQ(first_shown(), QString::fromUtf8("行100"));
+    expect_view_shows_model(*view);
+}
+
+TEST_F(FollowWindow, ControlOutsideTheWindowTakesNoFocus)
+{
+    window->edit_box("窗外文本框").set_text("草稿");
+    show_view();
+    EXPECT_FALSE(view->mirrors_content(window->control("窗外文本框")));
+    EXPECT_EQ(view->widget_for("窗外文本框")->focusPolicy(), Qt::NoFocus);
+    EXPECT_TRUE(view->mirrors_content(window->control("文本框")));
+}
+
+// ---- whole files dropped on the editor ----
+
+constexpr const char* big_mob = "#**Mythicmobs生物实体生成**禁止删除本行**检测用**\r\n"
+                                "骷髅王:  #[实体名]***\r\n"
+                                "  Type: SKELETON  #[种类=骷髅]***\r\n"
+                                "  Display: '&6骷髅王'  #[实体显示名]***\r\n"
+                                "  Health: 200  #[实体血量]***\r\n"
+                                "  KillMessages:  #[自定义击杀玩家信息]***\r\n"
+                                "  - '骷髅王击败了 <target.name>'  #[自定义击杀玩家信息]***\r\n"
+                                "  - '又一个'  #[自定义击杀玩家信息]***\r\n"
+                                "#[自定义击杀玩家信息内容]***\r\n"
+                                "  Options:  #[设置实体选项]***\r\n"
+                                "    Glowing: true  #[[通用]出生后是否保持发光]***\r\n"
+                                "    MovementSpeed: 0.3  #[[通用]移动速度]***\r\n"
+                                "#[设置实体选项内容]***\r\n"
+                                "  AIGoalSelectors:  #[AI自定义实体的行动]***\r\n"
+                                "  - clear  #[[所有实体可用]清除原版实体AI行动]***\r\n"
+                                "  - patrol 1,2,3;4,5,6;  #[[仅限生物可用]在指定地点之间巡逻]***\r\n"
+                                "#[AI自定义实体的行动内容]***\r\n"
+                                "  Drops:  #[掉落物]***\r\n"
+                                "  - exp 5 0.5  #[给予原版经验]***\r\n"
+                                "  - cmd{c=\"say 倒下了\"} 1 1  #[在控制台执行命令]***\r\n"
+                                "  - CROSSBOW 1 0.1  #[掉落 原版物品]***\r\n"
+                                "#[掉落物内容]***\r\n"
+                                "  DamageModifiers:  #[伤害调整]***\r\n"
+                                "  - CRAMMING 0.5  #[[伤害调整]实体挤压所造成的伤害]***\r\n"
+                                "#[伤害调整内容]***\r\n";
+
+constexpr const char* small_mob = "#**Mythicmobs生物实体生成**禁止删除本行**检测用**\r\n"
+                                  "小兵:  #[实体名]***\r\n"
+                                  "  Type: ZOMBIE  #[种类=僵尸]***\r\n"
+                                  "  Drops:  #[掉落物]***\r\n"
+                                  "  - DIAMOND 1-2 0.75  #[掉落 原版物品]***\r\n"
+                                  "#[掉落物内容]***\r\n";
+
+class DroppedMobFiles : public ProgramOnScreen {
+protected:
+    qt_front::WindowView& editor_view()
+    {
+        program.on_load_clicked();
+        ui::Window* editor = program.editor_window();
+        if (!editor)
+            throw std::logic_error("the editor window did not open");
+        auto& target = editor->drop_target("拖放对象1");
+        if (!target.registered())
+            target.register_window();
+        qt_front::WindowView& view = view_of(editor);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
+        return view;
+    }
+
+    std::filesystem::path write(const char* name, const char* text)
+    {
+        const std::filesystem::path path = files.path() / name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+
+    TempDir files;
+};
+
+TEST_F(DroppedMobFiles, LeaveTheEditorShowingTheModel)
+{
+    qt_front::WindowView& view = editor_view();
+    const ui::Window& editor = view.model();
+    expect_view_shows_model(view);
+
+    ASSERT_TRUE(drop_files(view, {write("骷髅王.yml", big_mob)}));
+    EXPECT_TEXT_EQ(big_mob, editor.edit_box(mob_editor::mob_names::preview_box).text());
+    EXPECT_EQ(view.widget_as<QTreeWidget>(mob_editor::mob_names::drops_display_view)->topLevelItemCount(), 3);
+    expect_view_shows_model(view);
+
+    // A smaller file over it: rows, items and lines go as well as come.
+    ASSERT_TRUE(drop_files(view, {write("小兵.yml", small_mob)}));
+    EXPECT_TEXT_EQ(small_mob, editor.edit_box(mob_editor::mob_names::preview_box).text());
+    EXPECT_EQ(view.widget_as<QTreeWidget>(mob_editor::mob_names::drops_display_view)->topLevelItemCount(), 1);
+    expect_view_shows_model(view);
+}
+
+}  // namespace
+}  // namespace mm::test

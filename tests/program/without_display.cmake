@@ -1,0 +1,47 @@
+cmake_minimum_required(VERSION 3.25)
+# mm_app with no display: no platform chosen, no DISPLAY and no WAYLAND_DISPLAY, then a display
+# named that nobody serves. Each time: exit status 1 and one line in Chinese and English, no abort.
+# --help and --version answer without a display.
+
+# run_program(rc stdout stderr "ENVIRONMENT CHANGES" ARGUMENTS...)
+function(run_program out_rc out_stdout out_stderr environment)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=QT_QPA_PLATFORM ${environment} ${PROGRAM} ${ARGN}
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE stdout ERROR_VARIABLE stderr TIMEOUT 30)
+  set(${out_rc} "${rc}" PARENT_SCOPE)
+  set(${out_stdout} "${stdout}" PARENT_SCOPE)
+  set(${out_stderr} "${stderr}" PARENT_SCOPE)
+endfunction()
+
+function(expect_no_display_message case environment)
+  run_program(rc stdout stderr "${environment}")
+  if(NOT rc STREQUAL "1")
+    message(FATAL_ERROR "${case}: exit status '${rc}', expected 1\n${stderr}")
+  endif()
+  if(NOT stderr MATCHES "没有可用的图形显示" OR NOT stderr MATCHES "No graphical display available")
+    message(FATAL_ERROR "${case}: the message is missing\n${stderr}")
+  endif()
+  if(stderr MATCHES "Reinstalling|could not connect|Aborted|core dumped")
+    message(FATAL_ERROR "${case}: Qt's own failure shows\n${stderr}")
+  endif()
+  string(STRIP "${stderr}" text)
+  string(FIND "${text}" "\n" newline)
+  if(NOT newline EQUAL -1)
+    message(FATAL_ERROR "${case}: more than one line\n${stderr}")
+  endif()
+endfunction()
+
+expect_no_display_message(NoDisplayAtAll "--unset=DISPLAY;--unset=WAYLAND_DISPLAY")
+expect_no_display_message(DisplayNobodyServes "--unset=WAYLAND_DISPLAY;DISPLAY=:23456")
+
+foreach(option --help --version)
+  run_program(rc stdout stderr "--unset=DISPLAY;--unset=WAYLAND_DISPLAY" ${option})
+  if(NOT rc STREQUAL "0")
+    message(FATAL_ERROR "${option}: exit status '${rc}'\n${stderr}")
+  endif()
+  if(option STREQUAL "--help" AND NOT (stdout MATCHES "用法" AND stdout MATCHES "Usage: mm_app"))
+    message(FATAL_ERROR "${option}: no usage text\n${stdout}")
+  endif()
+  if(option STREQUAL "--version" AND NOT stdout MATCHES "^mm_app [0-9]+\\.[0-9]+")
+    message(FATAL_ERROR "${option}: no version\n${stdout}")
+  endif()
+endforeach()

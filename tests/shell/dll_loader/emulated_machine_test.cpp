@@ -1,0 +1,148 @@
+#include "shell/dll_loader/emulated_machine.h"
+
+#include "dll_test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace mm::test {
+namespace {
+
+TEST_F(LoaderTest, CallsOfBothConventionsReturnTheirResultAndLeaveTheStackRight)
+{
+    ASSERT_TRUE(loader.load_from_bytes(probe));
+    const std::uint32_t sum3 = loader.get_export("Sum3");  // removes its 3 arguments
+    const std::uint32_t diff = loader.get_export("Diff");  // leaves its 2 arguments to the caller
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(loader.call_function_address(sum3, {1, 2, 3}), 1u + 4 + 9 + 42);
+        EXPECT_EQ(machine.last_call_end(), CallEnd::Returned);
+        EXPECT_EQ(loader.call_function_address(diff, {50, 8, 99, 99, 99, 99, 99, 99, 99, 99}), 42u);
+        EXPECT_EQ(loader.call_function_address(sum3, {10, 0, 0}), 52u);
+    }
+    EXPECT_EQ(loader.call_function_address(diff, {1, 2}), static_cast<std::uint32_t>(-1));
+}
+
+TEST_F(LoaderTest, CodeThatLoopsOrFaultsEndsItsCallAndTheNextCallWorks)
+{
+    ASSERT_TRUE(loader.load_from_bytes(probe));
+    struct Misbehaving {
+        const char* name;
+        CallEnd end;
+    };
+    const Misbehaving cases[] = {
+        {"Spin", CallEnd::Limit},
+        {"Poke", CallEnd::Fault},
+        {"Invalid", CallEnd::Fault},
+    };
+    for (const Misbehaving& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::uint32_t address = loader.get_export(c.name);
+        ASSERT_NE(address, 0u);
+        EXPECT_EQ(loader.call_function_address(address, {}), 0u);
+        EXPECT_EQ(machine.last_call_end(), c.end);
+        EXPECT_EQ(loader.call_function_address(loader.get_export("Sum3"), {1, 2, 3}), 56u);
+    }
+    // Calls outside any mapping, and into data that is no code.
+    EXPECT_EQ(loader.call_function_address(0, {}), 0u);
+    EXPECT_EQ(machine.last_call_end(), CallEnd::Fault);
+    EXPECT_EQ(loader.call_function_address(0xFFFFFFF0u, {}), 0u);
+    EXPECT_EQ(machine.last_call_end(), CallEnd::Fault);
+}
+
+TEST_F(LoaderTest, TimeLimitEndsALoopToo)
+{
+    EmulatedMachine timed(host_modules(), shell::dll_loader::CallLimits {0, std::chrono::milliseconds(50)});
+    MemoryDllLoader dll(timed);
+    ASSERT_TRUE(dll.load_from_bytes(probe));
+    EXPECT_EQ(dll.call_function_address(dll.get_export("Spin"), {}), 0u);
+    EXPECT_EQ(timed.last_call_end(), CallEnd::Limit);
+    EXPECT_EQ(dll.call_function_address(dll.get_export("Sum3"), {1, 2, 3}), 56u);
+}
+
+TEST_F(LoaderTest, HostFunctionsSeeTheirArgumentsAndCannotCallBackIn)
+{
+    std::uint32_t seen = 0;
+    bool refused = false;
+    EmulatedMachine* self = nullptr;
+    EmulatedMachine nested({HostModule {"probehost",
+                                        {
+                                            {"Host_Note", 0, 1, [&](const HostCall& c) {
+                                                 seen = c.argument(0);
+                                                 refused = self->call(0, {}) == 0 && self->last_call_end() == CallEnd::Refused;
+                                                 return 1u;
+                                             }},
+                                            {"Host_Add", 0, 2, [](const HostCall& c) { return c.argument(0) + c.argument(1); }},
+                                            {"Host_Seven", 7, 0, [](const HostCall&) { return 7u; }},
+                                        }}});
+    self = &nested;
+    MemoryDllLoader dll(nested);
+    ASSERT_TRUE(dll.load_from_bytes(probe)) << "the module name is found without \".dll\"";
+    EXPECT_EQ(seen, 1u);
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(nested.load_library("PROBEHOST.DLL"), nested.load_library("probehost"));
+    EXPECT_EQ(nested.load_library("probehost.dl"), 0u);
+    EXPECT_EQ(nested.load_library("kernel32.dll"), 0u);
+}
+
+TEST_F(LoaderTest, HostFunctionThatThrowsEndsTheCall)
+{
+    EmulatedMachine throwing({HostModule {"probehost.dll",
+                                          {
+                                              {"Host_Note", 0, 1, [](const HostCall&) { return 1u; }},
+                                              {"Host_Add", 0, 2, [](const HostCall&) -> std::uint32_t { throw std::runtime_error("host fault"); }},
+                                              {"Host_Seven", 7, 0, [](const HostCall&) { return 7u; }},
+                                          }}});
+    MemoryDllLoader dll(throwing);
+    ASSERT_TRUE(dll.load_from_bytes(probe));
+    EXPECT_EQ(dll.call_function_address(dll.get_export("CallHost"), {5}), 0u);
+    EXPECT_EQ(throwing.last_call_end(), CallEnd::Fault);
+    EXPECT_EQ(dll.call_function_address(dll.get_export("Sum3"), {1, 2, 3}), 56u);
+}
+
+// The image's host memory, as the process maps it: readable and writable, never executable.
+TEST_F(LoaderTest, ImageMemoryIsNeverWritableAndExecutableOnTheHost)
+{
+    ASSERT_TRUE(loader.load_from_bytes(probe));
+    ASSERT_EQ(loader.call_function_address(loader.get_export("Sum3"), {1, 2, 3}), 56u);
+    const auto image = reinterpret_cast<std::uintptr_t>(machine.region(loader.module_base()).data());
+    std::ifstream maps("/proc/self/maps");
+    std::string line;
+    bool found = false;
+    while (std::getline(maps, line)) {
+        std::istringstream fields(line);
+        std::string range;
+        std::string perms;
+        fields >> range >> perms;
+        const std::size_t dash = range.find('-');
+        const std::uintptr_t begin = std::stoull(range.substr(0, dash), nullptr, 16);
+        const std::uintptr_t end = std::stoull(range.substr(dash + 1), nullptr, 16);
+        if (image >= begin && image < end) {
+            found = true;
+            EXPECT_EQ(perms.substr(0, 3), "rw-") << line;
+        }
+    }
+    EXPECT_TRUE(found);
+}
+
+TEST_F(LoaderTest, PreferredAddressIsTakenOnlyWhenTheWholeRangeIsFree)
+{
+    EXPECT_EQ(machine.reserve(0x20000000, 0x3000), 0x20000000u);
+    EXPECT_NE(machine.reserve(0x20002000, 0x1000), 0x20002000u) << "overlaps the first";
+    EXPECT_EQ(machine.reserve(0x20003000, 0x1000), 0x20003000u);
+    EXPECT_NE(machine.reserve(0x20004001, 0x1000), 0x20004001u) << "not page-aligned";
+    EXPECT_NE(machine.reserve(0x00010000, 0x1000), 0x00010000u) << "the machine's own pages";
+    EXPECT_EQ(machine.reserve(0, 0), 0u);
+    EXPECT_EQ(machine.reserve(0, 0xFFFFFFFFu), 0u) << "past the machine's memory";
+    EXPECT_FALSE(machine.release(0x20001000));
+    EXPECT_TRUE(machine.release(0x20000000));
+    EXPECT_FALSE(machine.release(0x20000000));
+    EXPECT_TRUE(machine.region(0x20000000).empty());
+    EXPECT_FALSE(machine.read(0x20000000, 1).has_value());
+}
+
+}  // namespace
+}  // namespace mm::test
