@@ -190,8 +190,49 @@ void remove_stale_temporary_files(const std::filesystem::path& folder)
     }
 }
 
+// The line of a "," that opens a document's content or stands at the start of a line, or 0. Such a
+// comma is never valid YAML outside a flow collection, and yaml-cpp 0.7 loops for ever on it
+// instead of failing, so it is reported before the parser sees it.
+int stray_flow_entry_line(std::string_view text)
+{
+    bool content_seen = false;
+    int line = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        ++line;
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::string_view row = text.substr(start, end - start);
+        start = end + 1;
+        if (!row.empty() && row.back() == '\r')
+            row.remove_suffix(1);
+        if (row.starts_with(','))
+            return line;
+        if (content_seen)
+            continue;
+        std::string_view rest = row;
+        // Sequence entries ("- ") before the first node open nothing that allows a comma.
+        while (true) {
+            const std::size_t first = rest.find_first_not_of(" \t");
+            rest = first == std::string_view::npos ? std::string_view() : rest.substr(first);
+            if (rest.starts_with("- "))
+                rest.remove_prefix(2);
+            else
+                break;
+        }
+        if (rest.empty() || rest.starts_with('#') || rest == "-" || rest.starts_with("---") || rest.starts_with("%"))
+            continue;
+        if (rest.starts_with(','))
+            return line;
+        content_seen = true;
+    }
+    return 0;
+}
+
 std::optional<YamlProblem> yaml_problem(std::string_view text)
 {
+    if (const int line = stray_flow_entry_line(text); line > 0)
+        return problem_at(text, line);
     std::istringstream input {std::string(text)};
     try {
         YAML::Parser parser(input);

@@ -24,7 +24,7 @@ void FuzzDesktop::show_message(std::string_view text)
     last_message.assign(text);
 }
 
-std::optional<std::string> FuzzDesktop::ask_text(std::string_view, std::string_view)
+std::optional<std::string> FuzzDesktop::show_input_box(std::string_view, std::string_view)
 {
     if (m_answers.empty())
         return std::nullopt;
