@@ -223,6 +223,8 @@ INSTANTIATE_TEST_SUITE_P(Save, YamlProblems, ::testing::Values(
     YamlText{"CommaAfterBlanks", "#**header**\r\n\r\n ,a:  #[x]***\r\n", 3, " ,a:  #[x]***"},
     YamlText{"CommaAfterASequenceEntry", "- ,a\r\n", 1, "- ,a"},
     YamlText{"CommaAtALineStartLater", "- a\r\n,\r\n", 2, ","},
+    // A parse that never ends is ended, and the text counts as not loadable.
+    YamlText{"AnchorThenComma", "#**header**\r\n&O&MM1Qz,&&&&Q&&&&QQ:  #[x]***\r\n  Type: ZOMBIE  #[y]***\r\n", 2, "&O&MM1Qz,&&&&Q&&&&QQ:  #[x]***"},
     YamlText{"CommaInsideAValue", "Boss:  #[x]***\r\n  Display: 'a, b'  #[y]***\r\n", 0, ""}),
     mm::test::CaseName());
 // clang-format on
