@@ -18,6 +18,11 @@
 #include <yaml-cpp/exceptions.h>
 #include <yaml-cpp/parser.h>
 
+#if __has_include(<sys/wait.h>) && __has_include(<poll.h>)
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#endif
 #if __has_include(<unistd.h>)
 #include <unistd.h>
 #define MM_HAVE_FSYNC 1
@@ -190,7 +195,49 @@ void remove_stale_temporary_files(const std::filesystem::path& folder)
     }
 }
 
-std::optional<YamlProblem> yaml_problem(std::string_view text)
+namespace {
+
+// The line of a "," that opens a document's content or stands at the start of a line, or 0. Such a
+// comma is never valid YAML outside a flow collection, and yaml-cpp 0.7 loops for ever on it
+// instead of failing, so it is reported before the parser sees it.
+int stray_flow_entry_line(std::string_view text)
+{
+    bool content_seen = false;
+    int line = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        ++line;
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::string_view row = text.substr(start, end - start);
+        start = end + 1;
+        if (!row.empty() && row.back() == '\r')
+            row.remove_suffix(1);
+        if (row.starts_with(','))
+            return line;
+        if (content_seen)
+            continue;
+        std::string_view rest = row;
+        // Sequence entries ("- ") before the first node open nothing that allows a comma.
+        while (true) {
+            const std::size_t first = rest.find_first_not_of(" \t");
+            rest = first == std::string_view::npos ? std::string_view() : rest.substr(first);
+            if (rest.starts_with("- "))
+                rest.remove_prefix(2);
+            else
+                break;
+        }
+        if (rest.empty() || rest.starts_with('#') || rest == "-" || rest.starts_with("---") || rest.starts_with("%"))
+            continue;
+        if (rest.starts_with(','))
+            return line;
+        content_seen = true;
+    }
+    return 0;
+}
+
+// The 1-based line where yaml-cpp stopped, or 0 when every document parses.
+int yaml_cpp_stop_line(std::string_view text)
 {
     std::istringstream input {std::string(text)};
     try {
@@ -198,10 +245,91 @@ std::optional<YamlProblem> yaml_problem(std::string_view text)
         IgnoredEvents events;
         while (parser.HandleNextDocument(events)) {
         }
-        return std::nullopt;
+        return 0;
     } catch (const YAML::Exception& e) {
-        return problem_at(text, e.mark.is_null() ? 1 : e.mark.line + 1);
+        return e.mark.is_null() ? 1 : e.mark.line + 1;
+    } catch (...) {
+        return 1;
     }
+}
+
+// The first line that is neither blank nor a comment: where a parse that never ends is reported.
+int first_content_line(std::string_view text)
+{
+    int line = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        ++line;
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        const std::string_view row = text.substr(start, end - start);
+        start = end + 1;
+        const std::size_t first = row.find_first_not_of(" \t\r");
+        if (first != std::string_view::npos && row[first] != '#')
+            return line;
+    }
+    return 1;
+}
+
+// yaml-cpp 0.7 loops for ever (allocating as it goes) on some invalid texts, such as a flow entry
+// after a node's anchor at the top of a document, and cannot be interrupted. So the parse runs in
+// a child process that is ended after `yaml_check_time`; a parse that does not end counts as one
+// that failed, at the document's first line.
+constexpr std::chrono::milliseconds yaml_check_time {3000};
+
+std::optional<int> yaml_stop_line_bounded(std::string_view text)
+{
+#if __has_include(<sys/wait.h>) && __has_include(<poll.h>)
+    int pipe_ends[2];
+    if (::pipe(pipe_ends) != 0)
+        return std::nullopt;
+    const pid_t child = ::fork();
+    if (child < 0) {
+        ::close(pipe_ends[0]);
+        ::close(pipe_ends[1]);
+        return std::nullopt;
+    }
+    if (child == 0) {
+        ::close(pipe_ends[0]);
+        const std::int32_t line = yaml_cpp_stop_line(text);
+        const ssize_t written = ::write(pipe_ends[1], &line, sizeof line);
+        ::_exit(written == static_cast<ssize_t>(sizeof line) ? 0 : 1);
+    }
+    ::close(pipe_ends[1]);
+    std::int32_t line = -1;
+    pollfd ready {pipe_ends[0], POLLIN, 0};
+    int polled = 0;
+    do {
+        polled = ::poll(&ready, 1, static_cast<int>(yaml_check_time.count()));
+    } while (polled < 0 && errno == EINTR);
+    if (polled > 0 && ::read(pipe_ends[0], &line, sizeof line) != static_cast<ssize_t>(sizeof line))
+        line = -1;
+    ::close(pipe_ends[0]);
+    if (line < 0)
+        ::kill(child, SIGKILL);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (line < 0)
+        return first_content_line(text);
+    return line;
+#else
+    return std::nullopt;
+#endif
+}
+
+}  // namespace
+
+std::optional<YamlProblem> yaml_problem(std::string_view text)
+{
+    if (const int line = stray_flow_entry_line(text); line > 0)
+        return problem_at(text, line);
+    // Without a child process the parse runs here, unbounded.
+    const std::optional<int> bounded = yaml_stop_line_bounded(text);
+    const int line = bounded ? *bounded : yaml_cpp_stop_line(text);
+    if (line == 0)
+        return std::nullopt;
+    return problem_at(text, line);
 }
 
 common::Result<> check_file_name(std::string_view name, std::size_t extension_bytes)

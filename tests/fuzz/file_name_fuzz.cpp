@@ -14,6 +14,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace {
@@ -57,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     mm::fuzz::FuzzInput input(data, size);
     const mm::editor::EditorKind& kind = *kinds[input.byte() % kinds.size()];
-    const std::string name(input.rest());
+    const std::string typed(input.rest());
 
     session->reset();
     session->clear_saved_files();
@@ -66,7 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!box.empty() && box != kind.name_box)
             editor.edit_box(box).user_type("STONE");
     }
-    editor.edit_box(kind.name_box).user_type(name);
+    editor.edit_box(kind.name_box).user_type(typed);
+    // The name box is one line: what it holds is the name, line breaks dropped.
+    const std::string name = editor.edit_box(kind.name_box).text();
 
     const std::filesystem::path folder = session->program_directory() / mm::shell::text_path(kind.folder);
     const std::filesystem::path target = folder / mm::shell::text_path(name + std::string(mm::shell::saved_extension));
@@ -80,7 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::set<std::string> after = tree_of(session->scratch());
     std::vector<std::string> added;
     std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(added));
-    if (session->desktop().last_message == mm::shell::saved_message) {
+    // A saved file that does not parse as YAML is still saved; the message says so after the saved text.
+    if (std::string_view(session->desktop().last_message).starts_with(mm::shell::saved_message)) {
         check(inside(target, folder) && target.lexically_normal().parent_path() == folder.lexically_normal(),
               "an accepted name is not a file directly in its folder", name);
         check(added.size() == 1 && std::filesystem::path(added[0]) == target, "a save wrote other than its one file", name);

@@ -217,7 +217,15 @@ INSTANTIATE_TEST_SUITE_P(Save, YamlProblems, ::testing::Values(
     YamlText{"EmptyText", "", 0, ""},
     YamlText{"QuoteInsideQuotes", "Boss:\r\n  Display: 'A'B'  #[y]***\r\n  Health: 1\r\n", 2, "  Display: 'A'B'  #[y]***"},
     YamlText{"SecondDocumentBroken", "a: 1\n---\nb: [1, 2\n", 3, "b: [1, 2"},
-    YamlText{"FlowOpenAtTheEnd", "Boss:\r\n  Drops: [STONE\r\n", 2, "  Drops: [STONE"}),
+    YamlText{"FlowOpenAtTheEnd", "Boss:\r\n  Drops: [STONE\r\n", 2, "  Drops: [STONE"},
+    // A name that begins with a comma: the parser would never return.
+    YamlText{"CommaOpensTheDocument", "#**header**\r\n,na2222:  #[x]***\r\n  Type: ZOMBIE  #[y]***\r\n", 2, ",na2222:  #[x]***"},
+    YamlText{"CommaAfterBlanks", "#**header**\r\n\r\n ,a:  #[x]***\r\n", 3, " ,a:  #[x]***"},
+    YamlText{"CommaAfterASequenceEntry", "- ,a\r\n", 1, "- ,a"},
+    YamlText{"CommaAtALineStartLater", "- a\r\n,\r\n", 2, ","},
+    // A parse that never ends is ended, and the text counts as not loadable.
+    YamlText{"AnchorThenComma", "#**header**\r\n&O&MM1Qz,&&&&Q&&&&QQ:  #[x]***\r\n  Type: ZOMBIE  #[y]***\r\n", 2, "&O&MM1Qz,&&&&Q&&&&QQ:  #[x]***"},
+    YamlText{"CommaInsideAValue", "Boss:  #[x]***\r\n  Display: 'a, b'  #[y]***\r\n", 0, ""}),
     mm::test::CaseName());
 // clang-format on
 

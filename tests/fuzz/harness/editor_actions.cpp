@@ -225,7 +225,8 @@ void EditorDriver::check_saved_file(const ui::Control& button)
         if (kind.save_button.empty() || kind.save_button.text() != button.name())
             continue;
         FuzzDesktop& desktop = m_session.desktop();
-        if (desktop.last_message != shell::saved_message)
+        // A saved file that does not parse as YAML is still saved; the message says so after the saved text.
+        if (!std::string_view(desktop.last_message).starts_with(shell::saved_message))
             return;
         desktop.last_message.clear();
         const ui::Window& editor = m_session.editor();
