@@ -8,6 +8,8 @@
 # MM_FUZZ_WORKERS  worker processes per target, sharing its corpus (default 1; keep it <= 4 on a
 #                  shared machine)
 # MM_FUZZ_RUNS     executions per worker instead of a time limit
+# MM_FUZZ_SEED     the first worker's random seed (the others take the next ones), so a run can be
+#                  repeated; unset, libFuzzer picks one
 # MM_JOBS          parallel build jobs (default 4)
 #
 # New inputs go into build-fuzz/fuzz-corpus/<name>/ (the seeds in tests/fuzz/corpus/ are read, not
@@ -60,10 +62,12 @@ for target in "${targets[@]}"; do
   touch "$started"
   pids=()
   for ((w = 0; w < workers; w++)); do
+    seed=()
+    [ -n "${MM_FUZZ_SEED:-}" ] && seed=(-seed=$((MM_FUZZ_SEED + w)))
     # `times` gives the worker's CPU time, so the rate per core shows even on a busy machine.
     (
       status=0
-      "$binary" "${args[@]}" "$corpus" "${seeds[@]}" >"$findings/worker$w.log" 2>&1 || status=$?
+      "$binary" "${args[@]}" "${seed[@]}" "$corpus" "${seeds[@]}" >"$findings/worker$w.log" 2>&1 || status=$?
       times >"$findings/worker$w.cpu"  # the second line: the worker's user and system time
       exit $status
     ) &
@@ -100,7 +104,7 @@ for target in "${targets[@]}"; do
     for artifact in "$findings"/crash-* "$findings"/leak-* "$findings"/timeout-* "$findings"/oom-*; do
       [ "$artifact" -nt "$started" ] || continue
       echo "---- reproducer $artifact ($(stat -c %s "$artifact") bytes); replay: $binary $artifact ----"
-      od -A d -c "$artifact" | head -n 40
+      od -A d -c "$artifact" | head -n 40 || true
     done
   else
     line+=", no finding"

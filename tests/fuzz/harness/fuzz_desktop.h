@@ -20,7 +20,6 @@ public:
     explicit FuzzDesktop(std::filesystem::path program_directory);
 
     void show_message(std::string_view text) override;
-    std::optional<std::string> show_input_box(std::string_view prompt, std::string_view initial) override;
     bool set_clipboard_text(std::string_view text) override;
     void open_url(std::string_view url) override;
     void open_folder(const std::filesystem::path& folder) override;
@@ -34,6 +33,8 @@ public:
     std::string last_message;
 
 private:
+    std::optional<std::string> show_input_box(std::string_view prompt, std::string_view initial) override;
+
     std::filesystem::path m_program_directory;
     std::deque<std::optional<std::string>> m_answers;
 };
