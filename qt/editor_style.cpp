@@ -53,7 +53,13 @@ QPalette::ColorRole background_of(QPalette::ColorRole text_role)
     }
 }
 
-void draw_check_box(const QStyleOption& option, QPainter& painter)
+// The mark and the fill of a check or radio indicator in its state.
+struct IndicatorColours {
+    QColor mark;
+    QColor fill;
+};
+
+IndicatorColours indicator_colours(const QStyleOption& option)
 {
     const QPalette& palette = option.palette;
     const bool enabled = option.state.testFlag(QStyle::State_Enabled);
@@ -61,6 +67,13 @@ void draw_check_box(const QStyleOption& option, QPainter& painter)
     QColor fill = enabled ? palette.color(QPalette::Base) : palette.color(QPalette::Window);
     if (option.state.testFlag(QStyle::State_Sunken))
         fill = blend(fill, mark, 0.15);
+    return {mark, fill};
+}
+
+void draw_check_box(const QStyleOption& option, QPainter& painter)
+{
+    const QPalette& palette = option.palette;
+    const auto [mark, fill] = indicator_colours(option);
     const QRect box = option.rect.adjusted(0, 0, -1, -1);
     painter.save();
     painter.setPen(indicator_outline_colour(palette));
@@ -88,11 +101,7 @@ void draw_check_box(const QStyleOption& option, QPainter& painter)
 void draw_radio_box(const QStyleOption& option, QPainter& painter)
 {
     const QPalette& palette = option.palette;
-    const bool enabled = option.state.testFlag(QStyle::State_Enabled);
-    const QColor mark = enabled ? palette.color(QPalette::Text) : palette.color(QPalette::Disabled, QPalette::Text);
-    QColor fill = enabled ? palette.color(QPalette::Base) : palette.color(QPalette::Window);
-    if (option.state.testFlag(QStyle::State_Sunken))
-        fill = blend(fill, mark, 0.15);
+    const auto [mark, fill] = indicator_colours(option);
     const int side = std::min(option.rect.width(), option.rect.height());
     const QRectF circle = QRectF(option.rect.left(), option.rect.top(), side, side).adjusted(0.5, 0.5, -0.5, -0.5);
     painter.save();
