@@ -1,6 +1,7 @@
 #include "mob_editor/mob_base_pages.h"
 
 #include "common/settings.h"
+#include "mob_editor/mob_format.h"
 #include "mob_editor/mob_names.h"
 #include "mob_editor/mob_text.h"
 #include "ui/bind.h"
@@ -14,8 +15,9 @@ namespace names = mob_names;
 
 namespace {
 
-// Boxes whose every change rebuilds the mob text.
-constexpr std::array<ui::EditBoxName, 23> rebuilding_edit_boxes = {
+// Boxes whose every change rebuilds the mob text, besides the equipment and level rows and the
+// attribute box.
+constexpr std::array<ui::EditBoxName, 10> rebuilding_edit_boxes = {
     names::name_box,
     names::display_name_box,
     names::health_box,
@@ -26,19 +28,6 @@ constexpr std::array<ui::EditBoxName, 23> rebuilding_edit_boxes = {
     names::disguise_player_box,
     names::boss_bar_title_box,
     names::boss_bar_range_box,
-    names::head_box,
-    names::chest_box,
-    names::legs_box,
-    names::feet_box,
-    names::main_hand_box,
-    names::off_hand_box,
-    names::level_health_box,
-    names::level_damage_box,
-    names::level_knockback_box,
-    names::level_power_box,
-    names::level_armor_box,
-    names::level_speed_box,
-    names::attribute_box,
 };
 
 constexpr std::array<ui::ComboBoxName, 4> rebuilding_combos = {
@@ -106,6 +95,11 @@ void install_mob_base_pages(const editor::EditorContext& context)
 
     for (ui::EditBoxName box : rebuilding_edit_boxes)
         ui::bind(window, box, ui::Event::Changed, refresh_mob_preview);
+    for (const auto* rows : {&equipment_slots, &level_modifiers}) {
+        for (const editor::FieldLine& row : *rows)
+            ui::bind(window, row.box, ui::Event::Changed, refresh_mob_preview);
+    }
+    ui::bind(window, names::attribute_box, ui::Event::Changed, refresh_mob_preview);
     for (ui::ComboBoxName combo : rebuilding_combos)
         ui::bind(window, combo, ui::Event::Selected, refresh_mob_preview);
     for (const ui::CheckBoxName& box : names::switch_boxes)

@@ -37,8 +37,9 @@ constexpr std::array<SpellingAlias, 5> spelling_aliases = {{
     {"\r\n    IItemHead: ", "\r\n    ItemHead: "},
 }};
 
-// The reset empties these boxes, in this order.
-constexpr std::array<ui::EditBoxName, 32> reset_boxes = {
+// The reset empties these boxes, in this order, then the equipment and level rows and the
+// attribute box.
+constexpr std::array<ui::EditBoxName, 19> reset_boxes = {
     names::name_box,
     names::display_name_box,
     names::health_box,
@@ -58,19 +59,6 @@ constexpr std::array<ui::EditBoxName, 32> reset_boxes = {
     drop_names::command_box,
     drop_names::amount_box,
     drop_names::chance_box,
-    names::head_box,
-    names::chest_box,
-    names::legs_box,
-    names::feet_box,
-    names::main_hand_box,
-    names::off_hand_box,
-    names::level_health_box,
-    names::level_damage_box,
-    names::level_knockback_box,
-    names::level_power_box,
-    names::level_armor_box,
-    names::level_speed_box,
-    names::attribute_box,
 };
 
 // The first line that starts with `key`, or nothing.
@@ -219,6 +207,11 @@ void reset_mob_editor(ui::Window& window)
 {
     for (ui::EditBoxName box : reset_boxes)
         window.edit_box(box).set_text("");
+    for (const auto* rows : {&equipment_slots, &level_modifiers}) {
+        for (const editor::FieldLine& row : *rows)
+            window.edit_box(row.box).set_text("");
+    }
+    window.edit_box(names::attribute_box).set_text("");
     for (ui::CheckBoxName box : {names::threat_check, names::immunity_check, names::disguise_dynamic_name_check})
         window.check_box(box).set_checked(false);
     window.group_box(names::boss_bar_group).set_visible(false);
