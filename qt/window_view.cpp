@@ -140,6 +140,15 @@ QRect area_in_sight(const ui::Control& control, const ui::Geometry& window)
 
 constexpr std::uint32_t content_kinds = bit(ui::ChangeKind::Text) | bit(ui::ChangeKind::Items) | bit(ui::ChangeKind::Rows) | bit(ui::ChangeKind::Selection);
 
+// A model row's cells.
+std::vector<std::string> cells_of(const ui::ListView& view, int row)
+{
+    std::vector<std::string> cells;
+    for (int column = 0; column < view.cell_count(row); ++column)
+        cells.emplace_back(view.cell_view(row, column));
+    return cells;
+}
+
 // A list-view row holding its cells in one string, each cell's byte count (7 bits a byte, low
 // first, high bit set on all but the last) before its UTF-8 text: a row costs a fraction of what
 // one Qt text per cell does, which counts in lists of a million drop lines.
@@ -696,12 +705,11 @@ void WindowView::apply_lines(QPlainTextEdit& box, std::string_view model_text)
 
 void WindowView::apply_items(const ui::ItemList& list, QWidget* widget, const ui::ListPatch& patch)
 {
-    const std::vector<std::string>& items = list.items();
-    const auto items_from = [&items](int first) {
+    const auto items_from = [&list](int first) {
         QStringList texts;
-        texts.reserve(static_cast<qsizetype>(items.size()) - first);
-        for (std::size_t i = static_cast<std::size_t>(first); i < items.size(); ++i)
-            texts.append(to_qstring(items[i]));
+        texts.reserve(list.count() - first);
+        for (int i = first; i < list.count(); ++i)
+            texts.append(to_qstring(list.item_view(i)));
         return texts;
     };
     if (auto* combo = qobject_cast<QComboBox*>(widget)) {
@@ -766,12 +774,11 @@ void WindowView::apply_selection(const ui::Control& control, QWidget* widget)
 
 void WindowView::apply_rows(const ui::ListView& view, QTreeWidget& tree, const ui::ListPatch& patch)
 {
-    const auto& rows = view.rows();
     const auto add_rows_from = [&](int first) {
         QList<QTreeWidgetItem*> items;
         items.reserve(view.row_count() - first);
-        for (std::size_t i = static_cast<std::size_t>(first); i < rows.size(); ++i)
-            items.append(new RowItem(rows[i]));
+        for (int i = first; i < view.row_count(); ++i)
+            items.append(new RowItem(cells_of(view, i)));
         tree.addTopLevelItems(items);
     };
 
@@ -785,7 +792,7 @@ void WindowView::apply_rows(const ui::ListView& view, QTreeWidget& tree, const u
     } else {
         for (int at : patch.refreshed()) {
             if (auto* item = dynamic_cast<RowItem*>(tree.topLevelItem(at)))
-                item->refresh(rows[static_cast<std::size_t>(at)]);
+                item->refresh(cells_of(view, at));
         }
         if (patch.appended() > 0)
             add_rows_from(patch.kept());
@@ -798,8 +805,8 @@ void WindowView::rows_shown(const ui::ListView& view, QTreeWidget& tree)
     // A list view without columns shows as many as its widest row has cells.
     if (view.columns().empty()) {
         std::size_t cells = 1;
-        for (const auto& row : view.rows())
-            cells = std::max(cells, row.size());
+        for (int row = 0; row < view.row_count(); ++row)
+            cells = std::max(cells, static_cast<std::size_t>(view.cell_count(row)));
         if (tree.columnCount() != static_cast<int>(cells))
             tree.setColumnCount(static_cast<int>(cells));
     }

@@ -33,8 +33,8 @@ void write_condition_section(const ui::Window& window, std::string& out, const C
     if (list.count() == 0)
         return;
     common::append_line(out, common::section_header(section.key, section.title));
-    for (const std::string& condition : list.items())
-        common::append_line(out, condition_line(condition, section.title));
+    for (int i = 0; i < list.count(); ++i)
+        common::append_line(out, condition_line(list.item_view(i), section.title));
     common::append_line(out, common::section_end(section.title));
 }
 

@@ -36,8 +36,8 @@ void append_field_line(std::string& out, std::string_view prefix, std::string_vi
 
 void append_list_lines(std::string& out, const ui::ListBox& list)
 {
-    for (const std::string& item : list.items())
-        append_line(out, item);
+    for (int i = 0; i < list.count(); ++i)
+        append_line(out, list.item_view(i));
 }
 
 void append_list_section(std::string& out, const ui::Window& window, std::string_view key, std::string_view title,

@@ -110,8 +110,8 @@ void write_kill_messages(std::string& out, const ui::Window& window, const MobSe
     if (messages.count() == 0)
         return;
     common::append_line(out, common::section_header(section.key, section.title));
-    for (const std::string& message : messages.items())
-        common::append_line(out, editor::field_line(kill_message_prefix, message, common::concat({kill_message_quote, common::comment_tag(section.title)})));
+    for (int i = 0; i < messages.count(); ++i)
+        common::append_line(out, editor::field_line(kill_message_prefix, messages.item_view(i), common::concat({kill_message_quote, common::comment_tag(section.title)})));
     common::append_line(out, common::section_end(section.title));
 }
 
@@ -121,7 +121,9 @@ void write_options(std::string& out, const ui::Window& window, const MobSection&
         return;
     common::append_line(out, common::section_header(section.key, section.title));
     bool pose_written = false;
-    for (const std::string& line : window.list_box(section.list->yaml).items()) {
+    const ui::ListBox& lines = window.list_box(section.list->yaml);
+    for (int i = 0; i < lines.count(); ++i) {
+        const std::string_view line = lines.item_view(i);
         if (!pose_written && is_pose_line(line)) {
             common::append_line(out, pose_header_line);
             pose_written = true;

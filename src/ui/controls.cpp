@@ -4,6 +4,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <new>
+#include <optional>
 #include <utility>
 
 namespace mm::ui {
@@ -30,6 +35,86 @@ std::string without_line_breaks(std::string text)
 {
     std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
     return text;
+}
+
+// The store's buffers are plain bytes, so they grow with realloc, which moves a large block's
+// pages instead of copying them: a growing list never holds its old and new buffer at once.
+template <class T>
+T* grown(T* data, std::size_t& capacity, std::size_t needed)
+{
+    if (needed <= capacity)
+        return data;
+    const std::size_t wanted = std::max({needed, capacity + capacity / 2, std::size_t {64} / sizeof(T)});
+    void* moved = std::realloc(data, wanted * sizeof(T));
+    if (!moved)
+        throw std::bad_alloc();
+    capacity = wanted;
+    return static_cast<T*>(moved);
+}
+
+template <class T>
+void copy_bytes(T* to, const T* from, std::size_t count)
+{
+    if (count > 0)
+        std::memcpy(to, from, count * sizeof(T));
+}
+
+template <class T>
+void move_bytes(T* to, const T* from, std::size_t count)
+{
+    if (count > 0)
+        std::memmove(to, from, count * sizeof(T));
+}
+
+// A packed list-view row: each cell is its length, 7 bits a byte with the high bit on all but the
+// last, then its bytes.
+constexpr char empty_cell = '\0';
+
+void append_cell(std::string& out, std::string_view text)
+{
+    std::size_t size = text.size();
+    for (; size >= 0x80; size >>= 7)
+        out.push_back(static_cast<char>(0x80 | (size & 0x7F)));
+    out.push_back(static_cast<char>(size));
+    out.append(text);
+}
+
+// Where a cell stands in its packed row: its length's first byte, its text's first byte, its length.
+struct PackedCell {
+    std::size_t start = 0;
+    std::size_t text = 0;
+    std::size_t length = 0;
+};
+
+// The cell after the one that ends at `at`; nothing at the row's end.
+std::optional<PackedCell> cell_at(std::string_view packed, std::size_t at)
+{
+    if (at >= packed.size())
+        return std::nullopt;
+    PackedCell cell {at, at, 0};
+    for (int shift = 0; cell.text < packed.size(); shift += 7) {
+        const auto byte = static_cast<unsigned char>(packed[cell.text++]);
+        cell.length |= static_cast<std::size_t>(byte & 0x7F) << shift;
+        if ((byte & 0x80) == 0)
+            break;
+    }
+    return cell;
+}
+
+std::optional<PackedCell> find_cell(std::string_view packed, int column)
+{
+    std::optional<PackedCell> cell = cell_at(packed, 0);
+    for (int c = 0; cell && c < column; ++c)
+        cell = cell_at(packed, cell->text + cell->length);
+    return cell;
+}
+
+int cells_in(std::string_view packed)
+{
+    int count = 0;
+    for (std::optional<PackedCell> cell = cell_at(packed, 0); cell; cell = cell_at(packed, cell->text + cell->length))
+        ++count;
+    return count;
 }
 
 }  // namespace
@@ -193,16 +278,129 @@ void RadioBox::user_click()
     fire(Event::Clicked);
 }
 
+PackedTexts::PackedTexts(const PackedTexts& other)
+{
+    reserve_bytes(other.m_byte_count);
+    reserve_ends(other.m_count);
+    copy_bytes(m_bytes, other.m_bytes, other.m_byte_count);
+    copy_bytes(m_ends, other.m_ends, other.m_count);
+    m_byte_count = other.m_byte_count;
+    m_count = other.m_count;
+}
+
+PackedTexts& PackedTexts::operator=(const PackedTexts& other)
+{
+    if (this != &other) {
+        PackedTexts copy(other);
+        swap(copy);
+    }
+    return *this;
+}
+
+PackedTexts::PackedTexts(PackedTexts&& other) noexcept
+{
+    swap(other);
+}
+
+PackedTexts& PackedTexts::operator=(PackedTexts&& other) noexcept
+{
+    PackedTexts taken(std::move(other));
+    swap(taken);
+    return *this;
+}
+
+PackedTexts::~PackedTexts()
+{
+    std::free(m_bytes);
+    std::free(m_ends);
+}
+
+void PackedTexts::swap(PackedTexts& other) noexcept
+{
+    std::swap(m_bytes, other.m_bytes);
+    std::swap(m_byte_count, other.m_byte_count);
+    std::swap(m_byte_capacity, other.m_byte_capacity);
+    std::swap(m_ends, other.m_ends);
+    std::swap(m_count, other.m_count);
+    std::swap(m_end_capacity, other.m_end_capacity);
+}
+
+std::string_view PackedTexts::operator[](std::size_t index) const
+{
+    const std::size_t begin = begin_of(index);
+    return {m_bytes + begin, m_ends[index] - begin};
+}
+
+void PackedTexts::reserve_bytes(std::size_t needed)
+{
+    m_bytes = grown(m_bytes, m_byte_capacity, needed);
+}
+
+void PackedTexts::reserve_ends(std::size_t needed)
+{
+    m_ends = grown(m_ends, m_end_capacity, needed);
+}
+
+void PackedTexts::push_back(std::string_view text)
+{
+    // A text taken from this store is found again after the buffer has grown.
+    const std::less<const char*> before;
+    if (!text.empty() && !before(text.data(), m_bytes) && before(text.data(), m_bytes + m_byte_count)) {
+        const auto from = static_cast<std::size_t>(text.data() - m_bytes);
+        reserve_bytes(m_byte_count + text.size());
+        text = std::string_view(m_bytes + from, text.size());
+    }
+    reserve_bytes(m_byte_count + text.size());
+    reserve_ends(m_count + 1);
+    copy_bytes(m_bytes + m_byte_count, text.data(), text.size());
+    m_byte_count += text.size();
+    m_ends[m_count++] = m_byte_count;
+}
+
+void PackedTexts::erase(std::size_t index)
+{
+    const std::size_t begin = begin_of(index);
+    const std::size_t length = m_ends[index] - begin;
+    move_bytes(m_bytes + begin, m_bytes + begin + length, m_byte_count - begin - length);
+    m_byte_count -= length;
+    for (std::size_t i = index + 1; i < m_count; ++i)
+        m_ends[i - 1] = m_ends[i] - length;
+    --m_count;
+}
+
+void PackedTexts::splice(std::size_t index, std::size_t offset, std::size_t length, std::string_view with)
+{
+    const std::size_t at = begin_of(index) + offset;
+    const std::size_t tail = m_byte_count - at - length;
+    if (with.size() > length)
+        reserve_bytes(m_byte_count - length + with.size());
+    move_bytes(m_bytes + at + with.size(), m_bytes + at + length, tail);
+    copy_bytes(m_bytes + at, with.data(), with.size());
+    m_byte_count = m_byte_count - length + with.size();
+    for (std::size_t i = index; i < m_count; ++i)
+        m_ends[i] = m_ends[i] - length + with.size();
+}
+
+void PackedTexts::clear()
+{
+    PackedTexts().swap(*this);
+}
+
 std::string ItemList::item(int index) const
+{
+    return std::string(item_view(index));
+}
+
+std::string_view ItemList::item_view(int index) const
 {
     if (index < 0 || index >= count())
         return {};
     return m_items[static_cast<std::size_t>(index)];
 }
 
-void ItemList::add_item(std::string text)
+void ItemList::add_item(std::string_view text)
 {
-    m_items.push_back(std::move(text));
+    m_items.push_back(text);
     notify({ChangeKind::Items, ListEdit::Appended, count() - 1});
 }
 
@@ -210,7 +408,7 @@ void ItemList::remove_item(int index)
 {
     if (index < 0 || index >= count())
         return;
-    m_items.erase(m_items.begin() + index);
+    m_items.erase(static_cast<std::size_t>(index));
     if (m_selected == index)
         m_selected = -1;
     else if (m_selected > index)
@@ -231,9 +429,12 @@ void ItemList::set_selected(int index)
     notify(ChangeKind::Selection);
 }
 
-void ItemList::set_items(std::vector<std::string> items)
+void ItemList::set_items(const std::vector<std::string>& items)
 {
-    m_items = std::move(items);
+    PackedTexts packed;
+    for (const std::string& item : items)
+        packed.push_back(item);
+    m_items = std::move(packed);
     if (m_selected >= count())
         m_selected = -1;
     notify(ChangeKind::Items);
@@ -270,34 +471,53 @@ ListView::ListView(Window& window, std::string name, std::vector<std::string> co
 
 std::string ListView::cell(int row, int column) const
 {
-    if (row < 0 || row >= row_count() || column < 0)
-        return {};
-    const auto& cells = m_rows[static_cast<std::size_t>(row)];
-    if (static_cast<std::size_t>(column) >= cells.size())
-        return {};
-    return cells[static_cast<std::size_t>(column)];
+    return std::string(cell_view(row, column));
 }
 
-int ListView::insert_row(std::string first_cell)
+std::string_view ListView::cell_view(int row, int column) const
 {
-    std::vector<std::string> cells(m_columns.empty() ? 1 : m_columns.size());
-    cells[0] = std::move(first_cell);
-    m_rows.push_back(std::move(cells));
+    if (row < 0 || row >= row_count() || column < 0)
+        return {};
+    const std::string_view packed = m_rows[static_cast<std::size_t>(row)];
+    const std::optional<PackedCell> found = find_cell(packed, column);
+    return found ? packed.substr(found->text, found->length) : std::string_view();
+}
+
+int ListView::cell_count(int row) const
+{
+    if (row < 0 || row >= row_count())
+        return 0;
+    return cells_in(m_rows[static_cast<std::size_t>(row)]);
+}
+
+int ListView::insert_row(std::string_view first_cell)
+{
+    std::string packed;
+    append_cell(packed, first_cell);
+    if (m_columns.size() > 1)
+        packed.append(m_columns.size() - 1, empty_cell);
+    m_rows.push_back(packed);
     notify({ChangeKind::Rows, ListEdit::Appended, row_count() - 1});
     return row_count() - 1;
 }
 
-void ListView::set_cell(int row, int column, std::string text)
+void ListView::set_cell(int row, int column, std::string_view text)
 {
     if (row < 0 || row >= row_count() || column < 0)
         return;
-    auto& cells = m_rows[static_cast<std::size_t>(row)];
-    if (static_cast<std::size_t>(column) >= cells.size()) {
+    const auto index = static_cast<std::size_t>(row);
+    const std::string_view packed = m_rows[index];
+    std::string replacement;
+    if (const std::optional<PackedCell> found = find_cell(packed, column)) {
+        append_cell(replacement, text);
+        m_rows.splice(index, found->start, found->text + found->length - found->start, replacement);
+    } else {
         if (!m_columns.empty())
             return;
-        cells.resize(static_cast<std::size_t>(column) + 1);
+        replacement.append(static_cast<std::size_t>(column - cells_in(packed)), empty_cell);
+        append_cell(replacement, text);
+        m_rows.splice(index, packed.size(), 0, replacement);
     }
-    cells[static_cast<std::size_t>(column)] = std::move(text);
     notify({ChangeKind::Rows, ListEdit::CellChanged, row, column});
 }
 
@@ -305,7 +525,7 @@ void ListView::remove_row(int row)
 {
     if (row < 0 || row >= row_count())
         return;
-    m_rows.erase(m_rows.begin() + row);
+    m_rows.erase(static_cast<std::size_t>(row));
     if (m_selected == row)
         m_selected = -1;
     else if (m_selected > row)

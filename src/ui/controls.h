@@ -4,6 +4,7 @@
 // classes, which tell the window's observer; programmatic writes and user actions differ only in
 // which handlers they fire (see each method).
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -214,28 +215,71 @@ private:
     bool m_checked = false;
 };
 
+// Texts stored one after another in one buffer, each found by its end offset: no allocation per
+// text, so a list of a million short lines takes little more than its bytes. Any byte may be in a
+// text. The buffers grow in place where the allocator can, and the views handed out are valid
+// until the next change.
+class PackedTexts final {
+public:
+    PackedTexts() = default;
+    PackedTexts(const PackedTexts& other);
+    PackedTexts& operator=(const PackedTexts& other);
+    PackedTexts(PackedTexts&& other) noexcept;
+    PackedTexts& operator=(PackedTexts&& other) noexcept;
+    ~PackedTexts();
+
+    std::size_t size() const { return m_count; }
+    bool empty() const { return m_count == 0; }
+    // Index in range.
+    std::string_view operator[](std::size_t index) const;
+
+    void push_back(std::string_view text);
+    // Index in range. The texts after it move down by one.
+    void erase(std::size_t index);
+    // Replaces `length` bytes of the text at `index`, from `offset` within it, with `with` (which
+    // must not point into this store). Cheap on the last text: only its own bytes move.
+    void splice(std::size_t index, std::size_t offset, std::size_t length, std::string_view with);
+    // Empties the store and gives its memory back.
+    void clear();
+
+private:
+    std::size_t begin_of(std::size_t index) const { return index == 0 ? 0 : m_ends[index - 1]; }
+    void reserve_bytes(std::size_t needed);
+    void reserve_ends(std::size_t needed);
+    void swap(PackedTexts& other) noexcept;
+
+    char* m_bytes = nullptr;
+    std::size_t m_byte_count = 0;
+    std::size_t m_byte_capacity = 0;
+    std::size_t* m_ends = nullptr;
+    std::size_t m_count = 0;
+    std::size_t m_end_capacity = 0;
+};
+
 // Shared by combo boxes and list boxes: items and a 0-based selection, -1 for none.
 class ItemList : public Control {
 public:
     using Control::Control;
 
-    const std::vector<std::string>& items() const { return m_items; }
     int count() const { return static_cast<int>(m_items.size()); }
     // Empty text for an index out of range.
     std::string item(int index) const;
+    // The same without a copy; valid until the list next changes.
+    std::string_view item_view(int index) const;
     int selected() const { return m_selected; }
 
-    void add_item(std::string text);
+    void add_item(std::string_view text);
     // Out of range: nothing. The selection follows the removed item as a native list does.
     void remove_item(int index);
+    // Also gives the items' memory back.
     void clear();
     // Out of range gives -1. Fires nothing.
     void set_selected(int index);
     // Replaces all items at once (selection kept when still in range). Fires nothing.
-    void set_items(std::vector<std::string> items);
+    void set_items(const std::vector<std::string>& items);
 
 private:
-    std::vector<std::string> m_items;
+    PackedTexts m_items;
     int m_selected = -1;
 };
 
@@ -253,22 +297,28 @@ public:
     void user_select(int index);
 };
 
-// Report-style list: columns and rows of cells.
+// Report-style list: columns and rows of cells. A row holds one cell for each column (one cell
+// when there are no columns, and then as many as were set); any byte may be in a cell.
 class ListView final : public Control {
 public:
     ListView(Window& window, std::string name, std::vector<std::string> columns, std::vector<int> widths);
 
     const std::vector<std::string>& columns() const { return m_columns; }
     const std::vector<int>& column_widths() const { return m_widths; }
-    const std::vector<std::vector<std::string>>& rows() const { return m_rows; }
     int row_count() const { return static_cast<int>(m_rows.size()); }
+    // Empty text for a row or column out of range.
     std::string cell(int row, int column) const;
+    // The same without a copy; valid until the rows next change.
+    std::string_view cell_view(int row, int column) const;
+    // The cells the row holds; 0 for a row out of range.
+    int cell_count(int row) const;
 
     // Appends a row with its first cell; returns its index.
-    int insert_row(std::string first_cell);
+    int insert_row(std::string_view first_cell);
     // Out of range: nothing.
-    void set_cell(int row, int column, std::string text);
+    void set_cell(int row, int column, std::string_view text);
     void remove_row(int row);
+    // Also gives the rows' memory back.
     void clear();
     int selected() const { return m_selected; }
     void set_selected(int row);
@@ -277,7 +327,9 @@ public:
 private:
     std::vector<std::string> m_columns;
     std::vector<int> m_widths;
-    std::vector<std::vector<std::string>> m_rows;
+    // Each row is its cells in order, each as its length (7 bits a byte, low first, the high bit
+    // set on all but the last byte) followed by its bytes.
+    PackedTexts m_rows;
     int m_selected = -1;
 };
 

@@ -264,19 +264,21 @@ private:
         case ControlKind::ComboBox: {
             const auto& combo = static_cast<const mm::ui::ComboBox&>(c);
             out = std::to_string(combo.selected()) + "\n";
-            for (const auto& item : combo.items())
-                out += item + "\n";
+            for (int i = 0; i < combo.count(); ++i)
+                out.append(combo.item_view(i)).append("\n");
             return out;
         }
         case ControlKind::ListBox: {
-            for (const auto& item : static_cast<const mm::ui::ListBox&>(c).items())
-                out += item + "\n";
+            const auto& list = static_cast<const mm::ui::ListBox&>(c);
+            for (int i = 0; i < list.count(); ++i)
+                out.append(list.item_view(i)).append("\n");
             return out;
         }
         case ControlKind::ListView: {
-            for (const auto& row : static_cast<const mm::ui::ListView&>(c).rows()) {
-                for (std::size_t i = 0; i < row.size(); ++i)
-                    out += (i ? "\t" : "") + row[i];
+            const auto& view = static_cast<const mm::ui::ListView&>(c);
+            for (int row = 0; row < view.row_count(); ++row) {
+                for (int i = 0; i < view.cell_count(row); ++i)
+                    out.append(i ? "\t" : "").append(view.cell_view(row, i));
                 out += "\n";
             }
             return out;

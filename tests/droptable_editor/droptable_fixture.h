@@ -3,6 +3,7 @@
 // The real editor, opened headless, with short helpers for working the drop-table pages.
 
 #include "droptable_editor/droptable_names.h"
+#include "support/list_contents.h"
 #include "support/window_fixture.h"
 
 #include <gtest/gtest.h>
@@ -19,10 +20,10 @@ inline constexpr std::string_view droptable_header = "#**Mythicmobs掉落表生�
 class DroptableFixture {
 protected:
     const std::string& preview() const { return editor.edit_box(droptable_names::preview_box).text(); }
-    const std::vector<std::string>& items(ui::ListBoxName list) const { return editor.list_box(list).items(); }
-    const std::vector<std::vector<std::string>>& rows() const
+    std::vector<std::string> items(ui::ListBoxName list) const { return mm::test::items_of(editor.list_box(list)); }
+    std::vector<std::vector<std::string>> rows() const
     {
-        return editor.list_view(droptable_names::drop_view).rows();
+        return mm::test::rows_of(editor.list_view(droptable_names::drop_view));
     }
     void click(ui::ButtonName button) { editor.button(button).user_click(); }
     void type(ui::EditBoxName box, std::string text) { editor.edit_box(box).user_type(std::move(text)); }

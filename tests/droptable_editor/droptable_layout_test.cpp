@@ -4,6 +4,7 @@
 #include "droptable_editor/droptable_names.h"
 #include "droptable_editor/droptable_reader.h"
 #include "editor/drop_kinds.h"
+#include "support/list_contents.h"
 #include "support/name_check.h"
 #include "support/window_fixture.h"
 
@@ -117,7 +118,7 @@ TEST_F(DroptableLayoutTest, DropTypeComboOffersTheFirstTwelveKinds)
     for (std::size_t i = 0; i < editor::droptable_drop_kind_count; ++i)
         items.emplace_back(editor::drop_kinds[i].combo_item);
     const ui::ComboBox& combo = editor.combo_box(n::drop_kind_combo);
-    EXPECT_EQ(combo.items(), items);
+    EXPECT_EQ(mm::test::items_of(combo), items);
     EXPECT_EQ(combo.count(), 12);
     EXPECT_EQ(combo.item(9), "在当前位置生成指定实体[支持Mythic实体][4.14.0]");
     EXPECT_EQ(combo.selected(), 0);

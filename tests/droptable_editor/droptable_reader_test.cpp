@@ -6,6 +6,7 @@
 #include "editor/drop_kinds.h"
 #include "reader/reader_test_support.h"
 #include "support/case_name.h"
+#include "support/list_contents.h"
 #include "support/name_check.h"
 #include "support/text_diff.h"
 
@@ -45,10 +46,10 @@ DroptablePagesState state_of(const mm::ui::Window& window)
     DroptablePagesState state;
     for (const mm::ui::EditBoxName box : mm::droptable_editor::droptable_reset_boxes)
         state.boxes[std::string(box.text())] = window.edit_box(box).text();
-    state.caster_conditions = window.list_box(names::caster_condition_list).items();
-    state.trigger_conditions = window.list_box(names::trigger_condition_list).items();
-    state.drop_lines = window.list_box(names::drop_yaml_list).items();
-    state.drop_rows = window.list_view(names::drop_view).rows();
+    state.caster_conditions = mm::test::items_of(window.list_box(names::caster_condition_list));
+    state.trigger_conditions = mm::test::items_of(window.list_box(names::trigger_condition_list));
+    state.drop_lines = mm::test::items_of(window.list_box(names::drop_yaml_list));
+    state.drop_rows = mm::test::rows_of(window.list_view(names::drop_view));
     return state;
 }
 
@@ -182,9 +183,9 @@ TEST_F(DroptableReader, ThreeLineFileLeavesEverythingElseEmptyAndBringsThePagesT
         const bool read = box == names::name_box.text() || box == names::min_items_box.text();
         EXPECT_EQ(text, read ? (box == names::name_box.text() ? "dt1" : "2") : "") << box;
     }
-    EXPECT_TRUE(window.list_box(names::caster_condition_list).items().empty());
-    EXPECT_TRUE(window.list_box(names::trigger_condition_list).items().empty());
-    EXPECT_TRUE(window.list_box(names::drop_yaml_list).items().empty());
+    EXPECT_TRUE(mm::test::items_of(window.list_box(names::caster_condition_list)).empty());
+    EXPECT_TRUE(mm::test::items_of(window.list_box(names::trigger_condition_list)).empty());
+    EXPECT_TRUE(mm::test::items_of(window.list_box(names::drop_yaml_list)).empty());
     EXPECT_EQ(window.list_view(names::drop_view).row_count(), 0);
     EXPECT_TEXT_EQ(file, preview());
     EXPECT_EQ(window.page_control("整体高级选择夹").current(), 2);
@@ -248,8 +249,8 @@ TEST_P(DroptableConditions, FillTheirOwnList)
     for (const std::string& line : GetParam().lines)
         file += line + "\r\n";
     drop_droptable_file(write_file("k.yml", file));
-    EXPECT_EQ(window.list_box(names::caster_condition_list).items(), GetParam().caster);
-    EXPECT_EQ(window.list_box(names::trigger_condition_list).items(), GetParam().trigger);
+    EXPECT_EQ(mm::test::items_of(window.list_box(names::caster_condition_list)), GetParam().caster);
+    EXPECT_EQ(mm::test::items_of(window.list_box(names::trigger_condition_list)), GetParam().trigger);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -331,14 +332,14 @@ TEST_F(DroptableReader, DropLinesOfNoKindKeepTheListsIndexParallel)
     EXPECT_EQ(messages(), std::vector<std::string> {std::string(load_message)});
     window.list_view(names::drop_view).user_select(0);
     click(names::drop_delete_button);
-    EXPECT_EQ(window.list_box(names::drop_yaml_list).items(), std::vector<std::string> {"  - exp 5 0.5  #[给予原版经验]***"});
+    EXPECT_EQ(mm::test::items_of(window.list_box(names::drop_yaml_list)), std::vector<std::string> {"  - exp 5 0.5  #[给予原版经验]***"});
     EXPECT_EQ(window.list_view(names::drop_view).cell(0, 0), "给予原版经验");
 }
 
 TEST_F(DroptableReader, DropsSectionWithoutEndMarkerAddsNothingAndIsReported)
 {
     drop_droptable_file(write_file("d.yml", crlf_lines({droptable_header_line, "  Drops:  #[掉落物]***", "  - exp 5 0.5  #[给予原版经验]***"})));
-    EXPECT_TRUE(window.list_box(names::drop_yaml_list).items().empty());
+    EXPECT_TRUE(mm::test::items_of(window.list_box(names::drop_yaml_list)).empty());
     EXPECT_EQ(window.list_view(names::drop_view).row_count(), 0);
     ASSERT_EQ(messages().size(), 2u);
     EXPECT_NE(messages()[1].find("无法识别"), std::string::npos);
@@ -384,8 +385,8 @@ TEST_F(DroptableReader, FileWithoutHeaderWarnsKeepsWhatIsThereAndAppendsTwice)
     EXPECT_EQ(window.edit_box(names::name_box).text(), "旧表");
     EXPECT_EQ(window.edit_box(names::total_items_box).text(), "9");
     EXPECT_EQ(window.edit_box(names::max_items_box).text(), "3");
-    EXPECT_EQ(window.list_box(names::caster_condition_list).items(), (std::vector<std::string>(2, "night true")));
-    EXPECT_EQ(window.list_box(names::drop_yaml_list).items(), (std::vector<std::string>(2, "  - exp 5 0.5  #[给予原版经验]***")));
+    EXPECT_EQ(mm::test::items_of(window.list_box(names::caster_condition_list)), (std::vector<std::string>(2, "night true")));
+    EXPECT_EQ(mm::test::items_of(window.list_box(names::drop_yaml_list)), (std::vector<std::string>(2, "  - exp 5 0.5  #[给予原版经验]***")));
     EXPECT_EQ(window.list_view(names::drop_view).row_count(), 2);
     // The builder runs last, also after the warning.
     EXPECT_NE(preview().find("旧表:  #[掉落表内部名]***\r\n  TotalItems: 9  #[随机掉落物数量]***\r\n  MaxItems: 3"), std::string::npos);
@@ -401,7 +402,7 @@ TEST_F(DroptableReader, MobFileReadsOnWithoutResetAndTakesItsDrops)
     drop_droptable_file(write_file("骷髅王.yml", mob));
     EXPECT_EQ(messages(), std::vector<std::string> {std::string(warning)});
     EXPECT_EQ(window.edit_box(names::name_box).text(), "旧表");
-    EXPECT_EQ(window.list_view(names::drop_view).rows(),
+    EXPECT_EQ(mm::test::rows_of(window.list_view(names::drop_view)),
               (std::vector<Cells> {{"- 宝箱 1 1  #[掉落 指定掉落表]***", "", "", "", "", ""}, {"给予原版经验", "", "", "", "5", "0.5"}}));
 }
 
@@ -449,7 +450,7 @@ TEST_P(DroptableFileEncoding, ReadsAsIfWrittenWithCrLfAndNoMark)
     drop_droptable_file(write_file("e.yml", bytes));
     EXPECT_EQ(window.edit_box(names::name_box).text(), "dt1");
     EXPECT_EQ(window.edit_box(names::max_items_box).text(), "3");
-    EXPECT_EQ(window.list_box(names::drop_yaml_list).items(), std::vector<std::string> {"  - exp 5 0.5  #[给予原版经验]***"});
+    EXPECT_EQ(mm::test::items_of(window.list_box(names::drop_yaml_list)), std::vector<std::string> {"  - exp 5 0.5  #[给予原版经验]***"});
     EXPECT_TEXT_EQ(generated, preview());
     EXPECT_EQ(messages(), std::vector<std::string> {std::string(load_message)});
 }

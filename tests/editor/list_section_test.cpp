@@ -1,5 +1,6 @@
 #include "editor/list_section.h"
 
+#include "support/list_contents.h"
 #include "ui/layout.h"
 
 #include <gtest/gtest.h>
@@ -83,13 +84,13 @@ protected:
     std::vector<std::string> display() const
     {
         if (GetParam().shape != Shape::ViewWithYaml)
-            return window->list_box(display_name()).items();
+            return mm::test::items_of(window->list_box(display_name()));
         std::vector<std::string> out;
-        for (const auto& row : window->list_view("展示超级列表框").rows())
+        for (const auto& row : mm::test::rows_of(window->list_view("展示超级列表框")))
             out.push_back(row.empty() ? std::string() : row.front());
         return out;
     }
-    std::vector<std::string> yaml() const { return window->list_box("列表框").items(); }
+    std::vector<std::string> yaml() const { return mm::test::items_of(window->list_box("列表框")); }
 
     void select(int index)
     {
@@ -200,18 +201,18 @@ TEST(ListSectionView, AddRowFillsEveryCellOfTheRow)
     section.add_row({"物品", "", "DIAMOND"}, "  - DIAMOND 1 1");
     section.add_row({"经验"}, "  - exp 5 0.5");
 
-    const auto& rows = window->list_view("展示超级列表框").rows();
+    const auto& rows = mm::test::rows_of(window->list_view("展示超级列表框"));
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(window->list_view("展示超级列表框").cell(0, 0), "物品");
     EXPECT_EQ(window->list_view("展示超级列表框").cell(0, 1), "");
     EXPECT_EQ(window->list_view("展示超级列表框").cell(0, 2), "DIAMOND");
     EXPECT_EQ(window->list_view("展示超级列表框").cell(1, 0), "经验");
-    EXPECT_EQ(window->list_box("列表框").items(), (std::vector<std::string> {"  - DIAMOND 1 1", "  - exp 5 0.5"}));
+    EXPECT_EQ(mm::test::items_of(window->list_box("列表框")), (std::vector<std::string> {"  - DIAMOND 1 1", "  - exp 5 0.5"}));
 
     window->list_view("展示超级列表框").user_select(0);
     EXPECT_TRUE(section.remove_selected());
     EXPECT_EQ(window->list_view("展示超级列表框").cell(0, 0), "经验");
-    EXPECT_EQ(window->list_box("列表框").items(), (std::vector<std::string> {"  - exp 5 0.5"}));
+    EXPECT_EQ(mm::test::items_of(window->list_box("列表框")), (std::vector<std::string> {"  - exp 5 0.5"}));
 }
 
 }  // namespace
@@ -248,7 +249,7 @@ TEST(InstalledListSection, DeleteAndClearButtonsChangeBothListsAndRebuildOnce)
     EXPECT_EQ(window->list_box("列表框").count(), 3);
     window->list_view("展示超级列表框").user_select(1);
     window->button("删除按钮").user_click();
-    EXPECT_EQ(window->list_box("列表框").items(), (std::vector<std::string> {"- a", "- c"}));
+    EXPECT_EQ(mm::test::items_of(window->list_box("列表框")), (std::vector<std::string> {"- a", "- c"}));
     EXPECT_EQ(window->list_view("展示超级列表框").row_count(), 2);
     EXPECT_EQ(rebuilds, 2);
 
@@ -293,16 +294,16 @@ TEST(InstalledListSections, SectionsSharingAButtonActTogetherAndRebuildOnce)
     window->list_box("甲展示列表框").user_select(0);
     window->list_box("丙展示列表框").user_select(1);
     window->button("共用删除按钮").user_click();
-    EXPECT_EQ(window->list_box("甲展示列表框").items(), (std::vector<std::string> {"2"}));
-    EXPECT_EQ(window->list_box("甲列表框").items(), (std::vector<std::string> {"- 2"}));
+    EXPECT_EQ(mm::test::items_of(window->list_box("甲展示列表框")), (std::vector<std::string> {"2"}));
+    EXPECT_EQ(mm::test::items_of(window->list_box("甲列表框")), (std::vector<std::string> {"- 2"}));
     EXPECT_EQ(window->list_box("乙列表框").count(), 2);
     EXPECT_EQ(window->list_box("丙展示列表框").count(), 2);
     EXPECT_EQ(rebuilds, 1);
 
     window->list_box("乙展示列表框").user_select(1);
     window->button("共用删除按钮").user_click();
-    EXPECT_EQ(window->list_box("甲列表框").items(), (std::vector<std::string> {"- 2"}));
-    EXPECT_EQ(window->list_box("乙列表框").items(), (std::vector<std::string> {"- 1"}));
+    EXPECT_EQ(mm::test::items_of(window->list_box("甲列表框")), (std::vector<std::string> {"- 2"}));
+    EXPECT_EQ(mm::test::items_of(window->list_box("乙列表框")), (std::vector<std::string> {"- 1"}));
     EXPECT_EQ(rebuilds, 2);
 
     window->button("共用清空按钮").user_click();
@@ -312,7 +313,7 @@ TEST(InstalledListSections, SectionsSharingAButtonActTogetherAndRebuildOnce)
     EXPECT_EQ(rebuilds, 3);
 
     window->button("丙删除按钮").user_click();
-    EXPECT_EQ(window->list_box("丙展示列表框").items(), (std::vector<std::string> {"1"}));
+    EXPECT_EQ(mm::test::items_of(window->list_box("丙展示列表框")), (std::vector<std::string> {"1"}));
     window->button("丙清空按钮").user_click();
     EXPECT_EQ(window->list_box("丙展示列表框").count(), 0);
     EXPECT_EQ(rebuilds, 5);

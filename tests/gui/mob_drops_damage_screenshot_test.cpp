@@ -6,6 +6,7 @@
 
 #include "editor/drop_kinds.h"
 #include "mob_editor/drop_damage_names.h"
+#include "support/list_contents.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -105,7 +106,7 @@ TEST_F(DropDamageOnScreen, WidgetsFollowTheUsersDrops)
     EXPECT_EQ(view->topLevelItem(0)->text(0).toStdString(), "给予插件 SkillAPI 的经验");
     EXPECT_EQ(view->topLevelItem(0)->text(4).toStdString(), "3");
     EXPECT_EQ(view->topLevelItem(0)->text(5).toStdString(), "0.25");
-    EXPECT_EQ(program.editor_window()->list_box(n::drops_yaml_list).items(),
+    EXPECT_EQ(mm::test::items_of(program.editor_window()->list_box(n::drops_yaml_list)),
               (std::vector<std::string> {"  - skillapi-exp 3 0.25  #[给予插件 SkillAPI 的经验]***"}));
 
     editor.widget_as<QPushButton>(n::drop_clear_button.text())->click();

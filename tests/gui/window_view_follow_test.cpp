@@ -92,8 +92,7 @@ void expect_view_shows_model(const qt_front::WindowView& view)
             auto* tree = static_cast<QTreeWidget*>(widget);
             ASSERT_EQ(tree->topLevelItemCount(), rows.row_count());
             for (int r = 0; r < rows.row_count(); ++r) {
-                const auto& cells = rows.rows()[static_cast<std::size_t>(r)];
-                ASSERT_GE(tree->columnCount(), static_cast<int>(cells.size())) << "row " << r;
+                ASSERT_GE(tree->columnCount(), rows.cell_count(r)) << "row " << r;
                 for (int c = 0; c < tree->columnCount(); ++c)
                     EXPECT_EQ(qt_front::to_std_string(tree->topLevelItem(r)->text(c)), rows.cell(r, c)) << "row " << r << " column " << c;
             }

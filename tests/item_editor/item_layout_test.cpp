@@ -4,6 +4,7 @@
 #include "editor/dye_colour.h"
 #include "item_editor/item_names.h"
 #include "item_editor/item_tables.h"
+#include "support/list_contents.h"
 #include "support/name_check.h"
 #include "support/window_fixture.h"
 
@@ -62,7 +63,7 @@ TEST_F(ItemLayoutTest, CombosHoldTheTablesAndShowTheFirstRow)
     };
     for (const auto& [name, items] : combos) {
         const ui::ComboBox& combo = editor.combo_box(name);
-        EXPECT_EQ(combo.items(), items) << name;
+        EXPECT_EQ(mm::test::items_of(combo), items) << name;
         EXPECT_EQ(combo.selected(), 0) << name;
     }
 }

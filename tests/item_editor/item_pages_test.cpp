@@ -4,6 +4,7 @@
 #include "item_editor/item_names.h"
 #include "item_editor/item_pages.h"
 #include "item_editor/item_tables.h"
+#include "support/list_contents.h"
 #include "support/name_check.h"
 #include "support/text_diff.h"
 #include "support/window_fixture.h"
@@ -24,7 +25,7 @@ constexpr std::string_view header = "#**Mythicmobs物品配置生成**禁止删�
 class ItemPagesTest : public testing::Test {
 protected:
     const std::string& preview() const { return editor.edit_box(n::preview_box).text(); }
-    const Items& items(ui::ListBoxName list) const { return editor.list_box(list).items(); }
+    Items items(ui::ListBoxName list) const { return mm::test::items_of(editor.list_box(list)); }
     void click(ui::ButtonName button) { editor.button(button).user_click(); }
     void type(ui::EditBoxName box, std::string text) { editor.edit_box(box).user_type(std::move(text)); }
     void choose(ui::ComboBoxName combo, int index) { editor.combo_box(combo).user_choose(index); }

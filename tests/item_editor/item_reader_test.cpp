@@ -5,6 +5,7 @@
 #include "item_editor/item_text.h"
 #include "reader/reader_test_support.h"
 #include "support/case_name.h"
+#include "support/list_contents.h"
 #include "support/name_check.h"
 #include "support/text_diff.h"
 
@@ -55,7 +56,7 @@ ItemPagesState state_of(const mm::ui::Window& window)
         state.boxes[std::string(field.box.text())] = window.edit_box(field.box).text();
     state.boxes[std::string(names::lore_box.text())] = window.edit_box(names::lore_box).text();
     for (const mm::ui::ListBoxName list : item_lists())
-        state.lists[std::string(list.text())] = window.list_box(list).items();
+        state.lists[std::string(list.text())] = mm::test::items_of(window.list_box(list));
     for (const auto& flag : hide_flags) {
         state.radios[std::string(flag.show_radio.text())] = window.radio_box(flag.show_radio).checked();
         state.radios[std::string(flag.hide_radio.text())] = window.radio_box(flag.hide_radio).checked();

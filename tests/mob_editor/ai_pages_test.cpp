@@ -4,6 +4,7 @@
 #include "mob_editor/ai_lines.h"
 #include "mob_editor/ai_names.h"
 #include "mob_editor/ai_selector_tables.h"
+#include "support/list_contents.h"
 #include "support/name_check.h"
 #include "support/window_fixture.h"
 
@@ -36,9 +37,9 @@ protected:
     {
     }
 
-    std::vector<std::string> goals() const { return window.list_box(names::goal_display_list).items(); }
-    std::vector<std::string> goal_yaml() const { return window.list_box(names::goal_yaml_list).items(); }
-    std::vector<std::string> targets() const { return window.list_box(names::target_display_list).items(); }
+    std::vector<std::string> goals() const { return mm::test::items_of(window.list_box(names::goal_display_list)); }
+    std::vector<std::string> goal_yaml() const { return mm::test::items_of(window.list_box(names::goal_yaml_list)); }
+    std::vector<std::string> targets() const { return mm::test::items_of(window.list_box(names::target_display_list)); }
 
     void click(mm::ui::ButtonName button) { window.button(button).user_click(); }
     void answer(std::optional<std::string> reply) { fixture.desktop.queue_answer(std::move(reply)); }
@@ -102,7 +103,7 @@ TEST_F(AiPages, CaptionsVisibilityAndStartState)
     EXPECT_TRUE(goals().empty());
     EXPECT_TRUE(goal_yaml().empty());
     EXPECT_TRUE(targets().empty());
-    EXPECT_TRUE(window.list_box(names::target_yaml_list).items().empty());
+    EXPECT_TRUE(mm::test::items_of(window.list_box(names::target_yaml_list)).empty());
     EXPECT_EQ(window.edit_box(names::cache_keys_box).text(), "");
     EXPECT_EQ(window.edit_box(names::cache_display_box).text(), "");
 }
@@ -134,7 +135,7 @@ TEST_F(AiPages, TablesHaveTheirRowsAndMatchTheComboItems)
             EXPECT_FALSE(row.key.empty());
             labels.emplace_back(row.label);
         }
-        EXPECT_EQ(window.combo_box(c.group.combo).items(), labels);
+        EXPECT_EQ(mm::test::items_of(window.combo_box(c.group.combo)), labels);
     }
     EXPECT_EQ(mob::ai_goal_parameters.size(), 30u);
     EXPECT_EQ(mob::ai_target_parameters.size(), 2u);
@@ -318,7 +319,7 @@ TEST_F(AiPages, ClearButtonsEmptyBothListsOfTheirSectionOnly)
     EXPECT_EQ(targets().size(), 1u);
     click(names::target_clear_button);
     EXPECT_TRUE(targets().empty());
-    EXPECT_TRUE(window.list_box(names::target_yaml_list).items().empty());
+    EXPECT_TRUE(mm::test::items_of(window.list_box(names::target_yaml_list)).empty());
     EXPECT_EQ(window.edit_box(preview_box).text().find("AI"), std::string::npos);
 }
 

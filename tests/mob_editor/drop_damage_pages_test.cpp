@@ -4,6 +4,7 @@
 #include "mob_editor/damage_causes.h"
 #include "mob_editor/drop_damage_names.h"
 #include "mob_editor/mob_names.h"
+#include "support/list_contents.h"
 #include "support/name_check.h"
 #include "support/window_fixture.h"
 
@@ -31,10 +32,10 @@ protected:
     {
     }
 
-    std::vector<std::string> drop_lines() const { return window.list_box(names::drops_yaml_list).items(); }
-    const std::vector<std::vector<std::string>>& drop_rows() const { return window.list_view(names::drops_view).rows(); }
-    std::vector<std::string> damage_display() const { return window.list_box(names::damage_display_list).items(); }
-    std::vector<std::string> damage_yaml() const { return window.list_box(names::damage_yaml_list).items(); }
+    std::vector<std::string> drop_lines() const { return mm::test::items_of(window.list_box(names::drops_yaml_list)); }
+    std::vector<std::vector<std::string>> drop_rows() const { return mm::test::rows_of(window.list_view(names::drops_view)); }
+    std::vector<std::string> damage_display() const { return mm::test::items_of(window.list_box(names::damage_display_list)); }
+    std::vector<std::string> damage_yaml() const { return mm::test::items_of(window.list_box(names::damage_yaml_list)); }
     const std::string& preview() const { return window.edit_box(mob::mob_names::preview_box).text(); }
 
     void add_drop(int kind, std::string amount, std::string chance)
@@ -74,12 +75,12 @@ TEST_F(DropDamagePages, CombosHoldTheTableLabels)
     std::vector<std::string> drop_items;
     for (const mm::editor::DropKind& kind : mm::editor::drop_kinds)
         drop_items.emplace_back(kind.combo_item);
-    EXPECT_EQ(window.combo_box(names::drop_kind_combo).items(), drop_items);
+    EXPECT_EQ(mm::test::items_of(window.combo_box(names::drop_kind_combo)), drop_items);
 
     std::vector<std::string> cause_items;
     for (const mob::DamageCause& cause : mob::damage_causes)
         cause_items.emplace_back(cause.label);
-    EXPECT_EQ(window.combo_box(names::damage_combo).items(), cause_items);
+    EXPECT_EQ(mm::test::items_of(window.combo_box(names::damage_combo)), cause_items);
 }
 
 TEST_F(DropDamagePages, CaptionsAndPlacesOfTheControls)

@@ -1,6 +1,7 @@
 #include "mob_editor/mob_general_options.h"
 
 #include "mob_editor/general_option_names.h"
+#include "support/list_contents.h"
 #include "support/window_fixture.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +34,7 @@ TEST(GeneralOptionsPreview, EditHandlersRebuildThePreviewEvenWhenNothingChanges)
 {
     ProgramFixture fixture;
     Window& window = fixture.open_editor();
-    auto display = [&] { return window.list_box(names::display_list).items(); };
+    auto display = [&] { return mm::test::items_of(window.list_box(names::display_list)); };
     auto choose = [&](mm::ui::ComboBoxName combo, int index) { window.combo_box(combo).user_choose(index); };
     struct Case {
         const char* name;

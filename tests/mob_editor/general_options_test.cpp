@@ -4,6 +4,7 @@
 #include "mob_editor/general_option_names.h"
 #include "mob_editor/general_option_tables.h"
 #include "mob_editor/mob_format.h"
+#include "support/list_contents.h"
 #include "support/name_check.h"
 #include "support/window_fixture.h"
 
@@ -40,8 +41,8 @@ protected:
     {
     }
 
-    std::vector<std::string> display() const { return window.list_box(names::display_list).items(); }
-    std::vector<std::string> yaml() const { return window.list_box(names::yaml_list).items(); }
+    std::vector<std::string> display() const { return mm::test::items_of(window.list_box(names::display_list)); }
+    std::vector<std::string> yaml() const { return mm::test::items_of(window.list_box(names::yaml_list)); }
 
     ProgramFixture fixture;
     Window& window;
@@ -68,7 +69,7 @@ TEST_F(GeneralOptions, TablesHaveTheirRowsAndMatchTheComboItems)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.labels.size(), c.rows);
-        EXPECT_EQ(window.combo_box(c.combo).items(), c.labels);
+        EXPECT_EQ(mm::test::items_of(window.combo_box(c.combo)), c.labels);
     }
     EXPECT_EQ(mob::yes_no_options[mob::despawn_row].key, "Despawn");
 }

@@ -7,6 +7,7 @@
 #include "mob_editor/mob_names.h"
 #include "mob_editor/mob_specific_options.h"
 #include "mob_editor/specific_option_names.h"
+#include "support/list_contents.h"
 #include "support/window_fixture.h"
 
 #include <gtest/gtest.h>
@@ -39,10 +40,10 @@ protected:
     {
     }
 
-    std::vector<std::string> display() const { return window.list_box(options::display_list).items(); }
-    std::vector<std::string> yaml() const { return window.list_box(options::yaml_list).items(); }
-    std::vector<std::string> option_items() const { return window.combo_box(names::group_option_combo).items(); }
-    std::vector<std::string> choice_items() const { return window.combo_box(names::group_choice_combo).items(); }
+    std::vector<std::string> display() const { return mm::test::items_of(window.list_box(options::display_list)); }
+    std::vector<std::string> yaml() const { return mm::test::items_of(window.list_box(options::yaml_list)); }
+    std::vector<std::string> option_items() const { return mm::test::items_of(window.combo_box(names::group_option_combo)); }
+    std::vector<std::string> choice_items() const { return mm::test::items_of(window.combo_box(names::group_choice_combo)); }
     bool choice_shown() const { return window.control(names::group_choice_combo).visible(); }
     bool value_shown() const { return window.control(names::group_value_box).visible(); }
 
@@ -71,7 +72,7 @@ TEST_F(GroupOptions, TableMatchesTheGroupComboAndHasItsOptions)
             rows += option.input == mob::OptionInput::YesNo ? 2 : option.input == mob::OptionInput::Value ? 1
                                                                                                           : option.choices.size();
     }
-    EXPECT_EQ(window.combo_box(names::group_combo).items(), labels);
+    EXPECT_EQ(mm::test::items_of(window.combo_box(names::group_combo)), labels);
     EXPECT_EQ(labels, (std::vector<std::string> {"可繁殖", "可染色", "可愤怒", "可调整大小", "可驯服"}));
     EXPECT_EQ(mob::group_options.size(), 8u);
     EXPECT_EQ(rows, 28u);

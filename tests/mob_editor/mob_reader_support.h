@@ -8,6 +8,7 @@
 #include "mob_editor/general_option_names.h"
 #include "mob_editor/mob_names.h"
 #include "reader/reader_test_support.h"
+#include "support/list_contents.h"
 
 #include <filesystem>
 #include <map>
@@ -33,8 +34,8 @@ inline MobLists mob_lists_of(const ui::Window& window)
     for (ui::ListBoxName list :
          {general::display_list, general::yaml_list, ai::goal_display_list, ai::goal_yaml_list, ai::target_display_list, ai::target_yaml_list,
           names::drops_yaml_list, names::damage_display_list, names::damage_yaml_list, names::kill_message_list})
-        out.lists[std::string(list.text())] = window.list_box(list).items();
-    out.drop_rows = window.list_view(mob_editor::mob_names::drops_display_view).rows();
+        out.lists[std::string(list.text())] = mm::test::items_of(window.list_box(list));
+    out.drop_rows = mm::test::rows_of(window.list_view(mob_editor::mob_names::drops_display_view));
     return out;
 }
 
@@ -42,7 +43,7 @@ class MobReaderFixture : public ReaderFixture {
 public:
     using ReaderFixture::items;
     using ReaderFixture::text;
-    const std::vector<std::string>& items(ui::ListBoxName list) const { return window.list_box(list).items(); }
+    std::vector<std::string> items(ui::ListBoxName list) const { return mm::test::items_of(window.list_box(list)); }
     const std::string& text(ui::EditBoxName box) const { return window.edit_box(box).text(); }
 
     void type(ui::EditBoxName box, std::string text) { window.edit_box(box).user_type(std::move(text)); }

@@ -6,6 +6,7 @@
 #include "mob_editor/mob_base_pages.h"
 #include "mob_editor/mob_format.h"
 #include "mob_editor/mob_names.h"
+#include "support/list_contents.h"
 #include "support/name_check.h"
 #include "support/text_diff.h"
 #include "support/window_fixture.h"
@@ -67,11 +68,11 @@ TEST_F(MobText, EveryNameTheCodeUsesExistsWithItsKind)
 
 TEST_F(MobText, BossBarTablesMatchTheComboItems)
 {
-    const auto& colours = window.combo_box(names::boss_bar_colour_combo).items();
+    const auto& colours = mm::test::items_of(window.combo_box(names::boss_bar_colour_combo));
     ASSERT_EQ(colours.size(), mob::boss_bar_colours.size());
     for (std::size_t i = 0; i < colours.size(); ++i)
         EXPECT_EQ(colours[i], mob::boss_bar_colours[i].item) << i;
-    const auto& styles = window.combo_box(names::boss_bar_style_combo).items();
+    const auto& styles = mm::test::items_of(window.combo_box(names::boss_bar_style_combo));
     ASSERT_EQ(styles.size(), mob::boss_bar_styles.size());
     for (std::size_t i = 0; i < styles.size(); ++i)
         EXPECT_EQ(styles[i], mob::boss_bar_styles[i].item) << i;
@@ -379,10 +380,10 @@ TEST_F(MobText, KillMessageDeleteKeepsTheOthersInOrder)
     }
     window.list_box(names::kill_message_list).user_select(1);
     window.button(names::kill_message_delete_button).user_click();
-    EXPECT_EQ(window.list_box(names::kill_message_list).items(), (std::vector<std::string> {"一", "三"}));
+    EXPECT_EQ(mm::test::items_of(window.list_box(names::kill_message_list)), (std::vector<std::string> {"一", "三"}));
     EXPECT_EQ(window.list_box(names::kill_message_list).selected(), -1);
     window.button(names::kill_message_delete_button).user_click();
-    EXPECT_EQ(window.list_box(names::kill_message_list).items(), (std::vector<std::string> {"一", "三"}));
+    EXPECT_EQ(mm::test::items_of(window.list_box(names::kill_message_list)), (std::vector<std::string> {"一", "三"}));
 }
 
 }  // namespace

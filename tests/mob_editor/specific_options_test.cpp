@@ -7,6 +7,7 @@
 #include "mob_editor/mob_names.h"
 #include "mob_editor/specific_entity_kinds.h"
 #include "mob_editor/specific_option_names.h"
+#include "support/list_contents.h"
 #include "support/name_check.h"
 #include "support/text_diff.h"
 #include "support/window_fixture.h"
@@ -44,10 +45,10 @@ protected:
     {
     }
 
-    std::vector<std::string> display() const { return window.list_box(options::display_list).items(); }
-    std::vector<std::string> yaml() const { return window.list_box(options::yaml_list).items(); }
-    std::vector<std::string> option_items() const { return window.combo_box(names::option_combo).items(); }
-    std::vector<std::string> choice_items() const { return window.combo_box(names::choice_combo).items(); }
+    std::vector<std::string> display() const { return mm::test::items_of(window.list_box(options::display_list)); }
+    std::vector<std::string> yaml() const { return mm::test::items_of(window.list_box(options::yaml_list)); }
+    std::vector<std::string> option_items() const { return mm::test::items_of(window.combo_box(names::option_combo)); }
+    std::vector<std::string> choice_items() const { return mm::test::items_of(window.combo_box(names::choice_combo)); }
     bool choice_shown() const { return window.control(names::choice_combo).visible(); }
     bool value_shown() const { return window.control(names::value_box).visible(); }
 
@@ -119,7 +120,7 @@ TEST_F(SpecificOptions, KindTableHasItsCountsAndMatchesTheKindCombo)
     std::vector<std::string> labels;
     for (const auto& kind : kinds)
         labels.emplace_back(kind.label);
-    EXPECT_EQ(window.combo_box(names::kind_combo).items(), labels);
+    EXPECT_EQ(mm::test::items_of(window.combo_box(names::kind_combo)), labels);
 
     std::map<OptionInput, int> options_by_input;
     std::map<OptionInput, std::size_t> rows_by_input;

@@ -5,6 +5,7 @@
 #include "common/text.h"
 #include "item_editor/item_kind.h"
 #include "reader/reading_pipeline.h"
+#include "support/list_contents.h"
 #include "support/window_fixture.h"
 
 #include <filesystem>
@@ -85,9 +86,9 @@ public:
     void drop_item_file(const std::filesystem::path& path) { drop_text(path.string()); }
 
     const std::string& item_preview() const { return window.edit_box("预览配置物品配置预览编辑框").text(); }
-    const std::vector<std::string>& items(std::string_view list) const { return window.list_box(list).items(); }
+    std::vector<std::string> items(std::string_view list) const { return mm::test::items_of(window.list_box(list)); }
     const std::string& text(std::string_view box) const { return window.edit_box(box).text(); }
-    const std::vector<std::string>& items(ui::ListBoxName list) const { return window.list_box(list).items(); }
+    std::vector<std::string> items(ui::ListBoxName list) const { return mm::test::items_of(window.list_box(list)); }
     const std::string& text(ui::EditBoxName box) const { return window.edit_box(box).text(); }
 
     ProgramFixture program;

@@ -1,6 +1,7 @@
 #include "shell/program.h"
 
 #include "common/text.h"
+#include "support/list_contents.h"
 #include "support/window_fixture.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ TEST(StartUp, StartWindowIsOpenWithItsLayout)
     EXPECT_EQ(w.button(names::load_button).caption(), "载入");
     EXPECT_EQ(w.group_box("分组框2").caption(), "皮肤");
     EXPECT_EQ(w.combo_box(names::skin_combo).item(w.combo_box(names::skin_combo).selected()), "重金属");
-    EXPECT_EQ(w.combo_box(names::skin_combo).items(), (std::vector<std::string> {"重金属", "淡蓝", "黑"}));
+    EXPECT_EQ(mm::test::items_of(w.combo_box(names::skin_combo)), (std::vector<std::string> {"重金属", "淡蓝", "黑"}));
     EXPECT_EQ(w.button(names::skin_button).parent(), &w.control("分组框2"));
     EXPECT_EQ(w.group_box("分组框1").caption(), "更新记录");
 }

@@ -2,6 +2,7 @@
 
 #include "resources/resources.h"
 #include "shell/program.h"
+#include "support/list_contents.h"
 #include "support/window_fixture.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,7 @@ void confirm(ProgramFixture& f)
 TEST(Skins, StoredSkinsBeginWithTheirMarkAndFollowTheComboItems)
 {
     ProgramFixture f;
-    const auto& items = f.start_window().combo_box(names::skin_combo).items();
+    const auto& items = mm::test::items_of(f.start_window().combo_box(names::skin_combo));
     ASSERT_EQ(items.size(), mm::shell::stored_skins.size());
     for (std::size_t row = 0; row < items.size(); ++row) {
         const auto& skin = mm::shell::stored_skins[row];

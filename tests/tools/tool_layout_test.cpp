@@ -1,5 +1,6 @@
 // The command and placeholder pages' names, tables and placement against the real editor layout.
 
+#include "support/list_contents.h"
 #include "support/name_check.h"
 #include "support/window_fixture.h"
 #include "tools/command_builders.h"
@@ -83,7 +84,7 @@ TEST_F(ToolLayoutTest, TablesHaveTheirRowsAndMatchTheComboItems)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.labels.size(), c.rows);
-        EXPECT_EQ(editor.combo_box(c.combo).items(), c.labels);
+        EXPECT_EQ(mm::test::items_of(editor.combo_box(c.combo)), c.labels);
         EXPECT_EQ(editor.combo_box(c.combo).selected(), 0);
     }
 }

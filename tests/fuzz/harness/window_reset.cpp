@@ -25,9 +25,25 @@ constexpr int quiet_step = 0;
 constexpr int page_step = 1;
 constexpr int text_step = 2;
 
-const std::vector<std::string>& items_of(const ui::Control& control)
+std::vector<std::string> items_of(const ui::Control& control)
 {
-    return static_cast<const ui::ItemList&>(control).items();
+    const auto& list = static_cast<const ui::ItemList&>(control);
+    std::vector<std::string> items;
+    for (int i = 0; i < list.count(); ++i)
+        items.push_back(list.item(i));
+    return items;
+}
+
+std::vector<std::vector<std::string>> rows_of(const ui::Control& control)
+{
+    const auto& view = static_cast<const ui::ListView&>(control);
+    std::vector<std::vector<std::string>> rows;
+    for (int row = 0; row < view.row_count(); ++row) {
+        std::vector<std::string>& cells = rows.emplace_back();
+        for (int column = 0; column < view.cell_count(row); ++column)
+            cells.push_back(view.cell(row, column));
+    }
+    return rows;
 }
 
 int selected_of(const ui::Control& control)
@@ -103,7 +119,7 @@ ControlState WindowReset::state_of(const ui::Control& control) const
     case ControlKind::EditBox: s.text = static_cast<const ui::EditBox&>(control).text(); break;
     case ControlKind::ComboBox:
     case ControlKind::ListBox: s.items = items_of(control); break;
-    case ControlKind::ListView: s.rows = static_cast<const ui::ListView&>(control).rows(); break;
+    case ControlKind::ListView: s.rows = rows_of(control); break;
     case ControlKind::PageControl: s.page = static_cast<const ui::PageControl&>(control).current(); break;
     default: break;
     }
@@ -128,7 +144,7 @@ WindowReset::Aspects WindowReset::differing(const ui::Control& control, const Co
     case ControlKind::EditBox: note(ChangeKind::Text, static_cast<const ui::EditBox&>(control).text() != saved.text); break;
     case ControlKind::ComboBox:
     case ControlKind::ListBox: note(ChangeKind::Items, items_of(control) != saved.items); break;
-    case ControlKind::ListView: note(ChangeKind::Rows, static_cast<const ui::ListView&>(control).rows() != saved.rows); break;
+    case ControlKind::ListView: note(ChangeKind::Rows, rows_of(control) != saved.rows); break;
     case ControlKind::PageControl: note(ChangeKind::Page, static_cast<const ui::PageControl&>(control).current() != saved.page); break;
     default: break;
     }
