@@ -65,12 +65,11 @@ void read_conditions(ui::Window& window)
 
 void read_drops(ui::Window& window)
 {
-    std::optional<std::vector<std::string>> lines = cut_common_section(window, drops_key, drops_title);
-    if (!lines)
-        return;
-    for (std::string& line : *lines)
-        editor::read_drop_line(std::move(line), window.list_box(names::drop_yaml_list), window.list_view(names::drop_view),
-                               editor::droptable_drop_kind_count);
+    ui::ListBox& yaml_list = window.list_box(names::drop_yaml_list);
+    ui::ListView& view = window.list_view(names::drop_view);
+    reader::each_common_section_line(window, drops_key, drops_title, [&](std::string_view line) {
+        editor::read_drop_line(line, yaml_list, view, editor::droptable_drop_kind_count);
+    });
 }
 
 }  // namespace

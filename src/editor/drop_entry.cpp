@@ -83,10 +83,9 @@ void install_drop_entry(ui::Window& window, const DropEntryControls& entry, void
     window.on(entry.chance_box, ui::Event::Hovered, [&window, entry] { attach_tip(window, entry, entry.chance_box, chance_tip); });
 }
 
-void read_drop_line(std::string line, ui::ListBox& yaml_list, ui::ListView& view, std::size_t kind_count)
+void read_drop_line(std::string_view line, ui::ListBox& yaml_list, ui::ListView& view, std::size_t kind_count)
 {
-    std::vector<std::string> cells = drop_row_of_line(line, kind_count);
-    ListSection(view, &yaml_list).add_row(std::move(cells), std::move(line));
+    ListSection(view, &yaml_list).add_row(drop_row_of_line(line, kind_count), line);
 }
 
 }  // namespace mm::editor

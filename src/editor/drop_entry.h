@@ -44,6 +44,6 @@ void show_drop_inputs(ui::Window& window, const DropEntryControls& entry);
 
 // Appends the line as read to the YAML list and its row (drop_row_of_line among the first
 // `kind_count` kinds) to the list view.
-void read_drop_line(std::string line, ui::ListBox& yaml_list, ui::ListView& view, std::size_t kind_count);
+void read_drop_line(std::string_view line, ui::ListBox& yaml_list, ui::ListView& view, std::size_t kind_count);
 
 }  // namespace mm::editor

@@ -16,27 +16,28 @@ ListSection::ListSection(ui::ListView& display, ui::ListBox* yaml)
 {
 }
 
-void ListSection::add(std::string display_line, std::string yaml_line)
+void ListSection::add(std::string_view display_line, std::string_view yaml_line)
 {
     if (m_display_list)
-        m_display_list->add_item(std::move(display_line));
+        m_display_list->add_item(display_line);
     else
-        m_display_view->insert_row(std::move(display_line));
+        m_display_view->insert_row(display_line);
     if (m_yaml)
-        m_yaml->add_item(std::move(yaml_line));
+        m_yaml->add_item(yaml_line);
 }
 
-void ListSection::add_row(std::vector<std::string> cells, std::string yaml_line)
+void ListSection::add_row(const std::vector<std::string>& cells, std::string_view yaml_line)
 {
+    const std::string_view first = cells.empty() ? std::string_view() : std::string_view(cells.front());
     if (m_display_view) {
-        int row = m_display_view->insert_row(cells.empty() ? std::string() : std::move(cells.front()));
+        int row = m_display_view->insert_row(first);
         for (std::size_t c = 1; c < cells.size(); ++c)
-            m_display_view->set_cell(row, static_cast<int>(c), std::move(cells[c]));
+            m_display_view->set_cell(row, static_cast<int>(c), cells[c]);
     } else {
-        m_display_list->add_item(cells.empty() ? std::string() : std::move(cells.front()));
+        m_display_list->add_item(first);
     }
     if (m_yaml)
-        m_yaml->add_item(std::move(yaml_line));
+        m_yaml->add_item(yaml_line);
 }
 
 bool ListSection::remove_selected()

@@ -24,9 +24,9 @@ public:
     ListSection(ui::ListView& display, ui::ListBox* yaml);
 
     // Appends the display line first, then the YAML line.
-    void add(std::string display_line, std::string yaml_line);
+    void add(std::string_view display_line, std::string_view yaml_line);
     // List-view display: appends a row of cells, then the YAML line.
-    void add_row(std::vector<std::string> cells, std::string yaml_line);
+    void add_row(const std::vector<std::string>& cells, std::string_view yaml_line);
 
     // Removes the display list's selected index from the YAML list first, then from the display
     // list; with no selection removes nothing. Returns whether something was removed.

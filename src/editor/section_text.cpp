@@ -45,9 +45,17 @@ void append_list_section(std::string& out, const ui::Window& window, std::string
 {
     if (window.list_box(display_list).count() == 0)
         return;
-    append_line(out, section_header(key, title));
-    append_list_lines(out, window.list_box(yaml_list));
-    append_line(out, section_end(title));
+    const std::string header = section_header(key, title);
+    const std::string end = section_end(title);
+    const ui::ListBox& lines = window.list_box(yaml_list);
+    // Room for the whole section at once: a text of a million lines is not copied as it grows.
+    std::size_t size = out.size() + header.size() + end.size() + common::crlf.size() * (2 + static_cast<std::size_t>(lines.count()));
+    for (int i = 0; i < lines.count(); ++i)
+        size += lines.item_view(i).size();
+    out.reserve(size);
+    append_line(out, header);
+    append_list_lines(out, lines);
+    append_line(out, end);
 }
 
 }  // namespace mm::editor

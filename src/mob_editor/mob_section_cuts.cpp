@@ -51,12 +51,11 @@ std::string damage_display_line_of(std::string_view yaml_line)
 
 void read_drops(ui::Window& window, const MobSection& section, MobReaderTexts& /*texts*/)
 {
-    const std::optional<std::vector<std::string>> lines = reader::cut_common_section(window, section.key, section.title);
-    if (!lines)
-        return;
-    for (const std::string& line : *lines)
-        editor::read_drop_line(line, window.list_box(section.list->yaml), window.list_view(section.list->display),
-                               editor::drop_kinds.size());
+    ui::ListBox& yaml_list = window.list_box(section.list->yaml);
+    ui::ListView& view = window.list_view(section.list->display);
+    reader::each_common_section_line(window, section.key, section.title, [&](std::string_view line) {
+        editor::read_drop_line(line, yaml_list, view, editor::drop_kinds.size());
+    });
 }
 
 void read_damage_modifiers(ui::Window& window, const MobSection& section, MobReaderTexts& /*texts*/)

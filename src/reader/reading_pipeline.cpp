@@ -142,8 +142,7 @@ std::string cut_field_value(std::string_view text, std::string_view prefix, std:
     return editor::opens_quoted_value(prefix) ? editor::unquoted_value(value) : value;
 }
 
-std::optional<std::vector<std::string>> cut_section_lines(std::string_view text, std::string_view header,
-                                                          std::string_view end_marker)
+std::optional<std::string_view> section_body(std::string_view text, std::string_view header, std::string_view end_marker)
 {
     int found = common::find_text(text, header);
     if (found == -1)
@@ -153,10 +152,18 @@ std::optional<std::vector<std::string>> cut_section_lines(std::string_view text,
         const std::size_t after = static_cast<std::size_t>(found - 1) + header.size();
         const std::size_t line_end = text.find_first_not_of(" \t", after);
         if (line_end != std::string_view::npos && text.substr(line_end, common::crlf.size()) == common::crlf)
-            return common::split_text(common::view_between_markers(text.substr(line_end + common::crlf.size()), "", end_marker),
-                                      common::crlf);
+            return common::view_between_markers(text.substr(line_end + common::crlf.size()), "", end_marker);
     }
-    return std::vector<std::string>();
+    return std::string_view();
+}
+
+std::optional<std::vector<std::string>> cut_section_lines(std::string_view text, std::string_view header,
+                                                          std::string_view end_marker)
+{
+    const std::optional<std::string_view> body = section_body(text, header, end_marker);
+    if (!body)
+        return std::nullopt;
+    return common::split_text(*body, common::crlf);
 }
 
 std::optional<std::vector<std::string>> cut_common_section(const ui::Window& window, std::string_view key,
@@ -165,6 +172,24 @@ std::optional<std::vector<std::string>> cut_common_section(const ui::Window& win
     // The lines are copied out before anything is written, so the buffer is read in place.
     return cut_section_lines(window.edit_box(reader_names::parse_buffer).text(), common::section_header(key, title),
                              common::section_end(title));
+}
+
+bool each_common_section_line(const ui::Window& window, std::string_view key, std::string_view title,
+                              const std::function<void(std::string_view line)>& each)
+{
+    const ui::EditBox& buffer = window.edit_box(reader_names::parse_buffer);
+    const std::uint64_t revision = buffer.revision();
+    const std::optional<std::string_view> body = section_body(buffer.text(), common::section_header(key, title),
+                                                              common::section_end(title));
+    if (!body)
+        return false;
+    for (const std::string_view line : FileLines(*body)) {
+        each(line);
+        // The lines view the buffer: a write of it leaves nothing to read on.
+        if (buffer.revision() != revision)
+            break;
+    }
+    return true;
 }
 
 void read_name_line(ui::Window& window, const FileLines& lines, std::string_view name_box, std::string_view name_marker)
@@ -237,10 +262,9 @@ void read_config_file(const editor::EditorContext& context, const editor::Editor
     parse_buffer.set_text(text);
     const std::uint64_t buffer_revision = parse_buffer.revision();
 
-    // Header test on any line. The lines are views into this function's own copy of the text,
-    // which no handler can reach.
-    std::optional<FileLines> lines = common::split_views(text, common::crlf);
-    const bool matched = has_header_line(*lines, kind.header_line);
+    // Header test on any line. The lines view this function's own copy of the text, which no
+    // handler can reach.
+    const bool matched = has_header_line(FileLines(text), kind.header_line);
     if (matched) {
         if (kind.reset)
             kind.reset(window);
@@ -254,13 +278,15 @@ void read_config_file(const editor::EditorContext& context, const editor::Editor
         context.desktop.show_message(kind.warning);
     }
 
-    if (kind.read_values)
-        kind.read_values(window, *lines);
-    lines.reset();
-
-    // The copy goes before the rebuild, which is when the most is held: while the parse buffer
-    // still holds what was read, the text is compared with it, and otherwise by a hash.
+    // While the parse buffer still holds what was read (the handlers above did not read another
+    // file), the lines are read from the buffer and this function's copy goes before the cuts fill
+    // the lists; after the rebuild the text is compared with the buffer, and otherwise by a hash.
     const UnquotedHash read_hash = unquoted_hash(text);
+    const bool buffer_is_ours = parse_buffer.revision() == buffer_revision;
+    if (buffer_is_ours)
+        std::string().swap(text);
+    if (kind.read_values)
+        kind.read_values(window, FileLines(buffer_is_ours ? std::string_view(parse_buffer.text()) : std::string_view(text)));
     std::string().swap(text);
     const auto same_as_read = [&](std::string_view shown) {
         if (parse_buffer.revision() == buffer_revision)

@@ -9,6 +9,7 @@
 #include "editor/list_section.h"
 #include "ui/window.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,6 +56,12 @@ std::optional<std::vector<std::string>> cut_section_lines(std::string_view text,
 // section_end(title); nothing when the header does not occur.
 std::optional<std::vector<std::string>> cut_common_section(const ui::Window& window, std::string_view key,
                                                            std::string_view title);
+
+// Calls `each` with the lines that cut_common_section gives, in order, each a view into the parse
+// buffer, so that a large section is never copied whole; false when the header does not occur.
+// `each` may write any control; a write of the parse buffer ends the walk.
+bool each_common_section_line(const ui::Window& window, std::string_view key, std::string_view title,
+                              const std::function<void(std::string_view line)>& each);
 
 // Sets `name_box` to the text before `name_marker` on the first line holding it; no such line
 // leaves the box as it is.

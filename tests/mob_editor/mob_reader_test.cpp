@@ -287,7 +287,7 @@ TEST_F(MobReader, AiTextsAreKeptOfTheLastLineRead)
     mm::mob_editor::MobReaderTexts texts;
     const std::string text = crlf_lines({header, "  AITargetSelectors:  #[AI自定义实体的目标选择]***", "  - SpecificFaction{f=undead}  #[[拥有阵营的实体可用]目标是指定阵营中的任何实体]***", "#[AI自定义实体的目标选择内容]***"});
     window.edit_box(mm::reader::reader_names::parse_buffer).set_text(text);
-    mm::mob_editor::read_mob_values(window, mm::common::split_views(text, mm::common::crlf), texts);
+    mm::mob_editor::read_mob_values(window, mm::editor::FileLines(text), texts);
     EXPECT_EQ(texts.target.key, "SpecificFaction");
     EXPECT_EQ(texts.target.parameters, "f=undead");
     EXPECT_EQ(texts.target.entry, "SpecificFaction{f=undead}");

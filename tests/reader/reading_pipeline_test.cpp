@@ -1,6 +1,7 @@
 #include "reader/reading_pipeline.h"
 
-#include "reader/reading_pipeline.h"
+#include "common/text.h"
+#include "reader/reader_test_support.h"
 #include "support/case_name.h"
 #include "support/text_diff.h"
 
@@ -90,6 +91,44 @@ TEST(SectionCut, GivesTheBodyLinesOnlyWhenTheHeaderOccurs)
     EXPECT_EQ(cut_section_lines(text, "  S:  #[t]***", "#[u内容]***"), std::vector<std::string> {});
     EXPECT_EQ(cut_section_lines("  S:  #[t]***\r\n#[t内容]***\r\n", "  S:  #[t]***", "#[t内容]***"),
               std::vector<std::string> {});
+}
+
+// The file's lines are found one at a time; they are the pieces that splitting the text gives.
+class FileLinesSplit : public ::testing::TestWithParam<std::string> { };
+
+TEST_P(FileLinesSplit, GiveThePiecesOfASplit)
+{
+    std::vector<std::string_view> lines;
+    for (const std::string_view line : mm::editor::FileLines(GetParam()))
+        lines.push_back(line);
+    EXPECT_EQ(lines, mm::common::split_views(GetParam(), mm::common::crlf)) << mm::test::visible(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, FileLinesSplit,
+                         ::testing::Values("", "a", "a\r\n", "\r\n", "\r\n\r\n", "a\r\n\r\nb", "a\rb\nc\r\n\r", "头\r\n尾\r\n\r\n"));
+
+// Walked in place, a section gives the lines that its cut gives, and a write of the parse buffer
+// on the way ends the walk.
+TEST(SectionWalk, GivesTheCutLinesAndStopsWhenTheBufferIsWritten)
+{
+    mm::test::ReaderFixture f;
+    mm::ui::EditBox& buffer = f.window.edit_box(mm::reader::reader_names::parse_buffer);
+    buffer.set_text("  Drops:  #[t]***\r\n  - a\r\n\r\n  - b\r\n#[t内容]***\r\n");
+    std::vector<std::string> walked;
+    const auto collect = [&](std::string_view line) { walked.emplace_back(line); };
+    EXPECT_TRUE(mm::reader::each_common_section_line(f.window, "Drops", "t", collect));
+    EXPECT_EQ(walked, mm::reader::cut_common_section(f.window, "Drops", "t"));
+    EXPECT_EQ(walked, (std::vector<std::string> {"  - a", "", "  - b"}));
+
+    walked.clear();
+    EXPECT_FALSE(mm::reader::each_common_section_line(f.window, "Other", "t", collect));
+    EXPECT_TRUE(walked.empty());
+
+    EXPECT_TRUE(mm::reader::each_common_section_line(f.window, "Drops", "t", [&](std::string_view line) {
+        walked.emplace_back(line);
+        buffer.set_text(std::string(1000, 'x'));
+    }));
+    EXPECT_EQ(walked, std::vector<std::string> {"  - a"});
 }
 
 }  // namespace
