@@ -200,7 +200,12 @@ EditBox::EditBox(Window& window, std::string name, bool multi_line, ScrollBars s
 
 void EditBox::set_text(std::string text)
 {
-    m_text = m_multi_line ? std::move(text) : without_line_breaks(std::move(text));
+    {
+        // The old text's memory goes now: a short text written over a whole file's keeps none of
+        // it, and none is held while the handlers run.
+        const std::string old = std::move(m_text);
+        m_text = m_multi_line ? std::move(text) : without_line_breaks(std::move(text));
+    }
     ++m_revision;
     notify(ChangeKind::Text);
     fire(Event::Changed);

@@ -97,6 +97,16 @@ TEST_F(WindowEvents, WritingAnEditBoxFiresOnceEvenWhenUnchanged)
 }
 
 // A one-line box loses every CR and LF, however the text comes in; a multi-line box keeps them.
+TEST_F(WindowEvents, AShortTextWrittenOverAWholeFileKeepsNoneOfItsMemory)
+{
+    for (const char* name : {"编辑框", "多行编辑框"}) {
+        EditBox& box = window->edit_box(name);
+        box.set_text(std::string(1 << 20, 'x'));
+        box.set_text("");
+        EXPECT_LT(box.text().capacity(), 1000u) << name;
+    }
+}
+
 TEST_F(WindowEvents, OneLineBoxesNeverHoldLineBreaks)
 {
     struct Entry {
