@@ -64,9 +64,9 @@ constexpr std::array<ui::EditBoxName, 19> reset_boxes = {
 // The first line that starts with `key`, or nothing.
 std::optional<std::string> line_starting_with(const ui::Window& window, std::string_view key)
 {
-    for (std::string& line : common::split_text(reader::parse_buffer_text(window), common::crlf)) {
+    for (const std::string_view line : editor::FileLines(reader::parse_buffer_text(window))) {
         if (line.substr(0, key.size()) == key)
-            return std::move(line);
+            return std::string(line);
     }
     return std::nullopt;
 }

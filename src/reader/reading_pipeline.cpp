@@ -114,7 +114,7 @@ void make_crlf_line_ends(std::string& text)
         text.erase(0, byte_order_mark.size());
 }
 
-std::string parse_buffer_text(const ui::Window& window)
+const std::string& parse_buffer_text(const ui::Window& window)
 {
     return window.edit_box(reader_names::parse_buffer).text();
 }

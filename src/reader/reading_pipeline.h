@@ -36,8 +36,9 @@ std::string first_dropped_path(std::string_view dropped);
 // A leading UTF-8 byte-order mark removed and every LF without a CR before it made CR LF.
 std::string with_crlf_line_ends(std::string_view text);
 
-// The parse buffer's current content (a copy: handlers run by the writes cannot change it under us).
-std::string parse_buffer_text(const ui::Window& window);
+// The parse buffer's current content, read in place: what is kept of it is copied out before
+// anything is written.
+const std::string& parse_buffer_text(const ui::Window& window);
 
 // A single key's value: nothing when `key` does not stand at the start of a line (after CR LF or
 // at the very start of the text); otherwise the text between `start_marker` and `end_marker`,
