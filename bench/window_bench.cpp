@@ -6,6 +6,7 @@
 //   mm_window_bench --peak-memory=MB          drops a drop table of about MB megabytes and prints
 //                                             the process's peak memory above the open editor
 //   mm_window_bench --peak-memory=MB --without-view   the same read by the model alone
+//   mm_window_bench --peak-memory=MB --mob    the same with a mob file of about MB megabytes
 
 #include "generated_files.h"
 
@@ -336,16 +337,33 @@ long start_peak_measure()
     return baseline;
 }
 
-// The drop table read through the real window: the radio box clicked, the file dragged and
-// dropped, the preview painted.
-std::optional<PeakMemory> drop_on_screen(const std::filesystem::path& path)
+// The kind of file whose read is measured: its radio box and preview box.
+struct ReadKind {
+    std::string_view radio;
+    std::string_view preview;
+};
+constexpr ReadKind droptable_read {droptable_radio, mm::droptable_editor::droptable_names::preview_box.text()};
+constexpr ReadKind mob_read {mm::mob_editor::mob_names::read_radio.text(), mm::mob_editor::mob_names::preview_box.text()};
+
+bool any_unrecognised(const std::vector<std::string>& messages)
+{
+    for (const std::string& message : messages) {
+        if (message.starts_with(unrecognised_start))
+            return true;
+    }
+    return false;
+}
+
+// The file read through the real window: the radio box clicked, the file dragged and dropped, the
+// preview painted.
+std::optional<PeakMemory> drop_on_screen(const std::filesystem::path& path, const ReadKind& kind)
 {
     EditorOnScreen screen;
-    auto* radio = screen.view->widget_as<QRadioButton>(droptable_radio);
+    auto* radio = screen.view->widget_as<QRadioButton>(kind.radio);
     if (!radio)
-        throw std::runtime_error("no drop-table radio box");
+        throw std::runtime_error("no radio box " + std::string(kind.radio));
     radio->click();
-    const std::string_view preview = mm::droptable_editor::droptable_names::preview_box.text();
+    const std::string_view preview = kind.preview;
     PreviewWatch watch(*screen.editor, screen.preview(preview), preview);
     settle();
     PeakMemory memory;
@@ -356,20 +374,20 @@ std::optional<PeakMemory> drop_on_screen(const std::filesystem::path& path)
     memory.milliseconds = timer.elapsed();
     memory.peak_kib = status_kib("VmHWM:");
     memory.after_kib = status_kib("VmRSS:");
-    if (!painted || !screen.faults.empty())
+    if (!painted || !screen.faults.empty() || screen.any_unrecognised_message())
         return std::nullopt;
     return memory;
 }
 
 // The same read by the model alone, without widgets: what the widgets add is the difference.
-std::optional<PeakMemory> drop_on_model(const std::filesystem::path& path)
+std::optional<PeakMemory> drop_on_model(const std::filesystem::path& path, const ReadKind& kind)
 {
     mm::test::ProgramFixture program;
     mm::ui::Window& editor = program.open_editor();
     auto& target = editor.drop_target(drop_target);
     if (!target.registered())
         target.register_window();
-    editor.radio_box(droptable_radio).user_click();
+    editor.radio_box(kind.radio).user_click();
     PeakMemory memory;
     memory.baseline_kib = start_peak_measure();
     QElapsedTimer timer;
@@ -378,7 +396,17 @@ std::optional<PeakMemory> drop_on_model(const std::filesystem::path& path)
     memory.milliseconds = timer.elapsed();
     memory.peak_kib = status_kib("VmHWM:");
     memory.after_kib = status_kib("VmRSS:");
+    if (any_unrecognised(program.desktop.messages))
+        return std::nullopt;
     return memory;
+}
+
+// A mob file of about `bytes` bytes.
+std::string mob_file_of_size(std::size_t bytes)
+{
+    constexpr int sample_lines = 10000;
+    const double per_line = static_cast<double>(mm::bench::mob_file_text(sample_lines).size()) / sample_lines;
+    return mm::bench::mob_file_text(static_cast<int>(static_cast<double>(bytes) / per_line));
 }
 
 double megabytes(long kib)
@@ -386,24 +414,27 @@ double megabytes(long kib)
     return static_cast<double>(kib) * 1024.0 / 1e6;
 }
 
-// Peak resident memory while a drop table of about `size` MB is read, above the open editor.
-int measure_peak_memory(double size, bool with_view)
+// Peak resident memory while a drop table (or a mob file) of about `size` MB is read, above the
+// open editor.
+int measure_peak_memory(double size, bool with_view, bool mob)
 {
     mm::test::TempDir folder;
-    const std::filesystem::path path = folder.path() / "全部掉落.yml";
+    const std::filesystem::path path = folder.path() / (mob ? "骷髅王.yml" : "全部掉落.yml");
     {
-        const std::string text = mm::bench::droptable_file_text(static_cast<std::size_t>(size * 1e6));
+        const auto bytes = static_cast<std::size_t>(size * 1e6);
+        const std::string text = mob ? mob_file_of_size(bytes) : mm::bench::droptable_file_text(bytes);
         std::ofstream(path, std::ios::binary) << text;
     }
     const double file_mb = static_cast<double>(std::filesystem::file_size(path)) / 1e6;
-    const std::optional<PeakMemory> memory = with_view ? drop_on_screen(path) : drop_on_model(path);
+    const ReadKind& kind = mob ? mob_read : droptable_read;
+    const std::optional<PeakMemory> memory = with_view ? drop_on_screen(path, kind) : drop_on_model(path, kind);
     if (!memory) {
         std::fprintf(stderr, "the drop failed\n");
         return 1;
     }
     const double above = megabytes(memory->peak_kib - memory->baseline_kib);
     std::printf("%s\n", with_view ? "real window" : "model alone, no widgets");
-    std::printf("drop table file      %8.1f MB\n", file_mb);
+    std::printf("%s      %8.1f MB\n", mob ? "mob file       " : "drop table file", file_mb);
     std::printf("open editor          %8.1f MB resident\n", megabytes(memory->baseline_kib));
     std::printf("peak while reading   %8.1f MB resident (%.1f MB above the open editor, %.2f times the file)\n",
                 megabytes(memory->peak_kib), above, above / file_mb);
@@ -423,6 +454,7 @@ int main(int argc, char** argv)
     mm::qt_front::prepare_application(app);
     constexpr std::string_view peak_flag = "--peak-memory=";
     bool with_view = true;
+    bool mob = false;
     double peak_size = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -430,9 +462,11 @@ int main(int argc, char** argv)
             peak_size = std::stod(std::string(arg.substr(peak_flag.size())));
         else if (arg == "--without-view")
             with_view = false;
+        else if (arg == "--mob")
+            mob = true;
     }
     if (peak_size > 0)
-        return measure_peak_memory(peak_size, with_view);
+        return measure_peak_memory(peak_size, with_view, mob);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
