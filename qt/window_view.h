@@ -13,6 +13,9 @@
 // A widget that cannot be seen (its control hidden, or placed wholly outside the window, as
 // scratch boxes are) gets its content (text, items, rows, selection) only once it is shown; one
 // outside the window never is, and takes no focus.
+//
+// List views and list boxes show their control through an item model (qt/list_models.h) that
+// reads the rows in sight from the control; there is no Qt object per row.
 
 #include "ui/list_patch.h"
 #include "ui/window.h"
@@ -29,16 +32,15 @@
 #include <unordered_set>
 #include <vector>
 
+class QAbstractItemView;
 class QCloseEvent;
+class QComboBox;
 class QDragEnterEvent;
 class QDragMoveEvent;
 class QDropEvent;
-class QComboBox;
-class QListWidget;
 class QMimeData;
 class QPlainTextEdit;
 class QTabWidget;
-class QTreeWidget;
 
 namespace mm::qt_front {
 
@@ -120,9 +122,7 @@ private:
     void apply_lines(QPlainTextEdit& box, std::string_view model_text);
     void apply_items(const ui::ItemList& list, QWidget* widget, const ui::ListPatch& patch);
     void apply_selection(const ui::Control& control, QWidget* widget);
-    void apply_rows(const ui::ListView& view, QTreeWidget& tree, const ui::ListPatch& patch);
-    // The one place every change of a list view's rows ends, once per flush.
-    void rows_shown(const ui::ListView& view, QTreeWidget& tree);
+    static void show_selected(QAbstractItemView& list, int row);
     void apply_tip(const ui::Control& control, QWidget* widget);
     void connect_user_actions(ui::Control& control, QWidget* widget);
     void watch(QWidget* widget, ui::Control* control);

@@ -3,6 +3,7 @@
 // files dropped on the real editor.
 
 #include "gui_support.h"
+#include "list_widgets.h"
 #include "program_fixture.h"
 
 #include "mob_editor/mob_names.h"
@@ -15,7 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,7 +24,7 @@
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <fstream>
 #include <functional>
@@ -79,26 +80,33 @@ void expect_view_shows_model(const qt_front::WindowView& view)
         }
         case ui::ControlKind::ListBox: {
             const auto& list = static_cast<const ui::ItemList&>(control);
-            auto* box = static_cast<QListWidget*>(widget);
-            ASSERT_EQ(box->count(), list.count());
+            auto* box = static_cast<QListView*>(widget);
+            ASSERT_EQ(shown_rows(*box), list.count());
             for (int i = 0; i < list.count(); ++i)
-                EXPECT_EQ(qt_front::to_std_string(box->item(i)->text()), list.item(i)) << "item " << i;
-            const QList<QListWidgetItem*> selected = box->selectedItems();
-            EXPECT_EQ(selected.isEmpty() ? -1 : box->row(selected.first()), list.selected());
+                EXPECT_EQ(qt_front::to_std_string(shown_text(*box, i)), list.item(i)) << "item " << i;
+            EXPECT_EQ(shown_selection(*box), list.selected());
             break;
         }
         case ui::ControlKind::ListView: {
             const auto& rows = static_cast<const ui::ListView&>(control);
-            auto* tree = static_cast<QTreeWidget*>(widget);
-            ASSERT_EQ(tree->topLevelItemCount(), rows.row_count());
-            for (int r = 0; r < rows.row_count(); ++r) {
-                const auto& cells = rows.rows()[static_cast<std::size_t>(r)];
-                ASSERT_GE(tree->columnCount(), static_cast<int>(cells.size())) << "row " << r;
-                for (int c = 0; c < tree->columnCount(); ++c)
-                    EXPECT_EQ(qt_front::to_std_string(tree->topLevelItem(r)->text(c)), rows.cell(r, c)) << "row " << r << " column " << c;
+            auto* tree = static_cast<QTreeView*>(widget);
+            ASSERT_EQ(shown_rows(*tree), rows.row_count());
+            const int columns = shown_columns(*tree);
+            if (!rows.columns().empty()) {
+                ASSERT_EQ(columns, static_cast<int>(rows.columns().size()));
+                for (int c = 0; c < columns; ++c)
+                    EXPECT_EQ(qt_front::to_std_string(tree->model()->headerData(c, Qt::Horizontal).toString()), rows.columns()[static_cast<std::size_t>(c)]);
             }
-            const QList<QTreeWidgetItem*> selected = tree->selectedItems();
-            EXPECT_EQ(selected.isEmpty() ? -1 : tree->indexOfTopLevelItem(selected.first()), rows.selected());
+            for (int r = 0; r < rows.row_count(); ++r) {
+                for (int c = 0; c < columns; ++c) {
+                    if (qt_front::to_std_string(shown_text(*tree, r, c)) != rows.cell(r, c))
+                        ADD_FAILURE() << "row " << r << " column " << c << " shows " << qt_front::to_std_string(shown_text(*tree, r, c)) << ", not " << rows.cell(r, c);
+                }
+                // No cell is left out to the right.
+                for (int c = columns; c < columns + 4; ++c)
+                    EXPECT_EQ(rows.cell(r, c), "") << "row " << r << " column " << c;
+            }
+            EXPECT_EQ(shown_selection(*tree), rows.selected());
             break;
         }
         case ui::ControlKind::CheckBox:
@@ -364,8 +372,8 @@ TEST_F(FollowWindow, OneActionAppliesEachWidgetOnce)
     show_view();
     int document_changes = 0;
     QObject::connect(text_widget().document(), &QTextDocument::contentsChange, [&] { ++document_changes; });
-    auto* tree = view->widget_as<QTreeWidget>("列表视图");
-    auto* list = view->widget_as<QListWidget>("列表框");
+    auto* tree = view->widget_as<QTreeView>("列表视图");
+    auto* list = view->widget_as<QListView>("列表框");
     int row_inserts = 0;
     int item_inserts = 0;
     QObject::connect(tree->model(), &QAbstractItemModel::rowsInserted, [&] { ++row_inserts; });
@@ -418,7 +426,7 @@ TEST_F(FollowWindow, NestedEventLoopSeesTheChangesSoFar)
         add_rows(rows(), 2, "行");
         QCoreApplication::processEvents();
         seen = document_text(text_widget());
-        seen_rows = view->widget_as<QTreeWidget>("列表视图")->topLevelItemCount();
+        seen_rows = shown_rows(*view->widget_as<QTreeView>("列表视图"));
         text().set_text("写完");
     });
     EXPECT_EQ(seen, QString::fromUtf8("写到一半"));
@@ -527,13 +535,13 @@ TEST_F(DroppedMobFiles, LeaveTheEditorShowingTheModel)
 
     ASSERT_TRUE(drop_files(view, {write("骷髅王.yml", big_mob)}));
     EXPECT_TEXT_EQ(big_mob, editor.edit_box(mob_editor::mob_names::preview_box).text());
-    EXPECT_EQ(view.widget_as<QTreeWidget>(mob_editor::mob_names::drops_display_view)->topLevelItemCount(), 3);
+    EXPECT_EQ(shown_rows(*view.widget_as<QTreeView>(mob_editor::mob_names::drops_display_view)), 3);
     expect_view_shows_model(view);
 
     // A smaller file over it: rows, items and lines go as well as come.
     ASSERT_TRUE(drop_files(view, {write("小兵.yml", small_mob)}));
     EXPECT_TEXT_EQ(small_mob, editor.edit_box(mob_editor::mob_names::preview_box).text());
-    EXPECT_EQ(view.widget_as<QTreeWidget>(mob_editor::mob_names::drops_display_view)->topLevelItemCount(), 1);
+    EXPECT_EQ(shown_rows(*view.widget_as<QTreeView>(mob_editor::mob_names::drops_display_view)), 1);
     expect_view_shows_model(view);
 }
 
