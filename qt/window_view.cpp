@@ -2,6 +2,7 @@
 
 #include "qt/conversions.h"
 #include "qt/fonts.h"
+#include "qt/large_text_view.h"
 #include "qt/list_models.h"
 #include "qt/view_fitting.h"
 
@@ -333,8 +334,11 @@ void WindowView::build()
     apply_pending();
     for (const auto& control : m_window.controls()) {
         auto it = m_widgets.find(control.get());
-        if (it != m_widgets.end())
-            connect_user_actions(*control, it->second);
+        if (it == m_widgets.end())
+            continue;
+        // A large text may already show in its view; typing goes to the editor behind it.
+        auto boxes = m_text_boxes.find(control.get());
+        connect_user_actions(*control, boxes != m_text_boxes.end() ? boxes->second.editor : it->second);
     }
 }
 
@@ -368,6 +372,7 @@ QWidget* WindowView::create_widget(ui::Control& control, QWidget* parent)
             box->setLineWrapMode(horizontal ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
             box->setTabChangesFocus(true);
             box->setReadOnly(control.appearance().read_only);
+            m_text_boxes[&control].editor = box;
             return box;
         }
         auto* line = new QLineEdit(parent);
@@ -502,6 +507,8 @@ void WindowView::apply(const ui::Control& control, QWidget* widget, Pending& pen
         apply_selection(control, widget);
     if (has(ui::ChangeKind::Text) && control.kind() == ui::ControlKind::EditBox) {
         apply_text(static_cast<const ui::EditBox&>(control), widget);
+        // A multi-line box may now be shown by its other widget.
+        widget = m_widgets.at(&control);
     }
     if (has(ui::ChangeKind::Caption)) {
         const QString caption = to_qstring(control.caption());
@@ -532,8 +539,15 @@ void WindowView::apply(const ui::Control& control, QWidget* widget, Pending& pen
 
 void WindowView::apply_text(const ui::EditBox& edit, QWidget* widget)
 {
-    if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) {
-        apply_lines(*box, edit.text());
+    if (auto boxes = m_text_boxes.find(&edit); boxes != m_text_boxes.end()) {
+        TextBoxes& box = boxes->second;
+        const bool large_shown = widget == box.large && box.large;
+        // Text the user is typing into the editor stays there, whatever its size.
+        const bool typed_here = m_typed_into == &edit && !large_shown;
+        if (is_large_text(edit.text()) && !typed_here)
+            show_large_text(edit, box);
+        else
+            show_text_editor(edit, box);
         return;
     }
     if (auto* line = qobject_cast<QLineEdit*>(widget)) {
@@ -546,6 +560,58 @@ void WindowView::apply_text(const ui::EditBox& edit, QWidget* widget)
         if (keep_caret)
             line->setCursorPosition(std::min(caret, static_cast<int>(text.size())));
     }
+}
+
+void WindowView::show_large_text(const ui::EditBox& edit, TextBoxes& box)
+{
+    QWidget*& shown = m_widgets.at(&edit);
+    if (shown == box.large) {
+        box.large->text_changed();
+        return;
+    }
+    if (!box.large) {
+        box.large = new LargeTextView(box.editor->parentWidget());
+        box.large->setObjectName(box.editor->objectName());
+        box.large->setGeometry(box.editor->geometry());
+        box.large->hide();
+        box.large->stackUnder(box.editor);
+        apply_appearance(edit, box.large);
+        QWidget::setTabOrder(box.editor, box.large);
+        watch(box.large, m_watched.value(box.editor));
+    }
+    const bool focused = box.editor->hasFocus();
+    box.large->show_text(&edit);
+    shown = box.large;
+    box.large->setEnabled(edit.enabled());
+    apply_tip(edit, box.large);
+    box.large->setVisible(edit.visible());
+    if (focused)
+        box.large->setFocus();
+    box.editor->hide();
+    {
+        // The editor gives up its document; the model keeps the text.
+        const QSignalBlocker blocker(box.editor);
+        box.editor->clear();
+    }
+}
+
+void WindowView::show_text_editor(const ui::EditBox& edit, TextBoxes& box)
+{
+    QWidget*& shown = m_widgets.at(&edit);
+    if (shown == box.editor) {
+        apply_lines(*box.editor, edit.text());
+        return;
+    }
+    const bool focused = box.large->hasFocus();
+    shown = box.editor;
+    apply_lines(*box.editor, edit.text());
+    box.editor->setEnabled(edit.enabled());
+    apply_tip(edit, box.editor);
+    box.editor->setVisible(edit.visible());
+    if (focused)
+        box.editor->setFocus();
+    box.large->hide();
+    box.large->show_text(nullptr);
 }
 
 void WindowView::apply_lines(QPlainTextEdit& box, std::string_view model_text)
@@ -700,8 +766,12 @@ void WindowView::connect_user_actions(ui::Control& control, QWidget* widget)
         auto* edit = static_cast<ui::EditBox*>(&control);
         if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) {
             connect(box, &QPlainTextEdit::textChanged, this, [this, edit, box] {
-                if (m_mirroring == 0)
-                    user_action([edit, box] { edit->user_type(to_model_lines(widget_text(*box))); });
+                if (m_mirroring != 0)
+                    return;
+                const ui::Control* typed_before = m_typed_into;
+                m_typed_into = edit;
+                user_action([edit, box] { edit->user_type(to_model_lines(widget_text(*box))); });
+                m_typed_into = typed_before;
             });
         } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
             // textEdited: only the user's edits, never setText.
@@ -816,6 +886,10 @@ void WindowView::detach()
             rows_of(*tree).detach();
         else if (auto* list = qobject_cast<QListView*>(widget))
             items_of(*list).detach();
+    }
+    for (auto& [control, boxes] : m_text_boxes) {
+        if (boxes.large)
+            boxes.large->show_text(nullptr);
     }
 }
 

@@ -15,7 +15,9 @@
 // outside the window never is, and takes no focus.
 //
 // List views and list boxes show their control through an item model (qt/list_models.h) that
-// reads the rows in sight from the control; there is no Qt object per row.
+// reads the rows in sight from the control; there is no Qt object per row. A multi-line box whose
+// text is large (qt/large_text_view.h) is shown by a read-only view over the model's text instead
+// of its editor, which then holds no text; widget_for() names the widget showing it.
 
 #include "ui/list_patch.h"
 #include "ui/window.h"
@@ -43,6 +45,8 @@ class QPlainTextEdit;
 class QTabWidget;
 
 namespace mm::qt_front {
+
+class LargeTextView;
 
 // Told of an exception thrown by a handler run for a user action (Qt cannot carry it further).
 using FaultHandler = std::function<void(const std::string& message)>;
@@ -117,7 +121,15 @@ private:
     void schedule_flush();
     void apply(const ui::Control& control, QWidget* widget, Pending& pending);
     void apply_pending();
+    // A multi-line box is shown by a text editor, or by a read-only view of the model's text
+    // while its text is large; the one showing it is the control's widget.
+    struct TextBoxes {
+        QPlainTextEdit* editor = nullptr;
+        LargeTextView* large = nullptr;  // made the first time the text is large
+    };
     void apply_text(const ui::EditBox& edit, QWidget* widget);
+    void show_large_text(const ui::EditBox& edit, TextBoxes& box);
+    void show_text_editor(const ui::EditBox& edit, TextBoxes& box);
     // A multi-line box: only the lines that differ from the model's text are replaced.
     void apply_lines(QPlainTextEdit& box, std::string_view model_text);
     void apply_items(const ui::ItemList& list, QWidget* widget, const ui::ListPatch& patch);
@@ -159,6 +171,9 @@ private:
     std::unordered_set<const ui::Control*> m_out_of_sight;
     // Controls whose widget lacks content it was not shown with.
     std::unordered_set<const ui::Control*> m_stale;
+    std::unordered_map<const ui::Control*, TextBoxes> m_text_boxes;
+    // The multi-line box whose editor the user is typing into, while that action runs.
+    const ui::Control* m_typed_into = nullptr;
 };
 
 }  // namespace mm::qt_front
