@@ -32,13 +32,24 @@ bool is_large_text(std::string_view text)
     // Every line but the last ends in at least one byte.
     if (text.size() + 1 < static_cast<std::size_t>(large_text_lines))
         return false;
+    const auto count = [text](char c) {
+        int found = 0;
+        for (const char* at = text.data(); (at = static_cast<const char*>(std::memchr(at, c, static_cast<std::size_t>(text.data() + text.size() - at)))); ++at)
+            ++found;
+        return found;
+    };
+    // Each LF ends a line, and so does each CR that no LF follows.
+    const int line_feeds = count('\n');
+    if (line_feeds + 1 >= large_text_lines)
+        return true;
+    if (line_feeds + count('\r') + 1 < large_text_lines)
+        return false;
     int lines = 1;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if ((c == '\n' || (c == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) && ++lines >= large_text_lines)
-            return true;
+        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
+            ++lines;
     }
-    return false;
+    return lines >= large_text_lines;
 }
 
 namespace {
