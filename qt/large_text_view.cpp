@@ -10,6 +10,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -249,7 +250,14 @@ LargeTextView::Place LargeTextView::clamped(Place place) const
 
 int LargeTextView::line_height() const
 {
-    return std::max(QFontMetrics(font()).lineSpacing(), 1);
+    if (m_line_height == 0) {
+        // As tall as a text editor's line: Chinese text is drawn in a fallback font that may be
+        // taller than the box's own.
+        QTextLayout sample(QString::fromUtf8("中Ay"));
+        lay_out(sample);
+        m_line_height = std::max(static_cast<int>(std::ceil(sample.lineAt(0).height())), 1);
+    }
+    return m_line_height;
 }
 
 int LargeTextView::full_lines_in_sight() const
@@ -538,6 +546,8 @@ void LargeTextView::resizeEvent(QResizeEvent* event)
 void LargeTextView::changeEvent(QEvent* event)
 {
     QAbstractScrollArea::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        m_line_height = 0;
     if (event->type() == QEvent::FontChange && m_box) {
         // Widths were measured in the old font.
         find_lines();

@@ -139,6 +139,7 @@ private:
     mutable std::vector<std::size_t> m_starts;
     mutable int m_widest = 0;
     mutable bool m_widen_posted = false;
+    mutable int m_line_height = 0;
     Place m_anchor;
     Place m_caret;
     bool m_selecting = false;
