@@ -108,8 +108,9 @@ LargeTextView::LargeTextView(QWidget* parent)
 void LargeTextView::show_text(const ui::EditBox* box)
 {
     m_box = box;
-    m_starts.clear();
-    m_starts.shrink_to_fit();
+    m_marks.clear();
+    m_marks.shrink_to_fit();
+    m_line_count = 0;
     m_widest = 0;
     m_anchor = m_caret = {};
     verticalScrollBar()->setValue(0);
@@ -130,20 +131,40 @@ void LargeTextView::text_changed()
 void LargeTextView::sync() const
 {
     if (!m_box) {
-        m_starts.clear();
+        m_marks.clear();
+        m_line_count = 0;
         return;
     }
-    if (m_starts.empty() || m_box->revision() != m_revision)
+    if (m_line_count == 0 || m_box->revision() != m_revision)
         find_lines();
 }
+
+namespace {
+
+// Where the line after the one starting at `from` starts; the text's size after the last line.
+// CR LF, a lone CR and a lone LF each end a line, as in a text editor.
+std::size_t next_line(std::string_view text, std::size_t from)
+{
+    std::size_t at = from;
+    while (at < text.size() && text[at] != '\r' && text[at] != '\n')
+        ++at;
+    if (at == text.size())
+        return at;
+    if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n')
+        ++at;
+    return at + 1;
+}
+
+}  // namespace
 
 void LargeTextView::find_lines() const
 {
     const std::string& text = m_box->text();
     m_revision = m_box->revision();
-    m_starts.clear();
-    m_starts.push_back(0);
-    // CR LF, a lone CR and a lone LF each end a line, as in a text editor.
+    m_marks.clear();
+    m_marks.push_back(0);
+    m_looked_up = 0;
+    m_looked_up_start = 0;
     const char* const begin = text.data();
     const std::size_t size = text.size();
     const auto find = [begin, size](char c, std::size_t from) -> const char* {
@@ -151,30 +172,34 @@ void LargeTextView::find_lines() const
     };
     const char* cr = find('\r', 0);
     const char* lf = find('\n', 0);
+    std::size_t start = 0;
     std::size_t longest = 0;
     int longest_line = 0;
+    int lines = 1;
     while (cr || lf) {
         const char* end = !lf || (cr && cr < lf) ? cr : lf;
         const std::size_t at = static_cast<std::size_t>(end - begin);
         std::size_t next = at + 1;
         if (*end == '\r' && next < size && begin[next] == '\n')
             ++next;
-        if (at - m_starts.back() > longest) {
-            longest = at - m_starts.back();
-            longest_line = static_cast<int>(m_starts.size()) - 1;
+        if (at - start > longest) {
+            longest = at - start;
+            longest_line = lines - 1;
         }
-        m_starts.push_back(next);
+        start = next;
+        if (lines++ % lines_a_mark == 0)
+            m_marks.push_back(start);
         if (cr && cr < begin + next)
             cr = find('\r', next);
         if (lf && lf < begin + next)
             lf = find('\n', next);
     }
-    if (size - m_starts.back() > longest) {
-        longest = size - m_starts.back();
-        longest_line = static_cast<int>(m_starts.size()) - 1;
+    if (size - start > longest) {
+        longest = size - start;
+        longest_line = lines - 1;
     }
-    if (m_starts.capacity() > m_starts.size() + m_starts.size() / 4 + 1024)
-        m_starts.shrink_to_fit();
+    m_line_count = lines;
+    m_marks.shrink_to_fit();
 
     // The horizontal range starts from the line with the most bytes; a wider one widens it when
     // it is laid out.
@@ -188,27 +213,32 @@ void LargeTextView::find_lines() const
 int LargeTextView::line_count() const
 {
     sync();
-    return static_cast<int>(m_starts.size());
+    return m_line_count;
 }
 
 std::string_view LargeTextView::line_bytes(int line) const
 {
     sync();
-    if (!m_box || line < 0 || line >= static_cast<int>(m_starts.size()))
+    if (!m_box || line < 0 || line >= m_line_count)
         return {};
-    const std::string& text = m_box->text();
-    const auto index = static_cast<std::size_t>(line);
-    const std::size_t start = std::min(m_starts[index], text.size());
-    std::size_t end = text.size();
-    if (index + 1 < m_starts.size()) {
-        end = std::min(m_starts[index + 1], text.size());
-        // Back over the line end: LF, CR or CR LF.
-        if (end > start && text[end - 1] == '\n')
-            --end;
-        if (end > start && text[end - 1] == '\r')
-            --end;
+    const std::string_view text = m_box->text();
+    // From the mark before the line, or from the line looked up last when that is nearer: lines
+    // in sight are looked up one after another.
+    const int mark = line / lines_a_mark;
+    int at_line = mark * lines_a_mark;
+    std::size_t start = m_marks[static_cast<std::size_t>(mark)];
+    if (m_looked_up > at_line && m_looked_up <= line) {
+        at_line = m_looked_up;
+        start = m_looked_up_start;
     }
-    return std::string_view(text).substr(start, end - start);
+    for (; at_line < line; ++at_line)
+        start = next_line(text, start);
+    m_looked_up = line;
+    m_looked_up_start = start;
+    std::size_t end = start;
+    while (end < text.size() && text[end] != '\r' && text[end] != '\n')
+        ++end;
+    return text.substr(start, end - start);
 }
 
 QString LargeTextView::line_text(int line) const

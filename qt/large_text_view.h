@@ -1,8 +1,8 @@
 #pragma once
 
 // A read-only view of a multi-line box's text that is too large for a text document: it keeps
-// where each line starts in the box's own text (no copy of the text) and lays out only the lines
-// in sight, in the widget's font. The user can scroll both ways, select with the mouse or the
+// how many lines the box's own text has and where every 64th starts (no copy of the text), and
+// lays out only the lines in sight, in the widget's font. The user can scroll both ways, select with the mouse or the
 // keyboard, select all and copy to the clipboard.
 
 #include "ui/controls.h"
@@ -134,9 +134,15 @@ private:
     void set_selection_clipboard() const;
 
     const ui::EditBox* m_box = nullptr;
-    // The lines of the box's text at m_revision: where each starts.
+    // The lines of the box's text at m_revision: how many, and where every lines_a_mark-th starts
+    // (a few bytes per hundred lines of text).
+    static constexpr int lines_a_mark = 64;
     mutable std::uint64_t m_revision = 0;
-    mutable std::vector<std::size_t> m_starts;
+    mutable int m_line_count = 0;
+    mutable std::vector<std::size_t> m_marks;
+    // The line looked up last and where it starts.
+    mutable int m_looked_up = 0;
+    mutable std::size_t m_looked_up_start = 0;
     mutable int m_widest = 0;
     mutable bool m_widen_posted = false;
     mutable int m_line_height = 0;
