@@ -506,29 +506,35 @@ TEST_F(FollowWindow, ControlOutsideTheWindowTakesNoFocus)
 // A change to some rows reaches the widget as that change, never as a reset of the list.
 TEST_F(FollowWindow, RowChangesReachTheWidgetAsThoseRows)
 {
-    add_rows(rows(), 6, "行");
+    add_rows(rows(), 8, "行");
     show_view();
     QAbstractItemModel& model = *view->widget_as<QTreeView>("列表视图")->model();
     int resets = 0;
     std::vector<std::pair<int, int>> changed;
     std::vector<std::pair<int, int>> removed;
-    QObject::connect(&model, &QAbstractItemModel::modelReset, [&] { ++resets; });
-    QObject::connect(&model, &QAbstractItemModel::dataChanged, [&](const QModelIndex& from, const QModelIndex& to) { changed.emplace_back(from.row(), to.row()); });
-    QObject::connect(&model, &QAbstractItemModel::rowsRemoved, [&](const QModelIndex&, int first, int last) { removed.emplace_back(first, last); });
+    // The counting ends with the test (the view resets its models when it goes).
+    QObject counting;
+    QObject::connect(&model, &QAbstractItemModel::modelReset, &counting, [&] { ++resets; });
+    QObject::connect(&model, &QAbstractItemModel::dataChanged, &counting, [&](const QModelIndex& from, const QModelIndex& to) { changed.emplace_back(from.row(), to.row()); });
+    QObject::connect(&model, &QAbstractItemModel::rowsRemoved, &counting, [&](const QModelIndex&, int first, int last) { removed.emplace_back(first, last); });
 
     rows().set_cell(2, 1, "改");
     click_running([this] {
         rows().set_cell(4, 0, "又改");
         rows().set_cell(3, 2, "也改");
     });
-    rows().remove_row(5);
+    rows().remove_row(7);
     click_running([this] {
         rows().remove_row(0);
         rows().remove_row(0);
     });
+    click_running([this] {
+        rows().remove_row(3);
+        rows().remove_row(2);
+    });
     EXPECT_EQ(resets, 0);
     EXPECT_EQ(changed, (std::vector<std::pair<int, int>> {{2, 2}, {3, 4}}));
-    EXPECT_EQ(removed, (std::vector<std::pair<int, int>> {{5, 5}, {0, 1}}));
+    EXPECT_EQ(removed, (std::vector<std::pair<int, int>> {{7, 7}, {0, 1}, {2, 3}}));
     expect_view_shows_model(*view);
 }
 
