@@ -52,17 +52,6 @@ private:
     std::size_t m_at = 0;
 };
 
-bool same_unquoted(std::string_view a, std::string_view b)
-{
-    UnquotedReader left(a);
-    UnquotedReader right(b);
-    while (!left.done() && !right.done()) {
-        if (left.next() != right.next())
-            return false;
-    }
-    return left.done() && right.done();
-}
-
 // Length and FNV-1a hash of the unquoted text.
 struct UnquotedHash {
     std::size_t length = 0;
@@ -280,7 +269,7 @@ void read_config_file(const editor::EditorContext& context, const editor::Editor
 
     // While the parse buffer still holds what was read (the handlers above did not read another
     // file), the lines are read from the buffer and this function's copy goes before the cuts fill
-    // the lists; after the rebuild the text is compared with the buffer, and otherwise by a hash.
+    // the lists. What was read is kept as its hash for the comparison after the rebuild.
     const UnquotedHash read_hash = unquoted_hash(text);
     const bool buffer_is_ours = parse_buffer.revision() == buffer_revision;
     if (buffer_is_ours)
@@ -288,18 +277,18 @@ void read_config_file(const editor::EditorContext& context, const editor::Editor
     if (kind.read_values)
         kind.read_values(window, FileLines(buffer_is_ours ? std::string_view(parse_buffer.text()) : std::string_view(text)));
     std::string().swap(text);
-    const auto same_as_read = [&](std::string_view shown) {
-        if (parse_buffer.revision() == buffer_revision)
-            return same_unquoted(shown, parse_buffer.text());
-        return unquoted_hash(shown) == read_hash;
-    };
+
+    // The parse buffer holds a file only while it is read: it is emptied before the rebuild, which
+    // is when the most is held.
+    if (parse_buffer.revision() == buffer_revision)
+        parse_buffer.set_text("");
 
     if (kind.build_text)
         kind.build_text(window);
 
     // What the builder does not give back was not understood, and a save would drop it. Quotes
     // that the builder doubles where a file written before held single ones are no loss.
-    if (matched && kind.build_text && !same_as_read(window.edit_box(kind.preview_box).text()))
+    if (matched && kind.build_text && unquoted_hash(window.edit_box(kind.preview_box).text()) != read_hash)
         context.desktop.show_message(unrecognised_message);
 }
 

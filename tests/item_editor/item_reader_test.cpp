@@ -186,19 +186,35 @@ TEST_F(ItemReader, BlanksAfterTheTagsChangeNoValue)
     EXPECT_TEXT_EQ(saved, mm::test::without_blanks_at_line_ends(item_preview()));
 }
 
+// What the parse buffer holds when the name box is written, which the reader does from its lines.
+class BufferAtNameWrite final : public mm::ui::WindowObserver {
+public:
+    void control_changed(const mm::ui::Control& control, mm::ui::ChangeKind what) override
+    {
+        if (control.name() == names::name_box.text() && what == mm::ui::ChangeKind::Text)
+            seen = control.window().edit_box(mm::reader::reader_names::parse_buffer).text();
+    }
+    std::string seen;
+};
+
 TEST_F(ItemReader, MatchResetsAndBringsTheItemPagesToTheFront)
 {
     type(names::id_box, "OLD");
     window.page_control(names::item_pages).set_current(3);
     window.radio_box("读取配置项物品配置单选框").set_checked(true);
+    BufferAtNameWrite buffer;
+    window.add_observer(&buffer);
     drop_item_file(write_file("a.yml", crlf_lines({item_header_line, "剑:  #[内部名]***"})));
+    window.remove_observer(&buffer);
     EXPECT_EQ(text(names::id_box), "");
     EXPECT_EQ(text(names::name_box), "剑");
     EXPECT_EQ(window.page_control("整体高级选择夹").current(), 1);
     EXPECT_EQ(window.page_control("预览配置高级选择夹").current(), 1);
     EXPECT_EQ(window.page_control(names::item_pages).current(), 0);
     EXPECT_EQ(program.desktop.messages, std::vector<std::string> {std::string(load_message)});
-    EXPECT_EQ(text(mm::reader::reader_names::parse_buffer), crlf_lines({item_header_line, "剑:  #[内部名]***"}));
+    // The parse buffer holds the file while it is read, and nothing once the read is over.
+    EXPECT_EQ(buffer.seen, crlf_lines({item_header_line, "剑:  #[内部名]***"}));
+    EXPECT_EQ(text(mm::reader::reader_names::parse_buffer), "");
 }
 
 struct HeaderCase {
