@@ -8,9 +8,6 @@ namespace mm::qt_front {
 
 namespace {
 
-// Rows written before a list view without columns was shown are searched this far for cells.
-constexpr int loose_column_search = 64;
-
 // Consecutive entries of a sorted list of rows, as first and last.
 template <typename Each>
 void for_each_run(const std::vector<int>& rows, Each each)
@@ -85,7 +82,6 @@ ListViewModel::ListViewModel(const ui::ListView& view, QObject* parent)
     : MirrorModel<QAbstractTableModel>(parent)
     , m_view(&view)
     , m_columns(std::max(static_cast<int>(view.columns().size()), 1))
-    , m_widest_written(loose_column_search)
 {
 }
 
@@ -103,7 +99,7 @@ QVariant ListViewModel::data(const QModelIndex& index, int role) const
 {
     if (!m_view || !index.isValid() || index.row() >= m_shown || role != Qt::DisplayRole)
         return {};
-    return to_qstring(m_view->cell(index.row(), index.column()));
+    return to_qstring(m_view->cell_view(index.row(), index.column()));
 }
 
 QVariant ListViewModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -114,12 +110,6 @@ QVariant ListViewModel::headerData(int section, Qt::Orientation orientation, int
     if (section < 0 || section >= static_cast<int>(columns.size()))
         return {};
     return to_qstring(columns[static_cast<std::size_t>(section)]);
-}
-
-void ListViewModel::note(const ui::Change& change)
-{
-    if (change.what == ui::ChangeKind::Rows && change.list == ui::ListEdit::CellChanged)
-        m_widest_written = std::max(m_widest_written, change.column + 1);
 }
 
 void ListViewModel::follow(const ui::ListPatch& patch)
@@ -146,11 +136,7 @@ void ListViewModel::follow(const ui::ListPatch& patch)
 
 int ListViewModel::loose_columns_of(int row) const
 {
-    for (int c = m_widest_written - 1; c > 0; --c) {
-        if (!m_view->cell(row, c).empty())
-            return c + 1;
-    }
-    return 1;
+    return std::max(m_view->cell_count(row), 1);
 }
 
 int ListViewModel::loose_columns(int first) const
@@ -197,7 +183,7 @@ QVariant ListBoxModel::data(const QModelIndex& index, int role) const
 {
     if (!m_list || !index.isValid() || index.row() >= m_shown || role != Qt::DisplayRole)
         return {};
-    return to_qstring(m_list->item(index.row()));
+    return to_qstring(m_list->item_view(index.row()));
 }
 
 void ListBoxModel::follow(const ui::ListPatch& patch)

@@ -40,8 +40,6 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-    // A change record of the list view, before the patch that holds it.
-    void note(const ui::Change& change);
     // Brings the rows shown up to the list view.
     void follow(const ui::ListPatch& patch);
     // Shows nothing and never reads the list view again.
@@ -55,9 +53,6 @@ private:
 
     const ui::ListView* m_view;
     int m_columns = 1;
-    // Without columns: how far a row is searched for its last cell that is not empty (a cell beyond
-    // a row's end reads as an empty one); it grows with the highest column a cell is written in.
-    int m_widest_written;
 };
 
 // A list box's items.

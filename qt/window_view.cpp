@@ -219,16 +219,13 @@ void WindowView::change_recorded(const ui::Control& control, const ui::Change& c
     Pending& pending = pending_for(control);
     pending.kinds |= bit(change.what);
     if (change.what == ui::ChangeKind::Items || change.what == ui::ChangeKind::Rows) {
-        auto* tree = qobject_cast<QTreeView*>(it->second);
-        if (tree)
-            rows_of(*tree).note(change);
         if (!pending.list) {
             int shown = 0;
             if (auto* combo = qobject_cast<QComboBox*>(it->second))
                 shown = combo->count();
             else if (auto* list = qobject_cast<QListView*>(it->second))
                 shown = items_of(*list).shown();
-            else if (tree)
+            else if (auto* tree = qobject_cast<QTreeView*>(it->second))
                 shown = rows_of(*tree).shown();
             pending.list.emplace(shown);
         }
@@ -697,7 +694,7 @@ void WindowView::apply_items(const ui::ItemList& list, QWidget* widget, const ui
         QStringList texts;
         texts.reserve(list.count() - first);
         for (int i = first; i < list.count(); ++i)
-            texts.append(to_qstring(list.item(i)));
+            texts.append(to_qstring(list.item_view(i)));
         return texts;
     };
     if (auto* combo = qobject_cast<QComboBox*>(widget)) {

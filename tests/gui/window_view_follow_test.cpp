@@ -136,8 +136,7 @@ void expect_view_shows_model(const qt_front::WindowView& view)
                         ADD_FAILURE() << "row " << r << " column " << c << " shows " << qt_front::to_std_string(shown_text(*tree, r, c)) << ", not " << rows.cell(r, c);
                 }
                 // No cell is left out to the right.
-                for (int c = columns; c < columns + 4; ++c)
-                    EXPECT_EQ(rows.cell(r, c), "") << "row " << r << " column " << c;
+                EXPECT_GE(columns, rows.cell_count(r)) << "row " << r;
             }
             EXPECT_EQ(shown_selection(*tree), rows.selected());
             break;
