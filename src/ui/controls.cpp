@@ -11,6 +11,11 @@
 #include <optional>
 #include <utility>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 namespace mm::ui {
 
 namespace {
@@ -39,12 +44,57 @@ std::string without_line_breaks(std::string text)
 
 // The store's buffers are plain bytes, so they grow with realloc, which moves a large block's
 // pages instead of copying them: a growing list never holds its old and new buffer at once.
+#if defined(__linux__)
+// A buffer of this size or more keeps a mapping of its own, grown with mremap: the allocator puts
+// blocks of a few megabytes on its heap once a block that size was freed (it raises its mapping
+// threshold), and there the blocks a growing list leaves behind stay resident.
+constexpr std::size_t own_mapping_bytes = std::size_t {1} << 20;
+
+std::size_t page_rounded(std::size_t bytes)
+{
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    return (bytes + page - 1) / page * page;
+}
+#endif
+
+// Gives back a buffer that grown made.
+template <class T>
+void release(T* data, std::size_t capacity)
+{
+#if defined(__linux__)
+    if (data && capacity * sizeof(T) >= own_mapping_bytes) {
+        munmap(data, capacity * sizeof(T));
+        return;
+    }
+#endif
+    std::free(data);
+}
+
 template <class T>
 T* grown(T* data, std::size_t& capacity, std::size_t needed)
 {
     if (needed <= capacity)
         return data;
     const std::size_t wanted = std::max({needed, capacity + capacity / 2, std::size_t {64} / sizeof(T)});
+#if defined(__linux__)
+    if (wanted * sizeof(T) >= own_mapping_bytes) {
+        const std::size_t bytes = page_rounded(wanted * sizeof(T));
+        void* moved = MAP_FAILED;
+        if (data && capacity * sizeof(T) >= own_mapping_bytes) {
+            moved = mremap(data, capacity * sizeof(T), bytes, MREMAP_MAYMOVE);
+        } else {
+            moved = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (moved != MAP_FAILED && data) {
+                std::memcpy(moved, data, capacity * sizeof(T));
+                std::free(data);
+            }
+        }
+        if (moved == MAP_FAILED)
+            throw std::bad_alloc();
+        capacity = bytes / sizeof(T);
+        return static_cast<T*>(moved);
+    }
+#endif
     void* moved = std::realloc(data, wanted * sizeof(T));
     if (!moved)
         throw std::bad_alloc();
@@ -316,8 +366,8 @@ PackedTexts& PackedTexts::operator=(PackedTexts&& other) noexcept
 
 PackedTexts::~PackedTexts()
 {
-    std::free(m_bytes);
-    std::free(m_ends);
+    release(m_bytes, m_byte_capacity);
+    release(m_ends, m_end_capacity);
 }
 
 void PackedTexts::swap(PackedTexts& other) noexcept

@@ -41,6 +41,15 @@ std::string all_bytes()
 const std::string long_2 = std::string(300, 'x');
 const std::string long_3 = std::string(20000, 'y') + "尾";
 
+// Enough items that the store's offsets outgrow a heap block and move into a mapping of their own.
+std::vector<std::string> many_items()
+{
+    std::vector<std::string> items;
+    for (int i = 0; i < 200000; ++i)
+        items.push_back(std::to_string(i));
+    return items;
+}
+
 struct ItemCase {
     const char* name;
     std::function<void(ListBox&)> act;
@@ -123,6 +132,23 @@ INSTANTIATE_TEST_SUITE_P(
                           l.remove_item(1);
                   },
                   {"甲乙丙", long_2, "甲乙丙"},
+                  -1},
+        ItemCase {"ManyItemsCopiedAndRemoved",
+                  [](ListBox& l) {
+                      add_all(l, many_items());
+                      l.set_items([&l] {
+                          std::vector<std::string> copy;
+                          for (int i = 0; i < l.count(); ++i)
+                              copy.emplace_back(l.item_view(i));
+                          return copy;
+                      }());
+                      l.remove_item(0);
+                  },
+                  [] {
+                      std::vector<std::string> items = many_items();
+                      items.erase(items.begin());
+                      return items;
+                  }(),
                   -1}),
     test::CaseName());
 
@@ -218,13 +244,14 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase {"RemovedFromTheMiddleSelectionBelowMovesUp", "超级列表框", [](ListView& v) { add_rows(v, "abcd"); v.set_selected(3); v.remove_row(1); v.remove_row(1); }, {{"a0", "a1", "a2"}, {"d0", "d1", "d2"}}, 1}, RowCase {"RemovingTheSelectedRowSelectsNone", "超级列表框", [](ListView& v) { add_rows(v, "abc"); v.set_selected(1); v.remove_row(1); v.remove_row(7); }, {{"a0", "a1", "a2"}, {"c0", "c1", "c2"}}, -1}, RowCase {"ClearedAndFilledAgain", "超级列表框", [](ListView& v) { add_rows(v, "ab"); v.set_selected(0); v.clear(); add_rows(v, "c"); }, {{"c0", "c1", "c2"}}, -1}),
     test::CaseName());
 
-// Many rows filled as a reader fills them, then edited in the middle: no row leaks into another.
+// Many rows filled as a reader fills them (more bytes than a heap block holds), then edited in the
+// middle: no row leaks into another.
 TEST(PackedRowsAtLength, MiddleEditsKeepEveryOtherRow)
 {
     const auto window = lists_window();
     ListView& view = window->list_view("超级列表框");
     Rows expected;
-    for (int r = 0; r < 5000; ++r) {
+    for (int r = 0; r < 20000; ++r) {
         const std::string n = std::to_string(r);
         std::vector<std::string> cells {"甲" + n, std::string(static_cast<std::size_t>(r % 200), 'x'), r % 7 ? n : ""};
         const int row = view.insert_row(cells[0]);
@@ -232,7 +259,7 @@ TEST(PackedRowsAtLength, MiddleEditsKeepEveryOtherRow)
         view.set_cell(row, 2, cells[2]);
         expected.push_back(std::move(cells));
     }
-    for (int r = 4990; r > 0; r -= 997) {
+    for (int r = 19990; r > 0; r -= 3997) {
         view.remove_row(r);
         expected.erase(expected.begin() + r);
         view.set_cell(r - 1, 1, long_2);
