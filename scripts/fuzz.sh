@@ -14,11 +14,17 @@
 #
 # New inputs go into build-fuzz/fuzz-corpus/<name>/ (the seeds in tests/fuzz/corpus/ are read, not
 # written); reproducers into build-fuzz/fuzz-findings/<name>/; each worker's log beside them.
+#
+# The targets' scratch folders live in one folder of this run (below /dev/shm), removed on exit,
+# also when a target died on a finding or the run was interrupted.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${MM_FUZZ_BUILD_DIR:-$root/build-fuzz}
-seconds=${1:-60}
-shift || true
+seconds=60
+if [ $# -gt 0 ]; then
+  seconds=$1
+  shift
+fi
 workers=${MM_FUZZ_WORKERS:-1}
 
 bash "$root/scripts/setup.sh" --fuzz
@@ -36,6 +42,23 @@ fi
 # ASAN_OPTIONS unset shows them.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:malloc_context_size=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+
+scratch_parent=/dev/shm
+[ -d "$scratch_parent" ] && [ -w "$scratch_parent" ] || scratch_parent=${TMPDIR:-/tmp}
+scratch=$(mktemp -d "$scratch_parent/mm_fuzz_run.XXXXXX")
+export MM_FUZZ_SCRATCH=$scratch
+pids=()
+clean_up() {
+  # An interrupted run stops its workers (the children of each worker's subshell) first.
+  for pid in "${pids[@]}"; do
+    if [ "$pid" != 0 ]; then pkill -TERM -P "$pid" 2>/dev/null || true; fi
+  done
+  wait 2>/dev/null || true
+  rm -rf "$scratch"
+}
+trap clean_up EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 failed=0
 summary=()
@@ -76,6 +99,7 @@ for target in "${targets[@]}"; do
   status=0
   for ((w = 0; w < workers; w++)); do
     wait "${pids[$w]}" || status=1
+    pids[w]=0  # reaped: the clean-up leaves its number alone
   done
 
   runs=0
