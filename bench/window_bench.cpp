@@ -18,13 +18,14 @@
 #include "support/window_fixture.h"
 #include "ui/window_manager.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QPlainTextEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTest>
 #include <QUrl>
@@ -53,20 +54,25 @@ constexpr std::string_view droptable_radio = "读取配置项掉落表单选框"
 constexpr std::string_view unrecognised_start = "文件中有本辅助无法识别的内容";
 
 // Counts the model's writes of one edit box and the paints of its widget after the last write.
+// A large text is shown by another widget than the editor: the paints of the one showing the box
+// count.
 class PreviewWatch final : public QObject, public mm::ui::WindowObserver {
 public:
-    PreviewWatch(mm::ui::Window& window, QPlainTextEdit& widget, std::string_view box)
-        : m_window(window)
-        , m_widget(widget)
+    PreviewWatch(mm::qt_front::WindowView& view, std::string_view box)
+        : m_window(view.model())
+        , m_view(view)
         , m_box(box)
     {
+        if (!view.widget_for(box))
+            throw std::runtime_error("no preview widget " + std::string(box));
         m_window.add_observer(this);
-        m_widget.viewport()->installEventFilter(this);
+        follow();
     }
     ~PreviewWatch() override
     {
         m_window.remove_observer(this);
-        m_widget.viewport()->removeEventFilter(this);
+        if (m_widget)
+            m_widget->viewport()->removeEventFilter(this);
     }
     PreviewWatch(const PreviewWatch&) = delete;
     PreviewWatch& operator=(const PreviewWatch&) = delete;
@@ -94,10 +100,27 @@ public:
         timer.start();
         while (writes == 0 || !painted) {
             QCoreApplication::processEvents(QEventLoop::AllEvents);
+            follow();
             if (timer.elapsed() > 90'000)
                 return false;
         }
         return true;
+    }
+
+    // Watches the widget that shows the box now; one that just took over is painted again, in
+    // case its first paint came before it was watched.
+    void follow()
+    {
+        auto* widget = qobject_cast<QAbstractScrollArea*>(m_view.widget_for(m_box));
+        if (widget == m_widget)
+            return;
+        if (m_widget)
+            m_widget->viewport()->removeEventFilter(this);
+        m_widget = widget;
+        if (m_widget) {
+            m_widget->viewport()->installEventFilter(this);
+            m_widget->viewport()->update();
+        }
     }
 
     void arm()
@@ -111,7 +134,8 @@ public:
 
 private:
     mm::ui::Window& m_window;
-    QPlainTextEdit& m_widget;
+    mm::qt_front::WindowView& m_view;
+    QPointer<QAbstractScrollArea> m_widget;
     std::string m_box;
 };
 
@@ -138,14 +162,6 @@ public:
         if (!view || !QTest::qWaitForWindowExposed(view))
             throw std::runtime_error("the editor is not shown");
         settle();
-    }
-
-    QPlainTextEdit& preview(std::string_view box) const
-    {
-        auto* widget = view->widget_as<QPlainTextEdit>(box);
-        if (!widget)
-            throw std::runtime_error("no preview widget " + std::string(box));
-        return *widget;
     }
 
     // Drag enter and drop events as the desktop sends them, then the event loop until the preview
@@ -236,8 +252,7 @@ void BM_DropMobUntilPainted(benchmark::State& state)
         std::string why;
         {
             EditorOnScreen screen;
-            PreviewWatch watch(*screen.editor, screen.preview(mm::mob_editor::mob_names::preview_box.text()),
-                               mm::mob_editor::mob_names::preview_box.text());
+            PreviewWatch watch(*screen.view, mm::mob_editor::mob_names::preview_box.text());
             state.ResumeTiming();
             const bool painted = screen.drop(file, watch);
             state.PauseTiming();
@@ -258,13 +273,14 @@ void BM_DropMobUntilPainted(benchmark::State& state)
 BENCHMARK(BM_DropMobUntilPainted)->Arg(1000)->Arg(2000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // One key typed into the name box of a dropped mob, until the preview has painted the rebuilt
-// text; typing and erasing alternate so the name stays short.
+// text; typing and erasing alternate so the name stays short. At 100,000 lines the preview is
+// shown by the view for large texts.
 void BM_KeyInNameBoxUntilPainted(benchmark::State& state)
 {
     const int lines = static_cast<int>(state.range(0));
     const std::filesystem::path& file = mob_file(lines);
     EditorOnScreen screen;
-    PreviewWatch watch(*screen.editor, screen.preview(mm::mob_editor::mob_names::preview_box.text()), mm::mob_editor::mob_names::preview_box.text());
+    PreviewWatch watch(*screen.view, mm::mob_editor::mob_names::preview_box.text());
     std::string why;
     if (!screen.drop(file, watch))
         why = "the drop was refused or the preview never painted";
@@ -290,7 +306,7 @@ void BM_KeyInNameBoxUntilPainted(benchmark::State& state)
         fail(state, "handler fault: " + screen.faults.front());
     state.counters["lines"] = lines;
 }
-BENCHMARK(BM_KeyInNameBoxUntilPainted)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_KeyInNameBoxUntilPainted)->Arg(2000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The reference: yaml-cpp loading the same file and writing it out again.
 void BM_YamlCppParseAndEmit(benchmark::State& state)
@@ -346,7 +362,7 @@ std::optional<PeakMemory> drop_on_screen(const std::filesystem::path& path)
         throw std::runtime_error("no drop-table radio box");
     radio->click();
     const std::string_view preview = mm::droptable_editor::droptable_names::preview_box.text();
-    PreviewWatch watch(*screen.editor, screen.preview(preview), preview);
+    PreviewWatch watch(*screen.view, preview);
     settle();
     PeakMemory memory;
     memory.baseline_kib = start_peak_measure();

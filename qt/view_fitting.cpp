@@ -2,11 +2,12 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <algorithm>
 #include <numeric>
@@ -77,7 +78,7 @@ private:
 
 class ColumnFitter final : public QObject {
 public:
-    explicit ColumnFitter(QTreeWidget& list)
+    explicit ColumnFitter(QTreeView& list)
         : QObject(&list)
         , m_list(list)
     {
@@ -86,11 +87,23 @@ public:
         m_viewport->installEventFilter(this);
         list.installEventFilter(this);
         QAbstractItemModel* model = list.model();
-        connect(model, &QAbstractItemModel::rowsInserted, this, &ColumnFitter::fit_soon);
-        connect(model, &QAbstractItemModel::rowsRemoved, this, &ColumnFitter::fit_soon);
-        connect(model, &QAbstractItemModel::modelReset, this, &ColumnFitter::fit_soon);
-        connect(model, &QAbstractItemModel::dataChanged, this, &ColumnFitter::fit_soon);
-        connect(model, &QAbstractItemModel::columnsInserted, this, &ColumnFitter::fit_soon);
+        connect(model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex& parent, int first) {
+            if (!parent.isValid())
+                m_measure_from = std::min(m_measure_from, first);
+            fit_soon();
+        });
+        for (auto changed : {&QAbstractItemModel::rowsRemoved, &QAbstractItemModel::columnsInserted, &QAbstractItemModel::columnsRemoved})
+            connect(model, changed, this, &ColumnFitter::measure_all);
+        connect(model, &QAbstractItemModel::modelReset, this, &ColumnFitter::measure_all);
+        connect(model, &QAbstractItemModel::dataChanged, this, &ColumnFitter::measure_all);
+    }
+
+    // Every row is measured again at the next fit.
+    void measure_all()
+    {
+        m_widest.clear();
+        m_measure_from = 0;
+        fit_soon();
     }
 
     // Once the rows have settled, on the next turn of the event loop: a list that is refilled
@@ -116,16 +129,14 @@ public:
         const int available = m_list.viewport()->width();
         if (columns == 0 || available <= 0)
             return;
-        const QFontMetrics metrics(m_list.font());
+        measure();
         const int cell_padding = 2 * (m_list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &m_list) + 1) + 4;
         std::vector<int> wanted(static_cast<std::size_t>(columns));
         std::vector<int> floor(static_cast<std::size_t>(columns));
         for (int c = 0; c < columns; ++c) {
             const int heading = header->isHidden() ? 0 : header->sectionSizeHint(c);
-            int widest = 0;
-            for (int row = 0; row < m_list.topLevelItemCount(); ++row)
-                widest = std::max(widest, metrics.horizontalAdvance(m_list.topLevelItem(row)->text(c)));
             const auto i = static_cast<std::size_t>(c);
+            const int widest = i < m_widest.size() ? m_widest[i] : 0;
             wanted[i] = std::max(heading, widest > 0 ? widest + cell_padding : 0);
             floor[i] = std::min(wanted[i], heading);
         }
@@ -154,12 +165,46 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         // Addresses only: the list may be on its way out when its viewport gets an event.
+        if (watched == &m_list && event->type() == QEvent::FontChange) {
+            m_widest.clear();
+            m_measure_from = 0;
+        }
         if ((watched == m_viewport && event->type() == QEvent::Resize) || (watched == &m_list && event->type() == QEvent::FontChange))
             fit();
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    // The widest cell of each column, the rows not measured yet added.
+    void measure()
+    {
+        const QAbstractItemModel* model = m_list.model();
+        const int columns = model->columnCount();
+        const int rows = model->rowCount();
+        if (static_cast<int>(m_widest.size()) != columns) {
+            m_widest.assign(static_cast<std::size_t>(columns), 0);
+            m_measure_from = 0;
+        }
+        const QFontMetrics metrics(m_list.font());
+        // Long lists repeat their cells (kinds, amounts, chances): each text is laid out once.
+        constexpr qsizetype remembered = 4096;
+        std::vector<QHash<QString, int>> known(static_cast<std::size_t>(columns));
+        for (int row = m_measure_from; row < rows; ++row) {
+            for (int c = 0; c < columns; ++c) {
+                const auto i = static_cast<std::size_t>(c);
+                const QString text = model->index(row, c).data().toString();
+                auto width = known[i].constFind(text);
+                if (width == known[i].constEnd()) {
+                    if (known[i].size() >= remembered)
+                        known[i].clear();
+                    width = known[i].insert(text, metrics.horizontalAdvance(text));
+                }
+                m_widest[i] = std::max(m_widest[i], *width);
+            }
+        }
+        m_measure_from = rows;
+    }
+
     static int sum(const std::vector<int>& widths) { return std::accumulate(widths.begin(), widths.end(), 0); }
 
     static std::vector<int> capped(const std::vector<int>& wanted, const std::vector<int>& floor, int cap)
@@ -170,9 +215,12 @@ private:
         return out;
     }
 
-    QTreeWidget& m_list;
+    QTreeView& m_list;
     QWidget* m_viewport = nullptr;
     bool m_fit_pending = false;
+    std::vector<int> m_widest;
+    // Rows from here on are not measured yet.
+    int m_measure_from = 0;
 };
 
 }  // namespace
@@ -184,7 +232,7 @@ void fit_tabs_to_width(QTabWidget& tabs)
     (new TabFitter(tabs))->fit();
 }
 
-void fit_columns_to_content(QTreeWidget& list)
+void fit_columns_to_content(QTreeView& list)
 {
     if (list.findChild<QObject*>(column_fitter_name, Qt::FindDirectChildrenOnly))
         return;

@@ -3,7 +3,7 @@
 // Page controls and report-style lists that show what they hold at the layout's size.
 
 class QTabWidget;
-class QTreeWidget;
+class QTreeView;
 
 namespace mm::qt_front {
 
@@ -15,7 +15,8 @@ void fit_tabs_to_width(QTabWidget& tabs);
 // Each column gets the width of its header text or its widest cell, whichever is wider; the
 // columns share the list's width, the last one taking what is left. When the contents are wider
 // than the list the widest columns give way first, never below their header text. Refits when the
-// list is resized, and on the event loop's next turn after its rows change.
-void fit_columns_to_content(QTreeWidget& list);
+// list is resized, and on the event loop's next turn after its rows change; rows appended are
+// measured alone, other changes measure all rows again.
+void fit_columns_to_content(QTreeView& list);
 
 }  // namespace mm::qt_front

@@ -2,6 +2,8 @@
 
 #include "qt/conversions.h"
 #include "qt/fonts.h"
+#include "qt/large_text_view.h"
+#include "qt/list_models.h"
 #include "qt/view_fitting.h"
 
 #include <QCheckBox>
@@ -13,7 +15,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -23,7 +25,7 @@
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QtDebug>
 
 #include <QAnyStringView>
@@ -40,13 +42,15 @@ namespace mm::qt_front {
 
 namespace {
 
-QStringList to_qstrings(const std::vector<std::string>& items)
+// The models of the list widgets, which the view creates with them.
+ListBoxModel& items_of(QListView& box)
 {
-    QStringList list;
-    list.reserve(static_cast<qsizetype>(items.size()));
-    for (const std::string& item : items)
-        list.append(to_qstring(item));
-    return list;
+    return *static_cast<ListBoxModel*>(box.model());
+}
+
+ListViewModel& rows_of(QTreeView& tree)
+{
+    return *static_cast<ListViewModel*>(tree.model());
 }
 
 // The plain text of a multi-line box with LF line ends and every character kept as typed.
@@ -140,83 +144,6 @@ QRect area_in_sight(const ui::Control& control, const ui::Geometry& window)
 
 constexpr std::uint32_t content_kinds = bit(ui::ChangeKind::Text) | bit(ui::ChangeKind::Items) | bit(ui::ChangeKind::Rows) | bit(ui::ChangeKind::Selection);
 
-// A list-view row holding its cells in one string, each cell's byte count (7 bits a byte, low
-// first, high bit set on all but the last) before its UTF-8 text: a row costs a fraction of what
-// one Qt text per cell does, which counts in lists of a million drop lines.
-class RowItem final : public QTreeWidgetItem {
-public:
-    explicit RowItem(const std::vector<std::string>& cells)
-        : QTreeWidgetItem(UserType)
-    {
-        store(cells);
-    }
-
-    // New cells, shown at once.
-    void refresh(const std::vector<std::string>& cells)
-    {
-        store(cells);
-        emitDataChanged();
-    }
-
-    QVariant data(int column, int role) const override
-    {
-        if (role != Qt::DisplayRole && role != Qt::EditRole)
-            return QTreeWidgetItem::data(column, role);
-        const std::optional<std::string_view> text = cell(column);
-        return text ? QVariant(to_qstring(*text)) : QVariant();
-    }
-
-    void setData(int column, int role, const QVariant& value) override
-    {
-        if ((role != Qt::DisplayRole && role != Qt::EditRole) || column < 0) {
-            QTreeWidgetItem::setData(column, role, value);
-            return;
-        }
-        std::vector<std::string> cells;
-        for (int c = 0; const std::optional<std::string_view> text = cell(c); ++c)
-            cells.emplace_back(*text);
-        if (static_cast<std::size_t>(column) >= cells.size())
-            cells.resize(static_cast<std::size_t>(column) + 1);
-        cells[static_cast<std::size_t>(column)] = to_std_string(value.toString());
-        refresh(cells);
-    }
-
-private:
-    void store(const std::vector<std::string>& cells)
-    {
-        std::string packed;
-        for (const std::string& cell : cells) {
-            std::size_t size = cell.size();
-            for (; size >= 0x80; size >>= 7)
-                packed.push_back(static_cast<char>(0x80 | (size & 0x7F)));
-            packed.push_back(static_cast<char>(size));
-            packed.append(cell);
-        }
-        m_cells = std::move(packed);
-        m_cells.shrink_to_fit();
-    }
-
-    std::optional<std::string_view> cell(int column) const
-    {
-        std::size_t at = 0;
-        for (int c = 0; at < m_cells.size(); ++c) {
-            std::size_t size = 0;
-            for (int shift = 0; at < m_cells.size(); shift += 7) {
-                const auto byte = static_cast<unsigned char>(m_cells[at++]);
-                size |= static_cast<std::size_t>(byte & 0x7F) << shift;
-                if ((byte & 0x80) == 0)
-                    break;
-            }
-            if (c == column)
-                return std::string_view(m_cells).substr(at, size);
-            at += size;
-        }
-        return std::nullopt;
-    }
-
-    std::string m_cells;
-};
-
 // Keeps one of a view's depth counters (mirroring, acting) raised for a scope.
 class Raised final {
 public:
@@ -292,14 +219,17 @@ void WindowView::change_recorded(const ui::Control& control, const ui::Change& c
     Pending& pending = pending_for(control);
     pending.kinds |= bit(change.what);
     if (change.what == ui::ChangeKind::Items || change.what == ui::ChangeKind::Rows) {
+        auto* tree = qobject_cast<QTreeView*>(it->second);
+        if (tree)
+            rows_of(*tree).note(change);
         if (!pending.list) {
             int shown = 0;
             if (auto* combo = qobject_cast<QComboBox*>(it->second))
                 shown = combo->count();
-            else if (auto* list = qobject_cast<QListWidget*>(it->second))
-                shown = list->count();
-            else if (auto* tree = qobject_cast<QTreeWidget*>(it->second))
-                shown = tree->topLevelItemCount();
+            else if (auto* list = qobject_cast<QListView*>(it->second))
+                shown = items_of(*list).shown();
+            else if (tree)
+                shown = rows_of(*tree).shown();
             pending.list.emplace(shown);
         }
         pending.list->add(change);
@@ -404,8 +334,11 @@ void WindowView::build()
     apply_pending();
     for (const auto& control : m_window.controls()) {
         auto it = m_widgets.find(control.get());
-        if (it != m_widgets.end())
-            connect_user_actions(*control, it->second);
+        if (it == m_widgets.end())
+            continue;
+        // A large text may already show in its view; typing goes to the editor behind it.
+        auto boxes = m_text_boxes.find(control.get());
+        connect_user_actions(*control, boxes != m_text_boxes.end() ? boxes->second.editor : it->second);
     }
 }
 
@@ -439,6 +372,7 @@ QWidget* WindowView::create_widget(ui::Control& control, QWidget* parent)
             box->setLineWrapMode(horizontal ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
             box->setTabChangesFocus(true);
             box->setReadOnly(control.appearance().read_only);
+            m_text_boxes[&control].editor = box;
             return box;
         }
         auto* line = new QLineEdit(parent);
@@ -473,27 +407,28 @@ QWidget* WindowView::create_widget(ui::Control& control, QWidget* parent)
         return combo;
     }
     case ui::ControlKind::ListBox: {
-        auto* list = new QListWidget(parent);
+        auto* list = new QListView(parent);
+        list->setModel(new ListBoxModel(static_cast<const ui::ItemList&>(control), list));
         list->setSelectionMode(QAbstractItemView::SingleSelection);
+        list->setEditTriggers(QAbstractItemView::NoEditTriggers);
         return list;
     }
     case ui::ControlKind::ListView: {
         const auto& view = static_cast<const ui::ListView&>(control);
-        auto* tree = new QTreeWidget(parent);
+        auto* tree = new QTreeView(parent);
+        tree->setModel(new ListViewModel(view, tree));
         tree->setRootIsDecorated(false);
         tree->setItemsExpandable(false);
         tree->setUniformRowHeights(true);
         tree->setAllColumnsShowFocus(true);
         tree->setSelectionMode(QAbstractItemView::SingleSelection);
         tree->setSelectionBehavior(QAbstractItemView::SelectRows);
+        tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
         tree->header()->setStretchLastSection(false);
         tree->header()->setSectionsMovable(false);
         if (view.columns().empty()) {
-            tree->setColumnCount(1);
             tree->setHeaderHidden(true);
         } else {
-            tree->setColumnCount(static_cast<int>(view.columns().size()));
-            tree->setHeaderLabels(to_qstrings(view.columns()));
             for (std::size_t i = 0; i < view.column_widths().size() && i < view.columns().size(); ++i)
                 tree->setColumnWidth(static_cast<int>(i), view.column_widths()[i]);
         }
@@ -564,14 +499,17 @@ void WindowView::apply(const ui::Control& control, QWidget* widget, Pending& pen
     if (pending.list) {
         if (control.kind() == ui::ControlKind::ComboBox || control.kind() == ui::ControlKind::ListBox)
             apply_items(static_cast<const ui::ItemList&>(control), widget, *pending.list);
-        else if (auto* tree = qobject_cast<QTreeWidget*>(widget); tree && control.kind() == ui::ControlKind::ListView)
-            apply_rows(static_cast<const ui::ListView&>(control), *tree, *pending.list);
+        else if (auto* tree = qobject_cast<QTreeView*>(widget); tree && control.kind() == ui::ControlKind::ListView)
+            rows_of(*tree).follow(*pending.list);
     }
     // A list change may have moved the selection without telling it.
     if (pending.list || has(ui::ChangeKind::Selection))
         apply_selection(control, widget);
-    if (has(ui::ChangeKind::Text) && control.kind() == ui::ControlKind::EditBox)
+    if (has(ui::ChangeKind::Text) && control.kind() == ui::ControlKind::EditBox) {
         apply_text(static_cast<const ui::EditBox&>(control), widget);
+        // A multi-line box may now be shown by its other widget.
+        widget = m_widgets.at(&control);
+    }
     if (has(ui::ChangeKind::Caption)) {
         const QString caption = to_qstring(control.caption());
         if (auto* label = qobject_cast<QLabel*>(widget))
@@ -601,8 +539,15 @@ void WindowView::apply(const ui::Control& control, QWidget* widget, Pending& pen
 
 void WindowView::apply_text(const ui::EditBox& edit, QWidget* widget)
 {
-    if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) {
-        apply_lines(*box, edit.text());
+    if (auto boxes = m_text_boxes.find(&edit); boxes != m_text_boxes.end()) {
+        TextBoxes& box = boxes->second;
+        const bool large_shown = widget == box.large && box.large;
+        // Text the user is typing into the editor stays there, whatever its size.
+        const bool typed_here = m_typed_into == &edit && !large_shown;
+        if (is_large_text(edit.text()) && !typed_here)
+            show_large_text(edit, box);
+        else
+            show_text_editor(edit, box);
         return;
     }
     if (auto* line = qobject_cast<QLineEdit*>(widget)) {
@@ -615,6 +560,58 @@ void WindowView::apply_text(const ui::EditBox& edit, QWidget* widget)
         if (keep_caret)
             line->setCursorPosition(std::min(caret, static_cast<int>(text.size())));
     }
+}
+
+void WindowView::show_large_text(const ui::EditBox& edit, TextBoxes& box)
+{
+    QWidget*& shown = m_widgets.at(&edit);
+    if (shown == box.large) {
+        box.large->text_changed();
+        return;
+    }
+    if (!box.large) {
+        box.large = new LargeTextView(box.editor->parentWidget());
+        box.large->setObjectName(box.editor->objectName());
+        box.large->setGeometry(box.editor->geometry());
+        box.large->hide();
+        box.large->stackUnder(box.editor);
+        apply_appearance(edit, box.large);
+        QWidget::setTabOrder(box.editor, box.large);
+        watch(box.large, m_watched.value(box.editor));
+    }
+    const bool focused = box.editor->hasFocus();
+    box.large->show_text(&edit);
+    shown = box.large;
+    box.large->setEnabled(edit.enabled());
+    apply_tip(edit, box.large);
+    box.large->setVisible(edit.visible());
+    if (focused)
+        box.large->setFocus();
+    box.editor->hide();
+    {
+        // The editor gives up its document; the model keeps the text.
+        const QSignalBlocker blocker(box.editor);
+        box.editor->clear();
+    }
+}
+
+void WindowView::show_text_editor(const ui::EditBox& edit, TextBoxes& box)
+{
+    QWidget*& shown = m_widgets.at(&edit);
+    if (shown == box.editor) {
+        apply_lines(*box.editor, edit.text());
+        return;
+    }
+    const bool focused = box.large->hasFocus();
+    shown = box.editor;
+    apply_lines(*box.editor, edit.text());
+    box.editor->setEnabled(edit.enabled());
+    apply_tip(edit, box.editor);
+    box.editor->setVisible(edit.visible());
+    if (focused)
+        box.editor->setFocus();
+    box.large->hide();
+    box.large->show_text(nullptr);
 }
 
 void WindowView::apply_lines(QPlainTextEdit& box, std::string_view model_text)
@@ -696,12 +693,11 @@ void WindowView::apply_lines(QPlainTextEdit& box, std::string_view model_text)
 
 void WindowView::apply_items(const ui::ItemList& list, QWidget* widget, const ui::ListPatch& patch)
 {
-    const std::vector<std::string>& items = list.items();
-    const auto items_from = [&items](int first) {
+    const auto items_from = [&list](int first) {
         QStringList texts;
-        texts.reserve(static_cast<qsizetype>(items.size()) - first);
-        for (std::size_t i = static_cast<std::size_t>(first); i < items.size(); ++i)
-            texts.append(to_qstring(items[i]));
+        texts.reserve(list.count() - first);
+        for (int i = first; i < list.count(); ++i)
+            texts.append(to_qstring(list.item(i)));
         return texts;
     };
     if (auto* combo = qobject_cast<QComboBox*>(widget)) {
@@ -715,23 +711,14 @@ void WindowView::apply_items(const ui::ItemList& list, QWidget* widget, const ui
         } else if (patch.appended() > 0) {
             combo->addItems(items_from(patch.kept()));
         }
-    } else if (auto* box = qobject_cast<QListWidget*>(widget)) {
+    } else if (auto* box = qobject_cast<QListView*>(widget)) {
         // Laying out a long list item by item measures every text; past this many items all are
         // given the size of one, so a long list shows and grows at once.
         constexpr int measured_items = 1000;
         const bool uniform = list.count() > measured_items;
         if (box->uniformItemSizes() != uniform)
             box->setUniformItemSizes(uniform);
-        if (!patch.reload()) {
-            for (int at : patch.removals())
-                delete box->takeItem(at);
-        }
-        if (patch.reload() || box->count() != patch.kept() || patch.kept() + patch.appended() != list.count()) {
-            box->clear();
-            box->addItems(items_from(0));
-        } else if (patch.appended() > 0) {
-            box->addItems(items_from(patch.kept()));
-        }
+        items_of(*box).follow(patch);
     }
 }
 
@@ -739,70 +726,26 @@ void WindowView::apply_selection(const ui::Control& control, QWidget* widget)
 {
     if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         combo->setCurrentIndex(static_cast<const ui::ItemList&>(control).selected());
-    } else if (auto* box = qobject_cast<QListWidget*>(widget)) {
-        const int selected = static_cast<const ui::ItemList&>(control).selected();
-        const QSignalBlocker model_blocker(box->selectionModel());
-        if (selected < 0) {
-            box->clearSelection();
-            box->setCurrentRow(-1);
-        } else {
-            box->setCurrentRow(selected, QItemSelectionModel::ClearAndSelect);
-            box->scrollToItem(box->item(selected));
-        }
-        box->viewport()->update();
-    } else if (auto* tree = qobject_cast<QTreeWidget*>(widget)) {
-        const int selected = static_cast<const ui::ListView&>(control).selected();
-        const QSignalBlocker model_blocker(tree->selectionModel());
-        if (selected < 0) {
-            tree->clearSelection();
-            tree->setCurrentItem(nullptr);
-        } else if (QTreeWidgetItem* item = tree->topLevelItem(selected)) {
-            tree->setCurrentItem(item, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-            tree->scrollToItem(item);
-        }
-        tree->viewport()->update();
+    } else if (auto* box = qobject_cast<QListView*>(widget)) {
+        show_selected(*box, static_cast<const ui::ItemList&>(control).selected());
+    } else if (auto* tree = qobject_cast<QTreeView*>(widget)) {
+        show_selected(*tree, static_cast<const ui::ListView&>(control).selected());
     }
 }
 
-void WindowView::apply_rows(const ui::ListView& view, QTreeWidget& tree, const ui::ListPatch& patch)
+void WindowView::show_selected(QAbstractItemView& list, int row)
 {
-    const auto& rows = view.rows();
-    const auto add_rows_from = [&](int first) {
-        QList<QTreeWidgetItem*> items;
-        items.reserve(view.row_count() - first);
-        for (std::size_t i = static_cast<std::size_t>(first); i < rows.size(); ++i)
-            items.append(new RowItem(rows[i]));
-        tree.addTopLevelItems(items);
-    };
-
-    if (!patch.reload()) {
-        for (int at : patch.removals())
-            delete tree.takeTopLevelItem(at);
-    }
-    if (patch.reload() || tree.topLevelItemCount() != patch.kept() || patch.kept() + patch.appended() != view.row_count()) {
-        tree.clear();
-        add_rows_from(0);
+    QItemSelectionModel* selection = list.selectionModel();
+    const QSignalBlocker model_blocker(selection);
+    const QModelIndex index = list.model()->index(row, 0);
+    if (row < 0 || !index.isValid()) {
+        selection->clearSelection();
+        selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     } else {
-        for (int at : patch.refreshed()) {
-            if (auto* item = dynamic_cast<RowItem*>(tree.topLevelItem(at)))
-                item->refresh(rows[static_cast<std::size_t>(at)]);
-        }
-        if (patch.appended() > 0)
-            add_rows_from(patch.kept());
+        selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        list.scrollTo(index);
     }
-    rows_shown(view, tree);
-}
-
-void WindowView::rows_shown(const ui::ListView& view, QTreeWidget& tree)
-{
-    // A list view without columns shows as many as its widest row has cells.
-    if (view.columns().empty()) {
-        std::size_t cells = 1;
-        for (const auto& row : view.rows())
-            cells = std::max(cells, row.size());
-        if (tree.columnCount() != static_cast<int>(cells))
-            tree.setColumnCount(static_cast<int>(cells));
-    }
+    list.viewport()->update();
 }
 
 void WindowView::apply_tip(const ui::Control& control, QWidget* widget)
@@ -823,8 +766,12 @@ void WindowView::connect_user_actions(ui::Control& control, QWidget* widget)
         auto* edit = static_cast<ui::EditBox*>(&control);
         if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) {
             connect(box, &QPlainTextEdit::textChanged, this, [this, edit, box] {
-                if (m_mirroring == 0)
-                    user_action([edit, box] { edit->user_type(to_model_lines(widget_text(*box))); });
+                if (m_mirroring != 0)
+                    return;
+                const ui::Control* typed_before = m_typed_into;
+                m_typed_into = edit;
+                user_action([edit, box] { edit->user_type(to_model_lines(widget_text(*box))); });
+                m_typed_into = typed_before;
             });
         } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
             // textEdited: only the user's edits, never setText.
@@ -864,8 +811,8 @@ void WindowView::connect_user_actions(ui::Control& control, QWidget* widget)
     }
     case ui::ControlKind::ListBox: {
         auto* list = static_cast<ui::ListBox*>(&control);
-        auto* box = static_cast<QListWidget*>(widget);
-        connect(box, &QListWidget::itemSelectionChanged, this, [this, list, box] {
+        auto* box = static_cast<QListView*>(widget);
+        connect(box->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, list, box] {
             if (m_mirroring != 0)
                 return;
             const QModelIndexList rows = box->selectionModel()->selectedIndexes();
@@ -883,18 +830,18 @@ void WindowView::connect_user_actions(ui::Control& control, QWidget* widget)
     }
     case ui::ControlKind::ListView: {
         auto* view = static_cast<ui::ListView*>(&control);
-        auto* tree = static_cast<QTreeWidget*>(widget);
-        connect(tree, &QTreeWidget::itemSelectionChanged, this, [this, view, tree] {
+        auto* tree = static_cast<QTreeView*>(widget);
+        connect(tree->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, view, tree] {
             if (m_mirroring != 0)
                 return;
-            const QList<QTreeWidgetItem*> items = tree->selectedItems();
-            if (items.isEmpty()) {
+            const QModelIndexList rows = tree->selectionModel()->selectedRows();
+            if (rows.isEmpty()) {
                 pending_for(*view).kinds |= bit(ui::ChangeKind::Selection);
                 flush();
                 return;
             }
-            const int row = tree->indexOfTopLevelItem(items.first());
-            if (row >= 0 && row != view->selected())
+            const int row = rows.first().row();
+            if (row != view->selected())
                 user_action([view, row] { view->user_select(row); });
         });
         break;
@@ -933,6 +880,17 @@ void WindowView::detach()
         return;
     m_window.remove_observer(this);
     m_observing = false;
+    // The widgets that read the model's controls on demand stop reading them.
+    for (const auto& [control, widget] : m_widgets) {
+        if (auto* tree = qobject_cast<QTreeView*>(widget))
+            rows_of(*tree).detach();
+        else if (auto* list = qobject_cast<QListView*>(widget))
+            items_of(*list).detach();
+    }
+    for (auto& [control, boxes] : m_text_boxes) {
+        if (boxes.large)
+            boxes.large->show_text(nullptr);
+    }
 }
 
 void WindowView::user_action(const std::function<void()>& action)

@@ -13,6 +13,11 @@
 // A widget that cannot be seen (its control hidden, or placed wholly outside the window, as
 // scratch boxes are) gets its content (text, items, rows, selection) only once it is shown; one
 // outside the window never is, and takes no focus.
+//
+// List views and list boxes show their control through an item model (qt/list_models.h) that
+// reads the rows in sight from the control; there is no Qt object per row. A multi-line box whose
+// text is large (qt/large_text_view.h) is shown by a read-only view over the model's text instead
+// of its editor, which then holds no text; widget_for() names the widget showing it.
 
 #include "ui/list_patch.h"
 #include "ui/window.h"
@@ -29,18 +34,19 @@
 #include <unordered_set>
 #include <vector>
 
+class QAbstractItemView;
 class QCloseEvent;
+class QComboBox;
 class QDragEnterEvent;
 class QDragMoveEvent;
 class QDropEvent;
-class QComboBox;
-class QListWidget;
 class QMimeData;
 class QPlainTextEdit;
 class QTabWidget;
-class QTreeWidget;
 
 namespace mm::qt_front {
+
+class LargeTextView;
 
 // Told of an exception thrown by a handler run for a user action (Qt cannot carry it further).
 using FaultHandler = std::function<void(const std::string& message)>;
@@ -115,14 +121,20 @@ private:
     void schedule_flush();
     void apply(const ui::Control& control, QWidget* widget, Pending& pending);
     void apply_pending();
+    // A multi-line box is shown by a text editor, or by a read-only view of the model's text
+    // while its text is large; the one showing it is the control's widget.
+    struct TextBoxes {
+        QPlainTextEdit* editor = nullptr;
+        LargeTextView* large = nullptr;  // made the first time the text is large
+    };
     void apply_text(const ui::EditBox& edit, QWidget* widget);
+    void show_large_text(const ui::EditBox& edit, TextBoxes& box);
+    void show_text_editor(const ui::EditBox& edit, TextBoxes& box);
     // A multi-line box: only the lines that differ from the model's text are replaced.
     void apply_lines(QPlainTextEdit& box, std::string_view model_text);
     void apply_items(const ui::ItemList& list, QWidget* widget, const ui::ListPatch& patch);
     void apply_selection(const ui::Control& control, QWidget* widget);
-    void apply_rows(const ui::ListView& view, QTreeWidget& tree, const ui::ListPatch& patch);
-    // The one place every change of a list view's rows ends, once per flush.
-    void rows_shown(const ui::ListView& view, QTreeWidget& tree);
+    static void show_selected(QAbstractItemView& list, int row);
     void apply_tip(const ui::Control& control, QWidget* widget);
     void connect_user_actions(ui::Control& control, QWidget* widget);
     void watch(QWidget* widget, ui::Control* control);
@@ -159,6 +171,9 @@ private:
     std::unordered_set<const ui::Control*> m_out_of_sight;
     // Controls whose widget lacks content it was not shown with.
     std::unordered_set<const ui::Control*> m_stale;
+    std::unordered_map<const ui::Control*, TextBoxes> m_text_boxes;
+    // The multi-line box whose editor the user is typing into, while that action runs.
+    const ui::Control* m_typed_into = nullptr;
 };
 
 }  // namespace mm::qt_front

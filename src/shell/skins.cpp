@@ -5,6 +5,8 @@
 #include "shell/http/http_client.h"
 #include "shell/program.h"
 
+#include <utility>
+
 namespace mm::shell {
 
 namespace {
@@ -33,6 +35,7 @@ SkinLoader::SkinLoader(ui::SkinLibrary* painter)
       }})
     , m_loader(m_machine)
 {
+    m_machine.set_trial_in_child(true);
 }
 
 std::uint32_t SkinLoader::set_colour(std::uint32_t role, std::uint32_t rgb)
@@ -43,7 +46,8 @@ std::uint32_t SkinLoader::set_colour(std::uint32_t role, std::uint32_t rgb)
     return 1;
 }
 
-// Draws only a whole set of colours, and starts the next set afresh either way.
+// Takes only a whole set of colours, and starts the next set afresh either way. Nothing is drawn
+// here: the call may be a trial in a child process.
 std::uint32_t SkinLoader::apply()
 {
     ui::SkinColours colours;
@@ -55,9 +59,16 @@ std::uint32_t SkinLoader::apply()
     m_staged.fill(std::nullopt);
     if (!whole)
         return 0;
-    if (m_painter)
-        m_painter->apply_skin(colours);
+    m_applied = colours;
     return 1;
+}
+
+void SkinLoader::paint_applied(bool call_returned)
+{
+    const std::optional<ui::SkinColours> applied = std::exchange(m_applied, std::nullopt);
+    m_staged.fill(std::nullopt);
+    if (call_returned && applied && m_painter)
+        m_painter->apply_skin(*applied);
 }
 
 std::unique_ptr<SkinLoader> create_skin_loader(ui::SkinLibrary* painter)
@@ -67,7 +78,8 @@ std::unique_ptr<SkinLoader> create_skin_loader(ui::SkinLibrary* painter)
 
 void load_skin_library(SkinLoader& loader)
 {
-    loader.loader().load_from_bytes(resources::find(skin_library_resource).value_or(std::string_view()));
+    const bool loaded = loader.loader().load_from_bytes(resources::find(skin_library_resource).value_or(std::string_view()));
+    loader.paint_applied(loaded);
 }
 
 void release_skin_loader(std::unique_ptr<SkinLoader>& loader)
@@ -98,6 +110,7 @@ void attach_skin_from_memory(SkinLoader& loader, std::string_view skin_data, std
     if (attach == 0)
         return;
     dll.call_function_address(attach, {dll.byte_set_address(skin_data), static_cast<std::uint32_t>(skin_data.size()), dll.text_address(password), static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(second), static_cast<std::uint32_t>(third)});
+    loader.paint_applied(loader.machine().last_call_end() == dll_loader::CallEnd::Returned);
 }
 
 std::string fetch_page_over_http(std::string_view url)

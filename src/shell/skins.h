@@ -40,13 +40,15 @@ inline constexpr std::string_view skin_library_resource = "skins/skin_library.dl
 inline constexpr std::string_view skin_attach_export = "SkinH_AttachRes";
 
 // The program's host module that the skin library imports from: SkinHost_Colour(role, 0xRRGGBB)
-// once per colour role of ui/skin_roles.h, then SkinHost_Apply(), which hands the whole set to the
+// once per colour role of ui/skin_roles.h, then SkinHost_Apply(), which takes the whole set for the
 // skin painter. Both take their arguments off the stack (stdcall) and give 1 or 0.
 inline constexpr std::string_view skin_host_module = "skinhost.dll";
 
 // The program-lifetime skin loader: the emulated machine with the skin host module, and the one
 // MemoryDllLoader that maps the skin library into it. Its painter may be none: then the skin
-// library runs and nothing is drawn.
+// library runs and nothing is drawn. The machine tries every call in a child process first (see
+// EmulatedMachine::set_trial_in_child), so the host module only keeps the set that the skin
+// library applied, and the painter draws it after the call is back.
 class SkinLoader final {
 public:
     explicit SkinLoader(ui::SkinLibrary* painter);
@@ -56,12 +58,18 @@ public:
     dll_loader::MemoryDllLoader& loader() { return m_loader; }
     dll_loader::EmulatedMachine& machine() { return m_machine; }
 
+    // After a call into the skin library: the last whole set of colours it applied during the call
+    // goes to the painter when the call came back, and is dropped when it did not. Either way the
+    // next call starts with no colour given.
+    void paint_applied(bool call_returned);
+
 private:
     std::uint32_t set_colour(std::uint32_t role, std::uint32_t rgb);
     std::uint32_t apply();
 
     ui::SkinLibrary* m_painter;
     std::array<std::optional<std::uint32_t>, ui::skin_role_count> m_staged;
+    std::optional<ui::SkinColours> m_applied;
     dll_loader::EmulatedMachine m_machine;
     dll_loader::MemoryDllLoader m_loader;
 };

@@ -2,6 +2,7 @@
 // the item pages that the user sees.
 
 #include "gui_support.h"
+#include "list_widgets.h"
 #include "program_fixture.h"
 
 #include "item_editor/item_names.h"
@@ -9,7 +10,7 @@
 #include "support/text_diff.h"
 
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -58,7 +59,7 @@ TEST_F(ItemReadOnScreen, DroppedItemFileFillsTheItemPages)
     editor.button(names::enchant_clear_button).user_click();
     for (const ui::EditBoxName box : {names::name_box, names::id_box, names::lore_box})
         editor.edit_box(box).user_type("");
-    ASSERT_EQ(view.widget_as<QListWidget>(names::enchant_display_list.text())->count(), 0);
+    ASSERT_EQ(shown_rows(*view.widget_as<QListView>(names::enchant_display_list.text())), 0);
 
     auto* item_radio = view.widget_as<QRadioButton>("读取配置项物品配置单选框");
     ASSERT_NE(item_radio, nullptr);
@@ -69,9 +70,9 @@ TEST_F(ItemReadOnScreen, DroppedItemFileFillsTheItemPages)
     EXPECT_EQ(view.widget_as<QLineEdit>(names::name_box.text())->text(), QString::fromUtf8("龍之剑"));
     EXPECT_EQ(view.widget_as<QLineEdit>(names::id_box.text())->text(), QString::fromUtf8("NETHERITE_SWORD"));
     EXPECT_EQ(view.widget_as<QPlainTextEdit>(names::lore_box.text())->toPlainText(), QString::fromUtf8("第一行 ☠\n第二行\n"));
-    auto* enchants = view.widget_as<QListWidget>(names::enchant_display_list.text());
-    ASSERT_EQ(enchants->count(), 1);
-    EXPECT_EQ(enchants->item(0)->text(), QString::fromUtf8("[锋利]增加武器对所有实体的伤害[1.25/级] 附魔等级[数值]：5"));
+    auto* enchants = view.widget_as<QListView>(names::enchant_display_list.text());
+    ASSERT_EQ(shown_rows(*enchants), 1);
+    EXPECT_EQ(shown_text(*enchants, 0), QString::fromUtf8("[锋利]增加武器对所有实体的伤害[1.25/级] 附魔等级[数值]：5"));
     EXPECT_EQ(view.widget_as<QTabWidget>("整体高级选择夹")->currentIndex(), 1);
     EXPECT_EQ(view.widget_as<QTabWidget>(names::item_pages.text())->currentIndex(), 0);
     EXPECT_TEXT_EQ(saved, editor.edit_box(names::preview_box).text());

@@ -2,13 +2,14 @@
 // through the widgets, and captions and combo items that fit their widgets.
 
 #include "gui_support.h"
+#include "list_widgets.h"
 #include "program_fixture.h"
 
 #include "mob_editor/ai_names.h"
 
 #include <QComboBox>
 #include <QImage>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -67,9 +68,9 @@ TEST_F(AiPagesOnScreen, PagesWithEntriesScreenshots)
     qt_front::WindowView& editor = open_editor_view();
     fill_lists(editor);
     EXPECT_EQ(desktop.pending_answers(), 0u);
-    EXPECT_EQ(editor.widget_as<QListWidget>(n::goal_display_list.text())->count(), 5);
-    EXPECT_EQ(editor.widget_as<QListWidget>(n::target_display_list.text())->count(), 3);
-    EXPECT_EQ(editor.widget_as<QListWidget>(n::goal_display_list.text())->item(1)->text().toStdString(),
+    EXPECT_EQ(shown_rows(*editor.widget_as<QListView>(n::goal_display_list.text())), 5);
+    EXPECT_EQ(shown_rows(*editor.widget_as<QListView>(n::target_display_list.text())), 3);
+    EXPECT_EQ(shown_text(*editor.widget_as<QListView>(n::goal_display_list.text()), 1).toStdString(),
               "[躲避玩家] [目标离生物本身的距离: 16] [逃跑的速度: 1.2] [安全速度: 1]  [仅限生物可用]");
 
     const auto saved = save_page_screenshots(editor, n::mob_pages.text(), "mob_ai");

@@ -2,6 +2,7 @@
 // the drop list as the user works them through the widgets, and captions that fit in every state.
 
 #include "gui_support.h"
+#include "list_widgets.h"
 #include "program_fixture.h"
 
 #include "editor/drop_kinds.h"
@@ -13,7 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -91,7 +92,7 @@ TEST_F(DropDamageOnScreen, WidgetsFollowTheUsersDrops)
     auto* chance = editor.widget_as<QLineEdit>(n::chance_box.text());
     auto* label = editor.widget_as<QLabel>(n::chance_label.text());
     auto* amount = editor.widget_as<QLineEdit>(n::amount_box.text());
-    auto* view = editor.widget_as<QTreeWidget>(n::drops_view.text());
+    auto* view = editor.widget_as<QTreeView>(n::drops_view.text());
     auto* add = editor.widget_as<QPushButton>(n::drop_add_button.text());
     ASSERT_TRUE(chance && label && amount && view && add);
 
@@ -101,15 +102,16 @@ TEST_F(DropDamageOnScreen, WidgetsFollowTheUsersDrops)
     QTest::keyClicks(chance, "5");
     EXPECT_EQ(label->text().toStdString(), "几率:  25%");
     add->click();
-    ASSERT_EQ(view->topLevelItemCount(), 1);
-    EXPECT_EQ(view->topLevelItem(0)->text(0).toStdString(), "给予插件 SkillAPI 的经验");
-    EXPECT_EQ(view->topLevelItem(0)->text(4).toStdString(), "3");
-    EXPECT_EQ(view->topLevelItem(0)->text(5).toStdString(), "0.25");
-    EXPECT_EQ(program.editor_window()->list_box(n::drops_yaml_list).items(),
-              (std::vector<std::string> {"  - skillapi-exp 3 0.25  #[给予插件 SkillAPI 的经验]***"}));
+    ASSERT_EQ(shown_rows(*view), 1);
+    EXPECT_EQ(shown_text(*view, 0, 0).toStdString(), "给予插件 SkillAPI 的经验");
+    EXPECT_EQ(shown_text(*view, 0, 4).toStdString(), "3");
+    EXPECT_EQ(shown_text(*view, 0, 5).toStdString(), "0.25");
+    const ui::ListBox& yaml = program.editor_window()->list_box(n::drops_yaml_list);
+    ASSERT_EQ(yaml.count(), 1);
+    EXPECT_EQ(yaml.item(0), "  - skillapi-exp 3 0.25  #[给予插件 SkillAPI 的经验]***");
 
     editor.widget_as<QPushButton>(n::drop_clear_button.text())->click();
-    EXPECT_EQ(view->topLevelItemCount(), 0);
+    EXPECT_EQ(shown_rows(*view), 0);
 }
 
 }  // namespace

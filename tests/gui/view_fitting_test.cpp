@@ -2,6 +2,7 @@
 // and the preview box keeps its size while its long lines scroll.
 
 #include "gui_support.h"
+#include "list_widgets.h"
 #include "program_fixture.h"
 
 #include "mob_editor/drop_damage_names.h"
@@ -34,10 +35,10 @@ int text_width(const QWidget& widget, const QString& text)
     return QFontMetrics(widget.font()).horizontalAdvance(text);
 }
 
-int columns_total(const QTreeWidget& list)
+int columns_total(const QTreeView& list)
 {
     int total = 0;
-    for (int c = 0; c < list.columnCount(); ++c)
+    for (int c = 0; c < list.header()->count(); ++c)
         total += list.columnWidth(c);
     return total;
 }
@@ -115,6 +116,17 @@ TEST(ColumnFitting, RowsAddedLaterAndAResizeRefit)
     list.resize(500, 120);
     QApplication::processEvents();
     EXPECT_EQ(columns_total(list), list.viewport()->width());
+
+    // The long row taken out gives its room back; a cell that grows in place widens its column.
+    delete list.takeTopLevelItem(0);
+    QApplication::processEvents();
+    EXPECT_EQ(list.columnWidth(0), before);
+    list.addTopLevelItem(new QTreeWidgetItem(QStringList {QString::fromUtf8("短"), QStringLiteral("1")}));
+    QApplication::processEvents();
+    EXPECT_EQ(list.columnWidth(0), before);
+    list.topLevelItem(0)->setText(0, QString::fromUtf8("一个相当长的掉落物名称"));
+    QApplication::processEvents();
+    EXPECT_GE(list.columnWidth(0), text_width(list, QString::fromUtf8("一个相当长的掉落物名称")) + cell_room);
 }
 
 using DropListOnScreen = ProgramOnScreen;
@@ -132,11 +144,11 @@ TEST_F(DropListOnScreen, ChanceColumnShowsTheWholeChance)
     window.edit_box(n::chance_box).user_type("0.125");
     window.button(n::drop_add_button).user_click();
     show_and_settle(editor);
-    auto* list = editor.widget_as<QTreeWidget>(n::drops_view.text());
+    auto* list = editor.widget_as<QTreeView>(n::drops_view.text());
     ASSERT_NE(list, nullptr);
-    ASSERT_EQ(list->topLevelItemCount(), 1);
-    const int chance_column = list->columnCount() - 1;
-    EXPECT_GE(list->columnWidth(chance_column), text_width(*list, list->topLevelItem(0)->text(chance_column)) + cell_room);
+    ASSERT_EQ(shown_rows(*list), 1);
+    const int chance_column = shown_columns(*list) - 1;
+    EXPECT_GE(list->columnWidth(chance_column), text_width(*list, shown_text(*list, 0, chance_column)) + cell_room);
     EXPECT_EQ(columns_total(*list), list->viewport()->width());
 }
 

@@ -3,27 +3,34 @@
 // files dropped on the real editor.
 
 #include "gui_support.h"
+#include "list_widgets.h"
 #include "program_fixture.h"
 
 #include "mob_editor/mob_names.h"
 #include "qt/conversions.h"
+#include "qt/large_text_view.h"
 #include "support/text_diff.h"
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include <fstream>
 #include <functional>
@@ -42,6 +49,22 @@ QString document_text(const QPlainTextEdit& box)
     QString text = box.document()->toRawText();
     text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     return text;
+}
+
+// The lines of a model text as a text editor shows them: CR LF, a lone CR and a lone LF each end one.
+std::vector<std::string> lines_of(std::string_view text)
+{
+    std::vector<std::string> lines(1);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+            lines.emplace_back();
+        } else {
+            lines.back() += text[i];
+        }
+    }
+    return lines;
 }
 
 // Every widget that shows content shows exactly its control's state.
@@ -64,6 +87,17 @@ void expect_view_shows_model(const qt_front::WindowView& view)
                 // A text document breaks lines at a lone CR as well.
                 const QString lines = qt_front::to_widget_lines(text).replace(QLatin1Char('\r'), QLatin1Char('\n'));
                 EXPECT_TEXT_EQ(qt_front::to_std_string(lines), qt_front::to_std_string(document_text(*box)));
+                EXPECT_FALSE(qt_front::is_large_text(text));
+            } else if (auto* large = qobject_cast<qt_front::LargeTextView*>(widget)) {
+                EXPECT_TRUE(qt_front::is_large_text(text));
+                const std::vector<std::string> lines = lines_of(text);
+                ASSERT_EQ(large->line_count(), static_cast<int>(lines.size()));
+                for (std::size_t i = 0; i < lines.size(); ++i) {
+                    // A long line shows its start.
+                    const QString line = qt_front::to_qstring(lines[i]).left(qt_front::LargeTextView::longest_shown_line);
+                    if (large->line_text(static_cast<int>(i)) != line)
+                        ADD_FAILURE() << "line " << i << " shows " << qt_front::to_std_string(large->line_text(static_cast<int>(i)).left(80)) << ", not " << lines[i].substr(0, 80);
+                }
             } else
                 EXPECT_TEXT_EQ(text, qt_front::to_std_string(static_cast<QLineEdit*>(widget)->text()));
             break;
@@ -79,26 +113,33 @@ void expect_view_shows_model(const qt_front::WindowView& view)
         }
         case ui::ControlKind::ListBox: {
             const auto& list = static_cast<const ui::ItemList&>(control);
-            auto* box = static_cast<QListWidget*>(widget);
-            ASSERT_EQ(box->count(), list.count());
+            auto* box = static_cast<QListView*>(widget);
+            ASSERT_EQ(shown_rows(*box), list.count());
             for (int i = 0; i < list.count(); ++i)
-                EXPECT_EQ(qt_front::to_std_string(box->item(i)->text()), list.item(i)) << "item " << i;
-            const QList<QListWidgetItem*> selected = box->selectedItems();
-            EXPECT_EQ(selected.isEmpty() ? -1 : box->row(selected.first()), list.selected());
+                EXPECT_EQ(qt_front::to_std_string(shown_text(*box, i)), list.item(i)) << "item " << i;
+            EXPECT_EQ(shown_selection(*box), list.selected());
             break;
         }
         case ui::ControlKind::ListView: {
             const auto& rows = static_cast<const ui::ListView&>(control);
-            auto* tree = static_cast<QTreeWidget*>(widget);
-            ASSERT_EQ(tree->topLevelItemCount(), rows.row_count());
-            for (int r = 0; r < rows.row_count(); ++r) {
-                const auto& cells = rows.rows()[static_cast<std::size_t>(r)];
-                ASSERT_GE(tree->columnCount(), static_cast<int>(cells.size())) << "row " << r;
-                for (int c = 0; c < tree->columnCount(); ++c)
-                    EXPECT_EQ(qt_front::to_std_string(tree->topLevelItem(r)->text(c)), rows.cell(r, c)) << "row " << r << " column " << c;
+            auto* tree = static_cast<QTreeView*>(widget);
+            ASSERT_EQ(shown_rows(*tree), rows.row_count());
+            const int columns = shown_columns(*tree);
+            if (!rows.columns().empty()) {
+                ASSERT_EQ(columns, static_cast<int>(rows.columns().size()));
+                for (int c = 0; c < columns; ++c)
+                    EXPECT_EQ(qt_front::to_std_string(tree->model()->headerData(c, Qt::Horizontal).toString()), rows.columns()[static_cast<std::size_t>(c)]);
             }
-            const QList<QTreeWidgetItem*> selected = tree->selectedItems();
-            EXPECT_EQ(selected.isEmpty() ? -1 : tree->indexOfTopLevelItem(selected.first()), rows.selected());
+            for (int r = 0; r < rows.row_count(); ++r) {
+                for (int c = 0; c < columns; ++c) {
+                    if (qt_front::to_std_string(shown_text(*tree, r, c)) != rows.cell(r, c))
+                        ADD_FAILURE() << "row " << r << " column " << c << " shows " << qt_front::to_std_string(shown_text(*tree, r, c)) << ", not " << rows.cell(r, c);
+                }
+                // No cell is left out to the right.
+                for (int c = columns; c < columns + 4; ++c)
+                    EXPECT_EQ(rows.cell(r, c), "") << "row " << r << " column " << c;
+            }
+            EXPECT_EQ(shown_selection(*tree), rows.selected());
             break;
         }
         case ui::ControlKind::CheckBox:
@@ -184,6 +225,8 @@ public:
     ui::ComboBox& combo() { return window->combo_box("组合框"); }
     ui::EditBox& text() { return window->edit_box("文本框"); }
     QPlainTextEdit& text_widget() { return *view->widget_as<QPlainTextEdit>("文本框"); }
+    // The box's editor, also while another widget shows its text.
+    QPlainTextEdit& text_editor() { return *view->findChild<QPlainTextEdit*>("文本框"); }
 
     void add_rows(ui::ListView& view_model, int count, std::string_view stem)
     {
@@ -364,8 +407,8 @@ TEST_F(FollowWindow, OneActionAppliesEachWidgetOnce)
     show_view();
     int document_changes = 0;
     QObject::connect(text_widget().document(), &QTextDocument::contentsChange, [&] { ++document_changes; });
-    auto* tree = view->widget_as<QTreeWidget>("列表视图");
-    auto* list = view->widget_as<QListWidget>("列表框");
+    auto* tree = view->widget_as<QTreeView>("列表视图");
+    auto* list = view->widget_as<QListView>("列表框");
     int row_inserts = 0;
     int item_inserts = 0;
     QObject::connect(tree->model(), &QAbstractItemModel::rowsInserted, [&] { ++row_inserts; });
@@ -418,7 +461,7 @@ TEST_F(FollowWindow, NestedEventLoopSeesTheChangesSoFar)
         add_rows(rows(), 2, "行");
         QCoreApplication::processEvents();
         seen = document_text(text_widget());
-        seen_rows = view->widget_as<QTreeWidget>("列表视图")->topLevelItemCount();
+        seen_rows = shown_rows(*view->widget_as<QTreeView>("列表视图"));
         text().set_text("写完");
     });
     EXPECT_EQ(seen, QString::fromUtf8("写到一半"));
@@ -456,6 +499,266 @@ TEST_F(FollowWindow, ControlOutsideTheWindowTakesNoFocus)
     EXPECT_FALSE(view->mirrors_content(window->control("窗外文本框")));
     EXPECT_EQ(view->widget_for("窗外文本框")->focusPolicy(), Qt::NoFocus);
     EXPECT_TRUE(view->mirrors_content(window->control("文本框")));
+}
+
+// ---- lists: piece by piece, selection both ways ----
+
+// A change to some rows reaches the widget as that change, never as a reset of the list.
+TEST_F(FollowWindow, RowChangesReachTheWidgetAsThoseRows)
+{
+    add_rows(rows(), 8, "行");
+    show_view();
+    QAbstractItemModel& model = *view->widget_as<QTreeView>("列表视图")->model();
+    int resets = 0;
+    std::vector<std::pair<int, int>> changed;
+    std::vector<std::pair<int, int>> removed;
+    // The counting ends with the test (the view resets its models when it goes).
+    QObject counting;
+    QObject::connect(&model, &QAbstractItemModel::modelReset, &counting, [&] { ++resets; });
+    QObject::connect(&model, &QAbstractItemModel::dataChanged, &counting, [&](const QModelIndex& from, const QModelIndex& to) { changed.emplace_back(from.row(), to.row()); });
+    QObject::connect(&model, &QAbstractItemModel::rowsRemoved, &counting, [&](const QModelIndex&, int first, int last) { removed.emplace_back(first, last); });
+
+    rows().set_cell(2, 1, "改");
+    click_running([this] {
+        rows().set_cell(4, 0, "又改");
+        rows().set_cell(3, 2, "也改");
+    });
+    rows().remove_row(7);
+    click_running([this] {
+        rows().remove_row(0);
+        rows().remove_row(0);
+    });
+    click_running([this] {
+        rows().remove_row(3);
+        rows().remove_row(2);
+    });
+    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(changed, (std::vector<std::pair<int, int>> {{2, 2}, {3, 4}}));
+    EXPECT_EQ(removed, (std::vector<std::pair<int, int>> {{7, 7}, {0, 1}, {2, 3}}));
+    expect_view_shows_model(*view);
+}
+
+TEST_F(FollowWindow, SelectionGoesBothWays)
+{
+    add_rows(rows(), 5, "行");
+    for (int i = 0; i < 5; ++i)
+        items().add_item("项" + std::to_string(i));
+    int rows_selected = 0;
+    int items_selected = 0;
+    window->on("列表视图", Event::Selected, [&] { ++rows_selected; });
+    window->on("列表框", Event::Selected, [&] { ++items_selected; });
+    show_view();
+    auto* tree = view->widget_as<QTreeView>("列表视图");
+    auto* list = view->widget_as<QListView>("列表框");
+
+    // The user's clicks and keys choose in the model.
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, row_center(*tree, 3));
+    EXPECT_EQ(rows().selected(), 3);
+    QTest::keyClick(tree, Qt::Key_Down);
+    EXPECT_EQ(rows().selected(), 4);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row_center(*list, 1));
+    EXPECT_EQ(items().selected(), 1);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(items().selected(), 2);
+    expect_view_shows_model(*view);
+
+    // The model's choice shows, and the keys go on from there.
+    rows().set_selected(1);
+    items().set_selected(4);
+    expect_view_shows_model(*view);
+    EXPECT_EQ(current_row(*tree), 1);
+    EXPECT_EQ(current_row(*list), 4);
+    QTest::keyClick(tree, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(rows().selected(), 2);
+    EXPECT_EQ(items().selected(), 3);
+    EXPECT_EQ(rows_selected, 3);
+    EXPECT_EQ(items_selected, 3);
+    expect_view_shows_model(*view);
+}
+
+// ---- texts too large for a text document ----
+
+class LargeText : public FollowWindow {
+protected:
+    qt_front::LargeTextView* large_widget() { return view->widget_as<qt_front::LargeTextView>("文本框"); }
+
+    void key(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { QTest::keyClick(widget, key, modifiers); }
+
+    // A press at one place, a drag to another and the release, as the mouse sends them.
+    void drag(qt_front::LargeTextView& large, qt_front::LargeTextView::Place from, qt_front::LargeTextView::Place to)
+    {
+        QWidget* viewport = large.viewport();
+        const QPoint start = large.place_rect(from).center();
+        const QPoint end = large.place_rect(to).center();
+        QTest::mousePress(viewport, Qt::LeftButton, {}, start);
+        QMouseEvent move(QEvent::MouseMove, end, viewport->mapToGlobal(end), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &move);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, end);
+    }
+
+    QString copied(qt_front::LargeTextView& large)
+    {
+        QGuiApplication::clipboard()->clear();
+        key(&large, Qt::Key_C, Qt::ControlModifier);
+        return QGuiApplication::clipboard()->text();
+    }
+};
+
+TEST_F(LargeText, ShowsTheRightLinesAtTheTopTheMiddleAndTheEnd)
+{
+    const int count = qt_front::large_text_lines + 500;
+    text().set_text(numbered_lines(count, "第"));
+    show_view();
+    qt_front::LargeTextView* large = large_widget();
+    ASSERT_NE(large, nullptr);
+    EXPECT_TRUE(large->isVisible());
+    EXPECT_FALSE(text_editor().isVisible());
+    ASSERT_EQ(large->line_count(), count);
+
+    const auto expect_in_sight = [large](int first) {
+        SCOPED_TRACE(first);
+        ASSERT_EQ(large->first_line_in_sight(), first);
+        ASSERT_GE(large->lines_in_sight(), 5);
+        for (int line = first; line < first + large->lines_in_sight(); ++line)
+            EXPECT_EQ(large->line_text(line), QString::fromUtf8("第") + QString::number(line));
+        // What is under the pointer is the line painted there.
+        for (int line : {first, first + large->lines_in_sight() / 2, first + large->lines_in_sight() - 2})
+            EXPECT_EQ(large->place_at(large->place_rect({line, 1}).center()).line, line);
+    };
+    expect_in_sight(0);
+    large->scroll_to_line(count / 2);
+    expect_in_sight(count / 2);
+    key(large, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(large->caret().line, count - 1);
+    EXPECT_EQ(large->verticalScrollBar()->value(), large->verticalScrollBar()->maximum());
+    const int first = large->first_line_in_sight();
+    EXPECT_LT(count - 1, first + large->lines_in_sight());
+    expect_in_sight(first);
+    key(large, Qt::Key_Home, Qt::ControlModifier);
+    expect_in_sight(0);
+    expect_view_shows_model(*view);
+}
+
+TEST_F(LargeText, CopiesExactlyWhatIsSelected)
+{
+    // Lines of several scripts and a tab, and one line longer than is shown.
+    const std::string long_line(qt_front::LargeTextView::longest_shown_line + 20'000, 'x');
+    const std::string whole = numbered_lines(qt_front::large_text_lines, "行☠\t") + "\r\n" + long_line + "末\r\n尾";
+    text().set_text(whole);
+    show_view();
+    qt_front::LargeTextView* large = large_widget();
+    ASSERT_NE(large, nullptr);
+    const int long_at = qt_front::large_text_lines;
+
+    // The mouse: from the third character of line 10 to the second of line 12.
+    drag(*large, {10, 2}, {12, 1});
+    EXPECT_EQ(copied(*large), QString::fromUtf8("\t10\n行☠\t11\n行"));
+
+    // The keys: from the start, two lines down and to the end of that line.
+    key(large, Qt::Key_Home, Qt::ControlModifier);
+    key(large, Qt::Key_Down, Qt::ShiftModifier);
+    key(large, Qt::Key_Down, Qt::ShiftModifier);
+    key(large, Qt::Key_End, Qt::ShiftModifier);
+    EXPECT_EQ(copied(*large), QString::fromUtf8("行☠\t0\n行☠\t1\n行☠\t2"));
+    key(large, Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(copied(*large), QString::fromUtf8("行☠\t0\n行☠\t1\n行☠\t"));
+
+    // A line shown cut is copied whole from where the selection starts in it.
+    EXPECT_EQ(large->line_text(long_at).size(), qt_front::LargeTextView::longest_shown_line);
+    large->select({long_at, 5}, {long_at + 1, 1});
+    EXPECT_EQ(copied(*large), qt_front::to_qstring(long_line.substr(5) + "末\n尾"));
+
+    // Everything: the text as the editor would copy it, its line ends as LF.
+    key(large, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(copied(*large), qt_front::to_widget_lines(whole));
+
+    // Nothing typed reaches the model while the view shows it.
+    QTest::keyClicks(large, "abc");
+    key(large, Qt::Key_Backspace);
+    key(large, Qt::Key_Return);
+    EXPECT_TEXT_EQ(whole, text().text());
+    expect_view_shows_model(*view);
+}
+
+struct SizeStep {
+    const char* name;
+    std::string text;
+    bool large;
+};
+
+// Back and forth across the threshold, by lines and by bytes: the widget changes, the text stays.
+TEST_F(LargeText, CrossingTheThresholdKeepsTheText)
+{
+    const std::string just_below = numbered_lines(qt_front::large_text_lines - 1, "行");
+    const SizeStep steps[] = {
+        {"LinesBelow", just_below, false},
+        {"LinesAt", just_below + "\r\n最后一行", true},
+        {"LinesBelowAgain", just_below, false},
+        {"LoneLineEndsCount", just_below + "\r末", true},
+        {"Short", "短\r\n文本", false},
+        {"BytesAt", std::string(qt_front::large_text_bytes, 'y'), true},
+        {"BytesBelow", std::string(qt_front::large_text_bytes - 1, 'z'), false},
+        {"Empty", "", false},
+    };
+    show_view();
+    QPlainTextEdit& editor = text_editor();
+    for (bool in_user_action : {false, true}) {
+        for (const SizeStep& step : steps) {
+            SCOPED_TRACE(std::string(step.name) + (in_user_action ? " in a user action" : ""));
+            if (in_user_action)
+                click_running([this, &step] { text().set_text(step.text); });
+            else
+                text().set_text(step.text);
+            EXPECT_EQ(qt_front::is_large_text(step.text), step.large);
+            QWidget* shown = view->widget_for("文本框");
+            ASSERT_NE(shown, nullptr);
+            EXPECT_EQ(shown->objectName(), QString::fromUtf8("文本框"));
+            EXPECT_TRUE(shown->isVisible());
+            EXPECT_EQ(qobject_cast<qt_front::LargeTextView*>(shown) != nullptr, step.large);
+            EXPECT_EQ(shown == &editor, !step.large);
+            // While the view shows the text the editor holds none of it.
+            if (step.large) {
+                EXPECT_TRUE(editor.document()->isEmpty());
+            }
+            EXPECT_TEXT_EQ(step.text, text().text());
+            expect_view_shows_model(*view);
+        }
+    }
+}
+
+// A view built over a large text still takes what the user types once the text is small again.
+TEST_F(LargeText, EditorBehindALargeTextTakesTyping)
+{
+    text().set_text(numbered_lines(qt_front::large_text_lines, "行"));
+    show_view();
+    ASSERT_NE(large_widget(), nullptr);
+    text().set_text("短");
+    QPlainTextEdit& editor = text_editor();
+    ASSERT_EQ(view->widget_for("文本框"), &editor);
+    editor.moveCursor(QTextCursor::End);
+    QTest::keyClicks(&editor, "x");
+    EXPECT_EQ(text().text(), "短x");
+}
+
+// What the user types into the editor stays in the editor, even past the threshold.
+TEST_F(LargeText, TypingPastTheThresholdKeepsTheEditor)
+{
+    const std::string just_below = numbered_lines(qt_front::large_text_lines - 1, "行");
+    text().set_text(just_below);
+    show_view();
+    QPlainTextEdit& editor = text_editor();
+    editor.moveCursor(QTextCursor::End);
+    key(&editor, Qt::Key_Return);
+    QTest::keyClicks(&editor, "x");
+    EXPECT_TEXT_EQ(just_below + "\r\nx", text().text());
+    EXPECT_EQ(view->widget_for("文本框"), &editor);
+    EXPECT_EQ(document_text(editor), qt_front::to_widget_lines(just_below + "\r\nx"));
+
+    // The program's next write shows it in the view.
+    text().set_text(text().text());
+    ASSERT_NE(large_widget(), nullptr);
+    expect_view_shows_model(*view);
 }
 
 // ---- whole files dropped on the editor ----
@@ -527,13 +830,39 @@ TEST_F(DroppedMobFiles, LeaveTheEditorShowingTheModel)
 
     ASSERT_TRUE(drop_files(view, {write("骷髅王.yml", big_mob)}));
     EXPECT_TEXT_EQ(big_mob, editor.edit_box(mob_editor::mob_names::preview_box).text());
-    EXPECT_EQ(view.widget_as<QTreeWidget>(mob_editor::mob_names::drops_display_view)->topLevelItemCount(), 3);
+    EXPECT_EQ(shown_rows(*view.widget_as<QTreeView>(mob_editor::mob_names::drops_display_view)), 3);
     expect_view_shows_model(view);
 
     // A smaller file over it: rows, items and lines go as well as come.
     ASSERT_TRUE(drop_files(view, {write("小兵.yml", small_mob)}));
     EXPECT_TEXT_EQ(small_mob, editor.edit_box(mob_editor::mob_names::preview_box).text());
-    EXPECT_EQ(view.widget_as<QTreeWidget>(mob_editor::mob_names::drops_display_view)->topLevelItemCount(), 1);
+    EXPECT_EQ(shown_rows(*view.widget_as<QTreeView>(mob_editor::mob_names::drops_display_view)), 1);
+    expect_view_shows_model(view);
+}
+
+// A file whose preview is too large for a text document: the view shows all of it, and a smaller
+// file after it brings the editor back.
+TEST_F(DroppedMobFiles, LargePreviewShowsTheWholeFile)
+{
+    std::string mob = "#**Mythicmobs生物实体生成**禁止删除本行**检测用**\r\n"
+                      "骷髅群:  #[实体名]***\r\n"
+                      "  Type: SKELETON  #[种类=骷髅]***\r\n"
+                      "  Drops:  #[掉落物]***\r\n";
+    for (int i = 0; i < qt_front::large_text_lines; ++i)
+        mob += "  - exp " + std::to_string(i % 50 + 1) + " 0.5  #[给予原版经验]***\r\n";
+    mob += "#[掉落物内容]***\r\n";
+    qt_front::WindowView& view = editor_view();
+    const ui::Window& editor = view.model();
+
+    ASSERT_TRUE(drop_files(view, {write("骷髅群.yml", mob.c_str())}));
+    EXPECT_TEXT_EQ(mob, editor.edit_box(mob_editor::mob_names::preview_box).text());
+    EXPECT_NE(view.widget_as<qt_front::LargeTextView>(mob_editor::mob_names::preview_box), nullptr);
+    EXPECT_EQ(shown_rows(*view.widget_as<QTreeView>(mob_editor::mob_names::drops_display_view)), qt_front::large_text_lines);
+    expect_view_shows_model(view);
+
+    ASSERT_TRUE(drop_files(view, {write("小兵.yml", small_mob)}));
+    EXPECT_TEXT_EQ(small_mob, editor.edit_box(mob_editor::mob_names::preview_box).text());
+    EXPECT_NE(view.widget_as<QPlainTextEdit>(mob_editor::mob_names::preview_box), nullptr);
     expect_view_shows_model(view);
 }
 

@@ -1,3 +1,4 @@
+#include "list_widgets.h"
 #include "view_fixture.h"
 
 #include "qt/fonts.h"
@@ -13,13 +14,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTreeWidget>
+#include <QTreeView>
 
 namespace mm::test {
 namespace {
@@ -40,8 +41,8 @@ TEST_F(SampleWindow, EveryControlGetsItsWidgetClass)
         {"必填标签", "QLabel"},
         {"分组框", "QGroupBox"},
         {"单选框甲", "QRadioButton"},
-        {"列表框", "QListWidget"},
-        {"超级列表框", "QTreeWidget"},
+        {"列表框", "QListView"},
+        {"超级列表框", "QTreeView"},
         {"选择夹", "QTabWidget"},
         {"页内编辑框", "QLineEdit"},
         {"页内预览框", "QPlainTextEdit"},
@@ -120,10 +121,10 @@ TEST_F(SampleWindow, ViewStartsFromTheModelState)
     show_view();
     EXPECT_EQ(widget<QPlainTextEdit>("多行编辑框").toPlainText(), QString::fromUtf8("第一行\n第二行"));
     EXPECT_EQ(widget<QComboBox>("组合框").currentIndex(), 2);
-    EXPECT_EQ(widget<QListWidget>("列表框").currentRow(), 1);
+    EXPECT_EQ(current_row(widget<QListView>("列表框")), 1);
     EXPECT_TRUE(widget<QCheckBox>("选择框").isChecked());
     EXPECT_EQ(widget<QTabWidget>("选择夹").currentIndex(), 1);
-    EXPECT_EQ(widget<QTreeWidget>("超级列表框").topLevelItemCount(), 1);
+    EXPECT_EQ(shown_rows(widget<QTreeView>("超级列表框")), 1);
     EXPECT_FALSE(widget<QPushButton>("按钮").isEnabled());
     EXPECT_TRUE(widget<QRadioButton>("单选框甲").isChecked());
     EXPECT_TRUE(widget<QRadioButton>("单选框外").isChecked());
@@ -329,24 +330,24 @@ TEST_F(SampleWindow, ListBoxSelectionReachesTheModel)
 {
     int& selected = count("列表框", Event::Selected);
     show_view();
-    auto& list = widget<QListWidget>("列表框");
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(1)).center());
+    auto& list = widget<QListView>("列表框");
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, row_center(list, 1));
     EXPECT_EQ(window->list_box("列表框").selected(), 1);
     EXPECT_EQ(selected, 1);
 
     window->list_box("列表框").set_selected(2);
-    EXPECT_EQ(list.currentRow(), 2);
-    EXPECT_TRUE(list.item(2)->isSelected());
-    EXPECT_FALSE(list.item(1)->isSelected());
+    EXPECT_EQ(current_row(list), 2);
+    EXPECT_EQ(shown_selection(list), 2);
+    EXPECT_EQ(list.selectionModel()->selectedIndexes().size(), 1);
 
     window->list_box("列表框").add_item("四");
-    EXPECT_EQ(list.count(), 4);
-    EXPECT_EQ(list.item(3)->text(), QString::fromUtf8("四"));
+    EXPECT_EQ(shown_rows(list), 4);
+    EXPECT_EQ(shown_text(list, 3), QString::fromUtf8("四"));
     window->list_box("列表框").remove_item(0);
-    EXPECT_EQ(list.count(), 3);
-    EXPECT_EQ(list.currentRow(), 1);
+    EXPECT_EQ(shown_rows(list), 3);
+    EXPECT_EQ(current_row(list), 1);
     window->list_box("列表框").clear();
-    EXPECT_EQ(list.count(), 0);
+    EXPECT_EQ(shown_rows(list), 0);
     EXPECT_EQ(selected, 1);
 }
 
@@ -354,9 +355,9 @@ TEST_F(SampleWindow, ListViewShowsRowsAndReportsTheUsersRow)
 {
     int& selected = count("超级列表框", Event::Selected);
     show_view();
-    auto& tree = widget<QTreeWidget>("超级列表框");
-    EXPECT_EQ(tree.headerItem()->text(0), QString::fromUtf8("名称"));
-    EXPECT_EQ(tree.headerItem()->text(1), QString::fromUtf8("数值"));
+    auto& tree = widget<QTreeView>("超级列表框");
+    EXPECT_EQ(tree.model()->headerData(0, Qt::Horizontal).toString(), QString::fromUtf8("名称"));
+    EXPECT_EQ(tree.model()->headerData(1, Qt::Horizontal).toString(), QString::fromUtf8("数值"));
     // The columns share the list's width (sized to their contents).
     EXPECT_EQ(tree.columnWidth(0) + tree.columnWidth(1), tree.viewport()->width());
 
@@ -364,18 +365,20 @@ TEST_F(SampleWindow, ListViewShowsRowsAndReportsTheUsersRow)
     model.insert_row("骷髅");
     model.set_cell(0, 1, "20");
     model.insert_row("僵尸");
-    ASSERT_EQ(tree.topLevelItemCount(), 2);
-    EXPECT_EQ(tree.topLevelItem(0)->text(1), QStringLiteral("20"));
-    EXPECT_EQ(tree.topLevelItem(1)->text(0), QString::fromUtf8("僵尸"));
+    ASSERT_EQ(shown_rows(tree), 2);
+    EXPECT_EQ(shown_text(tree, 0, 1), QStringLiteral("20"));
+    EXPECT_EQ(shown_text(tree, 1, 0), QString::fromUtf8("僵尸"));
 
-    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, tree.visualItemRect(tree.topLevelItem(1)).center());
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, {}, row_center(tree, 1));
     EXPECT_EQ(model.selected(), 1);
     EXPECT_EQ(selected, 1);
 
     model.set_selected(0);
-    EXPECT_EQ(tree.currentItem(), tree.topLevelItem(0));
+    EXPECT_EQ(current_row(tree), 0);
+    EXPECT_EQ(shown_selection(tree), 0);
     model.remove_row(0);
-    EXPECT_EQ(tree.topLevelItemCount(), 1);
+    EXPECT_EQ(shown_rows(tree), 1);
+    EXPECT_EQ(shown_selection(tree), -1);
     EXPECT_EQ(selected, 1);
 }
 

@@ -63,6 +63,7 @@ TEST(Skins, SkinLibraryIsMappedAtStartUpAndNoSkinIsApplied)
     const std::uint32_t attach = dll.get_export("SkinH_AttachRes");
     EXPECT_NE(attach, 0u);
     EXPECT_EQ(dll.get_export("1"), attach);
+    EXPECT_TRUE(loader->machine().trial_in_child()) << "no skin library can end the program";
     EXPECT_TRUE(f.skins.applied.empty());
     EXPECT_TRUE(f.skins.painted.empty());
 }
@@ -240,9 +241,20 @@ TEST(Skins, HostModuleDrawsOnlyAWholeSetOfColours)
     for (std::uint32_t role = 0; role < mm::ui::skin_role_count; ++role)
         machine.call(colour, {role, role});
     EXPECT_EQ(machine.call(apply, {}), 1u);
-    EXPECT_EQ(machine.call(apply, {}), 0u) << "each set is drawn once";
+    EXPECT_TRUE(skins.painted.empty()) << "drawn after the call, not inside it";
+    loader->paint_applied(true);
+    EXPECT_EQ(machine.call(apply, {}), 0u) << "each set is taken once";
+    loader->paint_applied(true);
     ASSERT_EQ(skins.painted.size(), 1u);
     EXPECT_EQ(skins.painted[0][mm::ui::SkinRole::border], static_cast<std::uint32_t>(mm::ui::SkinRole::border));
+
+    // A set applied by a call that did not come back is not drawn.
+    for (std::uint32_t role = 0; role < mm::ui::skin_role_count; ++role)
+        machine.call(colour, {role, 0});
+    machine.call(apply, {});
+    loader->paint_applied(false);
+    loader->paint_applied(true);
+    EXPECT_EQ(skins.painted.size(), 1u);
 }
 
 }  // namespace

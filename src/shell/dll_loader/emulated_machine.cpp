@@ -2,9 +2,15 @@
 
 #include <unicorn/unicorn.h>
 
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstring>
 
 namespace mm::shell::dll_loader {
@@ -25,6 +31,13 @@ constexpr std::uint64_t image_area_begin = 0x00400000;
 constexpr std::uint64_t image_area_end = 0xFFFF0000;
 constexpr std::uint64_t memory_budget = 512ull << 20;
 constexpr std::uint32_t flags_at_call = 0x202;  // interrupts on, direction flag clear
+// A trial child is given the call's time limit and this much for its start and end; one for a call
+// without a time limit is given a fixed time.
+constexpr std::chrono::milliseconds trial_margin {1000};
+constexpr std::chrono::milliseconds untimed_trial_wait {10000};
+// A trial child exits with this plus its CallEnd; any other status is a child that did not end the
+// call itself (a sanitizer, for one, exits with 1).
+constexpr int child_exit_base = 100;
 
 std::uint64_t round_up(std::uint64_t value, std::uint64_t unit)
 {
@@ -49,6 +62,33 @@ bool same_module_name(std::string_view a, std::string_view b)
         const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
         return lower(x) == lower(y);
     });
+}
+
+// Whether every write end of the pipe closed within `wait`.
+bool wait_for_hang_up(int read_end, std::chrono::milliseconds wait)
+{
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd ready {read_end, POLLIN, 0};
+        const int polled = ::poll(&ready, 1, static_cast<int>(std::max<std::int64_t>(left.count(), 0)));
+        if (polled > 0)
+            return true;  // nothing is written: readable means the end of the pipe
+        if (polled == 0 || errno != EINTR)
+            return false;
+    }
+}
+
+// In a trial child: a crash ends it silently, and nothing it prints reaches the program's output.
+void silence_child()
+{
+    for (int signal : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT, SIGTRAP})
+        std::signal(signal, SIG_DFL);
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (null >= 0) {
+        ::dup2(null, STDOUT_FILENO);
+        ::dup2(null, STDERR_FILENO);
+    }
 }
 
 std::uint32_t module_handle(std::size_t index)
@@ -291,7 +331,56 @@ std::uint32_t EmulatedMachine::call(std::uint32_t address, const CallArguments& 
         return 0;
     if (m_observer)
         m_observer(address, arguments);
+    if (m_trial_in_child && !ends_in_child(address, arguments)) {
+        m_last_end = CallEnd::Fault;
+        return 0;
+    }
+    return run(address, arguments);
+}
 
+// Debian 12's emulator (Unicorn 2.0.1) aborts the process while translating some invalid encodings
+// (far call and jump with a register operand, some LOCK-prefixed forms) instead of raising a fault.
+// So the call first runs in a child process, which holds a copy of the whole machine (the
+// emulator's state and the host functions' memory); only a child that ended the call itself, in
+// whatever way, lets it run here. The child touches nothing but that copy, says nothing and ends
+// with _exit, so neither output nor clean-up of the program runs twice.
+bool EmulatedMachine::ends_in_child(std::uint32_t address, const CallArguments& arguments)
+{
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0)
+        return false;
+    const pid_t child = ::fork();
+    if (child < 0) {
+        ::close(ends[0]);
+        ::close(ends[1]);
+        return false;
+    }
+    if (child == 0) {
+        ::close(ends[0]);
+        silence_child();
+        run(address, arguments);
+        ::_exit(child_exit_base + static_cast<int>(m_last_end));
+    }
+    // The write end closes when the child ends, however it ends.
+    ::close(ends[1]);
+    const std::chrono::milliseconds wait = m_limits.time.count() > 0
+        ? std::chrono::duration_cast<std::chrono::milliseconds>(m_limits.time) + trial_margin
+        : untimed_trial_wait;
+    const bool ended = wait_for_hang_up(ends[0], wait);
+    ::close(ends[0]);
+    if (!ended)
+        ::kill(child, SIGKILL);
+    int status = 0;
+    pid_t waited = 0;
+    do {
+        waited = ::waitpid(child, &status, 0);
+    } while (waited < 0 && errno == EINTR);
+    return ended && waited == child && WIFEXITED(status) && WEXITSTATUS(status) >= child_exit_base
+        && WEXITSTATUS(status) <= child_exit_base + static_cast<int>(CallEnd::Refused);
+}
+
+std::uint32_t EmulatedMachine::run(std::uint32_t address, const CallArguments& arguments)
+{
     // The return address, then the arguments, first argument lowest.
     std::uint32_t frame[1 + std::tuple_size_v<CallArguments>] = {exit_address};
     std::copy(arguments.begin(), arguments.end(), frame + 1);

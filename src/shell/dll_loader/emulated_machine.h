@@ -7,7 +7,9 @@
 // function runs with the caller's arguments and returns in EAX, removing its arguments from the
 // stack as the Windows calling convention of the callee says. Every call into emulated code is
 // bounded in instructions and time, and a fault inside it (a bad memory access, an invalid
-// instruction) ends that call, which then gives 0.
+// instruction) ends that call, which then gives 0. With trials in a child on, a call is first run
+// on a copy of the machine in a child process, so that code on which the emulator itself aborts
+// ends that call instead of the program.
 
 #include "shell/dll_loader/dll_system.h"
 
@@ -99,6 +101,16 @@ public:
 
     // How the last call ended.
     CallEnd last_call_end() const { return m_last_end; }
+
+    // Whether each call is first tried in a forked child process holding a copy of the machine
+    // (off by default). The call then runs here only when the child ended it (returned, faulted or
+    // ran past a limit); a child that died (the emulator aborted, a crash) or did not end within
+    // the time limit and a margin is killed, and the call ends as a fault and gives 0 without
+    // running here. For the trial to be faithful, host functions must change nothing outside the
+    // machine's and their own memory during a call (no windows, files or output): they record
+    // what to do, and the program acts on it once the call is back.
+    void set_trial_in_child(bool on) { m_trial_in_child = on; }
+    bool trial_in_child() const { return m_trial_in_child; }
     // The number of regions reserved and not released.
     std::size_t region_count() const { return m_regions.size(); }
 
@@ -117,6 +129,8 @@ private:
     static void on_interrupt(uc_struct* uc, std::uint32_t number, void* self);
     static void on_block(uc_struct* uc, std::uint64_t address, std::uint32_t size, void* self);
     std::uint32_t free_range(std::uint32_t preferred, std::uint64_t size) const;
+    std::uint32_t run(std::uint32_t address, const CallArguments& arguments);
+    bool ends_in_child(std::uint32_t address, const CallArguments& arguments);
 
     uc_struct* m_uc = nullptr;
     CallLimits m_limits;
@@ -125,6 +139,7 @@ private:
     std::map<std::uint32_t, std::unique_ptr<Region>> m_regions;  // by address
     std::uint64_t m_reserved_bytes = 0;
     bool m_running = false;
+    bool m_trial_in_child = false;
     bool m_host_fault = false;
     bool m_timed_out = false;
     std::uint32_t m_blocks = 0;

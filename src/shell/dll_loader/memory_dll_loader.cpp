@@ -27,6 +27,7 @@ constexpr std::uint16_t relocation_highlow = 3;
 constexpr std::uint32_t dll_process_attach = 1;
 constexpr std::uint32_t dll_process_detach = 0;
 constexpr std::uint32_t ordinal_flag = 0x80000000;
+constexpr std::uint64_t max_named_exports = 0x10000;  // what a 16-bit ordinal index can reach
 
 enum Directory { export_directory = 0,
                  import_directory = 1,
@@ -60,6 +61,13 @@ struct Bytes {
             return std::nullopt;
         const auto* begin = reinterpret_cast<const char*>(data + offset);
         return std::string_view(begin, static_cast<std::size_t>(static_cast<const std::uint8_t*>(nul) - (data + offset)));
+    }
+    // Whether the NUL-terminated text at `offset` is `text`; looks at no more than its length and
+    // the NUL.
+    bool text_is(std::uint64_t offset, std::string_view text) const
+    {
+        return holds(offset, text.size() + 1) && std::memcmp(data + offset, text.data(), text.size()) == 0
+            && data[offset + text.size()] == 0;
     }
 };
 
@@ -395,16 +403,18 @@ std::uint32_t MemoryDllLoader::get_export(std::string_view name) const
             return 0;
         return function_at(static_cast<std::uint64_t>(index));
     }
-    for (std::uint64_t i = 0; i < name_count; ++i) {
-        const std::uint64_t name_entry = names + 4 * i;
-        const std::uint64_t ordinal_entry = name_ordinals + 2 * i;
-        if (!b.holds(name_entry, 4) || !b.holds(ordinal_entry, 2))
-            return 0;
-        const std::uint16_t index = b.u16(ordinal_entry);
-        if (index >= function_count)
-            continue;
-        const std::optional<std::string_view> export_name = b.text(b.u32(name_entry));
-        if (!export_name || *export_name != name)
+    if (name.find('\0') != std::string_view::npos)
+        return 0;  // no export name holds a NUL
+    // The names whose table entries lie inside the image, and no more than a 16-bit ordinal index
+    // can tell apart: a huge NumberOfNames in a large image costs no more than that.
+    const auto entries_inside = [&](std::uint64_t table, std::uint64_t entry_size) {
+        return table <= b.size ? (b.size - table) / entry_size : 0;
+    };
+    const std::uint64_t looked_at = std::min<std::uint64_t>({name_count, max_named_exports, entries_inside(names, 4),
+                                                             entries_inside(name_ordinals, 2)});
+    for (std::uint64_t i = 0; i < looked_at; ++i) {
+        const std::uint16_t index = b.u16(name_ordinals + 2 * i);
+        if (index >= function_count || !b.text_is(b.u32(names + 4 * i), name))
             continue;
         if (const std::uint32_t address = function_at(index))
             return address;

@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 namespace mm::test {
 namespace {
@@ -100,6 +105,67 @@ TEST_F(LoaderTest, HostFunctionThatThrowsEndsTheCall)
     ASSERT_TRUE(dll.load_from_bytes(probe));
     EXPECT_EQ(dll.call_function_address(dll.get_export("CallHost"), {5}), 0u);
     EXPECT_EQ(throwing.last_call_end(), CallEnd::Fault);
+    EXPECT_EQ(dll.call_function_address(dll.get_export("Sum3"), {1, 2, 3}), 56u);
+}
+
+// Code on which the emulator of Debian 12 aborts the whole process: with trials in a child, the call
+// ends as a fault and the program goes on; a well-formed call still gives its value, and a host
+// function runs only in the real call, once.
+TEST_F(LoaderTest, TrialInAChildEndsCodeOnWhichTheEmulatorAborts)
+{
+    machine.set_trial_in_child(true);
+    EXPECT_FALSE(loader.load_from_bytes(test_image("far_call_on_attach")));
+    EXPECT_EQ(machine.last_call_end(), CallEnd::Fault);
+    EXPECT_EQ(loader.module_base(), 0u);
+    EXPECT_EQ(machine.region_count(), 0u);
+
+    ASSERT_TRUE(loader.load_from_bytes(test_image("aborts_emulator")));
+    for (const char* name : {"FarCall", "FarJump", "LockedBitTest"}) {
+        SCOPED_TRACE(name);
+        const std::uint32_t address = loader.get_export(name);
+        ASSERT_NE(address, 0u);
+        EXPECT_EQ(loader.call_function_address(address, {}), 0u);
+        EXPECT_EQ(machine.last_call_end(), CallEnd::Fault);
+        EXPECT_EQ(loader.call_function_address(loader.get_export("Answer"), {}), 42u);
+        EXPECT_EQ(machine.last_call_end(), CallEnd::Returned);
+    }
+
+    MemoryDllLoader dll(system);
+    ASSERT_TRUE(dll.load_from_bytes(probe));
+    EXPECT_EQ(notes, (std::vector<std::uint32_t> {1})) << "DllMain's host call ran here once";
+    EXPECT_EQ(dll.call_function_address(dll.get_export("Sum3"), {1, 2, 3}), 56u);
+    EXPECT_EQ(dll.call_function_address(dll.get_export("Spin"), {}), 0u);
+    EXPECT_EQ(machine.last_call_end(), CallEnd::Limit);
+    EXPECT_EQ(dll.call_function_address(dll.get_export("Poke"), {}), 0u);
+    EXPECT_EQ(machine.last_call_end(), CallEnd::Fault);
+    EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1) << "no child is left";
+    EXPECT_EQ(errno, ECHILD);
+}
+
+// A trial child that does not end within the time limit and its margin is killed, and the call
+// does not run here.
+TEST_F(LoaderTest, TrialChildThatDoesNotEndIsKilled)
+{
+    bool stuck_here = false;
+    EmulatedMachine stuck({HostModule {"probehost.dll",
+                                       {
+                                           {"Host_Note", 0, 1, [](const HostCall&) { return 1u; }},
+                                           {"Host_Add", 0, 2, [](const HostCall& c) { return c.argument(0) + c.argument(1); }},
+                                           {"Host_Seven", 7, 0, [&](const HostCall&) {
+                                                stuck_here = true;
+                                                std::this_thread::sleep_for(std::chrono::seconds(60));
+                                                return 7u;
+                                            }},
+                                       }}},
+                          shell::dll_loader::CallLimits {2'000'000, std::chrono::milliseconds(50)});
+    MemoryDllLoader dll(stuck);
+    ASSERT_TRUE(dll.load_from_bytes(probe));
+    stuck.set_trial_in_child(true);
+    EXPECT_EQ(dll.call_function_address(dll.get_export("CallHost"), {5}), 0u);
+    EXPECT_EQ(stuck.last_call_end(), CallEnd::Fault);
+    EXPECT_FALSE(stuck_here);
+    EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1) << "the child was waited for";
+    EXPECT_EQ(errno, ECHILD);
     EXPECT_EQ(dll.call_function_address(dll.get_export("Sum3"), {1, 2, 3}), 56u);
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <set>
 #include <string>
 
@@ -287,6 +288,52 @@ TEST_F(LoaderTest, ExportsByNameAndByThePlainDecimalTextOfAnOrdinal)
     };
     for (const Missing& m : missing)
         EXPECT_EQ(loader.get_export(m.text), 0u) << m.name;
+}
+
+// A large image whose export directory claims 2^32 - 1 names: the walk looks at no more names than
+// a 16-bit ordinal index can reach, and at none whose table entries pass the end of the image.
+TEST_F(LoaderTest, NameWalkStopsAtTheOrdinalRangeAndTheEndOfTheImage)
+{
+    constexpr std::uint32_t image_size = 0x100000;
+    constexpr std::uint32_t none = 0xFFFFFFFF;
+    std::string large = probe;
+    const PeLayout pe = pe_layout(probe);
+    set_u32(large, pe.optional_header + 56, image_size);
+    ASSERT_TRUE(loader.load_from_bytes(large));
+    const std::uint32_t sum3 = loader.get_export("Sum3");  // function 0: every ordinal entry is 0
+    ASSERT_NE(sum3, 0u);
+    const std::span<std::uint8_t> image = machine.region(loader.module_base());
+    ASSERT_EQ(image.size(), image_size);
+    const std::string mapped(image.begin(), image.end());
+    const std::uint32_t exports = get_u32(probe, pe.directory(0));
+    const auto put = [&](std::uint32_t offset, std::uint32_t value) { std::memcpy(image.data() + offset, &value, 4); };
+
+    struct Case {
+        const char* name;
+        std::uint32_t names;  // RVAs of the name and name ordinal tables, in the image's zeros
+        std::uint32_t ordinals;
+        std::uint32_t within;  // the name entry that points at "Within", and the one at "Beyond"
+        std::uint32_t beyond;
+    };
+    const Case cases[] = {
+        {"OrdinalRange", 0x40000, 0x90000, 0xFFFF, 0x10000},
+        {"NameTableAtTheEnd", image_size - 8, 0x90000, 1, none},
+        {"OrdinalTableAtTheEnd", 0x40000, image_size - 2, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::copy(mapped.begin(), mapped.end(), image.begin());
+        std::memcpy(image.data() + 0xC0000, "Within\0Beyond", 14);
+        put(exports + 24, 0xFFFFFFFF);
+        put(exports + 32, c.names);
+        put(exports + 36, c.ordinals);
+        put(c.names + 4 * c.within, 0xC0000);
+        if (c.beyond != none)
+            put(c.names + 4 * c.beyond, 0xC0007);
+        EXPECT_EQ(loader.get_export("Within"), sum3);
+        EXPECT_EQ(loader.get_export("Beyond"), 0u);
+        EXPECT_EQ(loader.get_export("Sum3"), 0u) << "the image's own names are no longer in the table";
+    }
 }
 
 TEST_F(LoaderTest, ForwardedExportsAreNotResolved)

@@ -1,0 +1,154 @@
+#pragma once
+
+// A read-only view of a multi-line box's text that is too large for a text document: it keeps
+// how many lines the box's own text has and where every 64th starts (no copy of the text), and
+// lays out only the lines in sight, in the widget's font. The user can scroll both ways, select with the mouse or the
+// keyboard, select all and copy to the clipboard.
+
+#include "ui/controls.h"
+
+#include <QAbstractScrollArea>
+#include <QString>
+
+#include <compare>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+class QTextLayout;
+
+namespace mm::qt_front {
+
+// A multi-line box whose text has at least this many bytes or lines is shown by a LargeTextView.
+// A text document holds about 8 bytes per byte of text and 480 bytes per line, and following a
+// rebuilt text costs it about 0.8 microseconds per line (10 ns per byte): past these sizes a
+// keystroke would no longer be painted within a 16 ms frame.
+inline constexpr std::size_t large_text_bytes = 1'500'000;
+inline constexpr int large_text_lines = 15'000;
+bool is_large_text(std::string_view text);
+
+class LargeTextView final : public QAbstractScrollArea {
+    Q_OBJECT
+
+public:
+    // A place in the text: a line (0-based) and a position in the line's shown text, in UTF-16
+    // units as QString counts them.
+    struct Place {
+        int line = 0;
+        int column = 0;
+        auto operator<=>(const Place&) const = default;
+    };
+
+    // Lines are shown up to this many characters; copying takes them whole.
+    static constexpr int longest_shown_line = 100'000;
+
+    enum class Motion {
+        NextCharacter,
+        PreviousCharacter,
+        NextWord,
+        PreviousWord,
+        NextLine,
+        PreviousLine,
+        NextPage,
+        PreviousPage,
+        LineStart,
+        LineEnd,
+        TextStart,
+        TextEnd,
+    };
+
+    explicit LargeTextView(QWidget* parent = nullptr);
+
+    // Shows the box's text from now on; nullptr shows nothing. The view reads the text again
+    // whenever the box has been written since (its revision moved), and never keeps a copy.
+    void show_text(const ui::EditBox* box);
+    const ui::EditBox* box() const { return m_box; }
+    // The box's text may have changed: shown again, the first line in sight, the caret and the
+    // selection kept at their lines where the text still has them.
+    void text_changed();
+
+    int line_count() const;
+    // A line as shown: without its line end, cut at longest_shown_line characters.
+    QString line_text(int line) const;
+    int first_line_in_sight() const;
+    // Lines at least partly in sight.
+    int lines_in_sight() const;
+    void scroll_to_line(int line);
+
+    Place caret() const { return m_caret; }
+    Place anchor() const { return m_anchor; }
+    bool has_selection() const { return m_anchor != m_caret; }
+    // The caret goes to `caret`; the text from `anchor` to it is selected. Places are clamped.
+    void select(Place anchor, Place caret);
+    void select_all();
+    // The selected text, lines ending in LF as a text editor copies them.
+    QString selected_text() const;
+    // Puts the selected text on the clipboard; nothing when nothing is selected.
+    void copy() const;
+
+    // The caret's rectangle at a place, and the place nearest a point, in viewport coordinates.
+    QRect place_rect(Place place) const;
+    Place place_at(QPoint point) const;
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    // Finds the lines again when the box was written since they were found.
+    void sync() const;
+    void find_lines() const;
+    std::string_view line_bytes(int line) const;
+    // The whole line, also when its shown text is cut.
+    QString whole_line_text(int line) const;
+    bool is_cut(int line) const;
+    int line_length(int line) const { return static_cast<int>(line_text(line).size()); }
+    Place clamped(Place place) const;
+    // The place on a line nearest a horizontal position in viewport coordinates.
+    Place place_on(int line, qreal x) const;
+
+    int line_height() const;
+    int full_lines_in_sight() const;
+    void lay_out(QTextLayout& layout) const;
+    // Left edge of the text in viewport coordinates (scrolled), and a line's top.
+    int text_left() const;
+    int line_top(int line) const;
+    void update_scroll_bars();
+    // A line laid out wider than any before widens the horizontal range.
+    void widen_to(int width);
+
+    void move_caret(Place to, bool keep_anchor);
+    void ensure_visible(Place place);
+    Place moved(Place from, Motion motion) const;
+    void set_selection_clipboard() const;
+
+    const ui::EditBox* m_box = nullptr;
+    // The lines of the box's text at m_revision: how many, and where every lines_a_mark-th starts
+    // (a few bytes per hundred lines of text).
+    static constexpr int lines_a_mark = 64;
+    mutable std::uint64_t m_revision = 0;
+    mutable int m_line_count = 0;
+    mutable std::vector<std::size_t> m_marks;
+    // The line looked up last and where it starts.
+    mutable int m_looked_up = 0;
+    mutable std::size_t m_looked_up_start = 0;
+    mutable int m_widest = 0;
+    mutable bool m_widen_posted = false;
+    mutable int m_line_height = 0;
+    Place m_anchor;
+    Place m_caret;
+    bool m_selecting = false;
+};
+
+}  // namespace mm::qt_front
