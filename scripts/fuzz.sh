@@ -4,6 +4,7 @@
 # time-out, memory blow-up or sanitizer report and prints the reproducer.
 #
 #   scripts/fuzz.sh [SECONDS] [TARGET...]     e.g. scripts/fuzz.sh 600 mob_reader_fuzz
+#   scripts/fuzz.sh merge [TARGET...]         e.g. scripts/fuzz.sh merge mob_reader_fuzz
 #
 # MM_FUZZ_WORKERS  worker processes per target, sharing its corpus (default 1; keep it <= 4 on a
 #                  shared machine)
@@ -14,11 +15,23 @@
 #
 # New inputs go into build-fuzz/fuzz-corpus/<name>/ (the seeds in tests/fuzz/corpus/ are read, not
 # written); reproducers into build-fuzz/fuzz-findings/<name>/; each worker's log beside them.
+# `merge` adds to tests/fuzz/corpus/<name>/ the inputs of build-fuzz/fuzz-corpus/<name>/ that reach
+# something the tree's seeds do not (libFuzzer's -merge=1, smallest inputs first), for a commit.
+#
+# The targets' scratch folders live in one folder of this run (below /dev/shm), removed on exit,
+# also when a target died on a finding or the run was interrupted.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${MM_FUZZ_BUILD_DIR:-$root/build-fuzz}
-seconds=${1:-60}
-shift || true
+mode=run
+seconds=60
+if [ "${1:-}" = merge ]; then
+  mode=merge
+  shift
+elif [ $# -gt 0 ]; then
+  seconds=$1
+  shift
+fi
 workers=${MM_FUZZ_WORKERS:-1}
 
 bash "$root/scripts/setup.sh" --fuzz
@@ -36,6 +49,52 @@ fi
 # ASAN_OPTIONS unset shows them.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:malloc_context_size=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+
+scratch_parent=/dev/shm
+[ -d "$scratch_parent" ] && [ -w "$scratch_parent" ] || scratch_parent=${TMPDIR:-/tmp}
+scratch=$(mktemp -d "$scratch_parent/mm_fuzz_run.XXXXXX")
+export MM_FUZZ_SCRATCH=$scratch
+pids=()
+clean_up() {
+  # An interrupted run stops its workers (the children of each worker's subshell) first.
+  for pid in "${pids[@]}"; do
+    if [ "$pid" != 0 ]; then pkill -TERM -P "$pid" 2>/dev/null || true; fi
+  done
+  wait 2>/dev/null || true
+  rm -rf "$scratch"
+}
+trap clean_up EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+if [ "$mode" = merge ]; then
+  status=0
+  for target in "${targets[@]}"; do
+    name=${target%_fuzz}
+    from="$build/fuzz-corpus/$name"
+    into="$root/tests/fuzz/corpus/$name"
+    findings="$build/fuzz-findings/$name"
+    if [ -z "$(ls -A "$from" 2>/dev/null)" ]; then
+      echo "$target: nothing to merge in $from"
+      continue
+    fi
+    mkdir -p "$into" "$findings"
+    before=$(find "$into" -type f | wc -l)
+    # Crash-resistant: an input that kills the target is skipped (and reported in the log).
+    if ! "$build/tests/fuzz/$target" -merge=1 -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$findings/" \
+      "$into" "$from" >"$findings/merge.log" 2>&1; then
+      status=1
+      echo "---- $findings/merge.log (end) ----"
+      tail -n 30 "$findings/merge.log"
+    fi
+    after=$(find "$into" -type f | wc -l)
+    bytes=$(find "$into" -type f -printf '%s\n' | awk '{ s += $1 } END { print s + 0 }')
+    line="$target: $((after - before)) of $(find "$from" -type f | wc -l) inputs added to tests/fuzz/corpus/$name/, now $after inputs, $((bytes / 1024)) KB"
+    [ "$bytes" -gt $((4 * 1024 * 1024)) ] && line+=" (over 4 MB: keep the tree's corpus small)"
+    echo "$line"
+  done
+  exit $status
+fi
 
 failed=0
 summary=()
@@ -76,6 +135,7 @@ for target in "${targets[@]}"; do
   status=0
   for ((w = 0; w < workers; w++)); do
     wait "${pids[$w]}" || status=1
+    pids[w]=0  # reaped: the clean-up leaves its number alone
   done
 
   runs=0

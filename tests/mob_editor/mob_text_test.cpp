@@ -2,6 +2,7 @@
 
 #include "common/settings.h"
 #include "mob_editor/ai_names.h"
+#include "mob_editor/entity_kinds.h"
 #include "mob_editor/general_option_names.h"
 #include "mob_editor/mob_base_pages.h"
 #include "mob_editor/mob_format.h"
@@ -13,8 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -370,6 +373,37 @@ TEST_F(MobText, EmptiedKindListWritesNoKindLine)
     window.edit_box(names::kind_keys_box).set_text("");
     window.edit_box(names::kind_names_box).set_text("");
     EXPECT_TEXT_EQ(std::string(header), rebuilt());
+}
+
+// Line i of the English box and line i of the Chinese box are kind i, as the combo boxes list
+// them: an empty line is a kind, a final line end is none, a lone CR or LF stays in its line.
+TEST_F(MobText, KindsAreTheBoxesLinesByIndex)
+{
+    window.edit_box(names::kind_keys_box).set_text("A\r\n\r\nC\rD\nE\r\nF\r\n");
+    window.edit_box(names::kind_names_box).set_text("甲\r\n乙\r\n丙\r\n丁\r\n戊");
+    struct Case {
+        int index;
+        std::optional<std::pair<std::string, std::string>> kind;
+    };
+    const Case cases[] = {
+        {-1, std::nullopt},
+        {0, {{"A", "甲"}}},
+        {1, {{"", "乙"}}},
+        {2, {{"C\rD\nE", "丙"}}},
+        {3, {{"F", "丁"}}},
+        {4, std::nullopt},  // beyond the English list only
+        {5, std::nullopt},
+        {1000, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::optional<mob::EntityKind> kind = mob::entity_kind_at(window, c.index);
+        ASSERT_EQ(kind.has_value(), c.kind.has_value()) << c.index;
+        if (kind) {
+            EXPECT_EQ(kind->key, c.kind->first) << c.index;
+            EXPECT_EQ(kind->name, c.kind->second) << c.index;
+        }
+    }
+    EXPECT_EQ(mob::entity_kind_names(window), (std::vector<std::string> {"甲", "乙", "丙", "丁", "戊"}));
 }
 
 TEST_F(MobText, KillMessageDeleteKeepsTheOthersInOrder)

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -49,8 +50,12 @@ std::vector<std::string_view> data_folders()
     return folders;
 }
 
+// The folder that scripts/fuzz.sh (or ctest) made for this run and removes after it, so that a
+// process that dies on a finding leaves nothing behind; else the fast temporary file system.
 std::filesystem::path temporary_root()
 {
+    if (const char* run = std::getenv("MM_FUZZ_SCRATCH"); run != nullptr && *run != '\0')
+        return run;
     std::error_code error;
     if (std::filesystem::is_directory("/dev/shm", error) && ::access("/dev/shm", W_OK) == 0)
         return "/dev/shm";

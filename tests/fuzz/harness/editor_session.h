@@ -24,7 +24,8 @@ namespace mm::fuzz {
 // there is none.
 const editor::EditorKind& editor_kind(std::string_view key);
 
-// A folder of this process below the fast temporary file system; removed with the object.
+// A folder of this process below $MM_FUZZ_SCRATCH when it is set, else below the fast temporary
+// file system; removed with the object (a process that dies leaves it to the run's clean-up).
 class ScratchFolder final {
 public:
     explicit ScratchFolder(std::string_view purpose);
