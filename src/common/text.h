@@ -4,6 +4,8 @@
 // positions are 1-based, and a search that finds nothing yields -1. Searches only consider
 // positions where a character begins, so no match starts inside a multi-byte character.
 
+#include <algorithm>
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -58,5 +60,61 @@ std::string_view view_between_markers(std::string_view text, std::string_view st
 
 // Line end of every generated line and of multi-line edit boxes.
 inline constexpr std::string_view crlf = "\r\n";
+
+// The lines of a text split at CR LF, the pieces split_views gives (adjacent line ends give an empty
+// line, a final one no empty last line), found one at a time in the text they view, so that a large
+// text costs no list of lines.
+class CrlfLines final {
+public:
+    explicit CrlfLines(std::string_view text)
+        : m_text(text)
+    {
+    }
+
+    class iterator {
+    public:
+        using value_type = std::string_view;
+        using difference_type = std::ptrdiff_t;
+
+        iterator() = default;
+        std::string_view operator*() const { return m_text.substr(m_from, m_end - m_from); }
+        iterator& operator++()
+        {
+            m_from = m_end == m_text.size() ? m_text.size() : m_end + crlf.size();
+            find_end();
+            return *this;
+        }
+        iterator operator++(int)
+        {
+            iterator before = *this;
+            ++*this;
+            return before;
+        }
+        bool operator==(const iterator& other) const { return m_from == other.m_from; }
+
+    private:
+        friend class CrlfLines;
+        iterator(std::string_view text, std::size_t from)
+            : m_text(text)
+            , m_from(from)
+        {
+            find_end();
+        }
+        void find_end()
+        {
+            m_end = std::min(m_text.find(crlf, m_from), m_text.size());
+        }
+        std::string_view m_text;
+        std::size_t m_from = 0;
+        std::size_t m_end = 0;
+    };
+
+    iterator begin() const { return iterator(m_text, 0); }
+    iterator end() const { return iterator(m_text, m_text.size()); }
+    std::string_view text() const { return m_text; }
+
+private:
+    std::string_view m_text;
+};
 
 }  // namespace mm::common

@@ -5,6 +5,7 @@
 // its folder, read a dropped file into it and follow the main page control. The shell iterates the
 // rows; a field that is empty (or a null operation) is a step the kind does not take.
 
+#include "common/text.h"
 #include "editor/editor_context.h"
 #include "ui/control_name.h"
 #include "ui/window.h"
@@ -18,62 +19,8 @@
 
 namespace mm::editor {
 
-// A dropped file's lines at the header test, split at CR LF as common::split_views splits (adjacent
-// line ends give an empty line, a final one no empty last line) but found one at a time in the text
-// they view, so that a large file costs no list of lines. The name cut looks for its line among them.
-class FileLines final {
-public:
-    explicit FileLines(std::string_view text)
-        : m_text(text)
-    {
-    }
-
-    class iterator {
-    public:
-        using value_type = std::string_view;
-        using difference_type = std::ptrdiff_t;
-
-        iterator() = default;
-        std::string_view operator*() const { return m_text.substr(m_from, m_end - m_from); }
-        iterator& operator++()
-        {
-            m_from = m_end == m_text.size() ? m_text.size() : m_end + line_end.size();
-            find_end();
-            return *this;
-        }
-        iterator operator++(int)
-        {
-            iterator before = *this;
-            ++*this;
-            return before;
-        }
-        bool operator==(const iterator& other) const { return m_from == other.m_from; }
-
-    private:
-        friend class FileLines;
-        static constexpr std::string_view line_end = "\r\n";
-        iterator(std::string_view text, std::size_t from)
-            : m_text(text)
-            , m_from(from)
-        {
-            find_end();
-        }
-        void find_end()
-        {
-            m_end = std::min(m_text.find(line_end, m_from), m_text.size());
-        }
-        std::string_view m_text;
-        std::size_t m_from = 0;
-        std::size_t m_end = 0;
-    };
-
-    iterator begin() const { return iterator(m_text, 0); }
-    iterator end() const { return iterator(m_text, m_text.size()); }
-    std::string_view text() const { return m_text; }
-
-private:
-    std::string_view m_text;
-};
+// A dropped file's lines at the header test; the name cut looks for its line among them.
+using FileLines = common::CrlfLines;
 
 struct EditorKind {
     std::string_view key {};  // "mob", "item", "droptable", ...

@@ -15,20 +15,14 @@ const std::string& text_of(const ui::Window& window, ui::EditBoxName box)
     return window.edit_box(box).text();
 }
 
-// Line `index` of a multi-line box's text, the same piece as common::split_text(text, "\r\n")
-// gives, found without splitting the whole text: the mob text is rebuilt after every write the
-// reader makes, and each rebuild looks up two kinds in boxes of about a hundred lines.
+// Line `index` of a multi-line box's text, found without splitting the whole text: the mob text
+// is rebuilt after every write the reader makes, and each rebuild looks up two kinds in boxes of
+// about a hundred lines.
 std::optional<std::string_view> line_at(std::string_view text, std::size_t index)
 {
-    std::size_t from = 0;
-    while (from < text.size()) {
-        std::size_t end = text.find(common::crlf, from);
-        if (end == std::string_view::npos)
-            end = text.size();
-        if (index == 0)
-            return text.substr(from, end - from);
-        --index;
-        from = end + common::crlf.size();
+    for (const std::string_view line : common::CrlfLines(text)) {
+        if (index-- == 0)
+            return line;
     }
     return std::nullopt;
 }
