@@ -10,6 +10,7 @@
 
 #include "generated_files.h"
 
+#include "common/heap_policy.h"
 #include "droptable_editor/droptable_names.h"
 #include "mob_editor/mob_names.h"
 #include "qt/fonts.h"
@@ -463,6 +464,7 @@ int measure_peak_memory(double size, bool with_view, bool mob)
 
 int main(int argc, char** argv)
 {
+    mm::common::return_large_blocks_when_freed();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

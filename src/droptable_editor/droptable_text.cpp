@@ -50,7 +50,7 @@ void refresh_droptable_preview(ui::Window& window)
 {
     // The whole text is built first and written once: a change handler of the box (if any) then
     // sees the finished text, never a half-written one.
-    std::string text;
+    std::string text = editor::text_with_room_of(window.edit_box(droptable_names::preview_box));
     common::append_line(text, droptable_header_line);
     write_droptable_base_lines(window, text);
     for (const ConditionSection* section : condition_sections)

@@ -34,6 +34,14 @@ void append_field_line(std::string& out, std::string_view prefix, std::string_vi
     append_line(out, field_line(prefix, value, suffix));
 }
 
+std::string text_with_room_of(const ui::EditBox& box)
+{
+    const std::size_t now = box.text().size();
+    std::string text;
+    text.reserve(now + now / 8 + 256);
+    return text;
+}
+
 void append_list_lines(std::string& out, const ui::ListBox& list)
 {
     for (int i = 0; i < list.count(); ++i)

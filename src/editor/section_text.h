@@ -44,6 +44,10 @@ void append_field_lines(std::string& out, const ui::Window& window, const Rows& 
         append_field_line(out, row.prefix, window.edit_box(row.box).text(), row.suffix);
 }
 
+// An empty text with room for a little more than `box` holds now. A rebuilt preview is mostly the
+// size of the one it replaces, so it is then written without moving to ever larger blocks.
+std::string text_with_room_of(const ui::EditBox& box);
+
 // Every item of the list, one line each.
 void append_list_lines(std::string& out, const ui::ListBox& list);
 

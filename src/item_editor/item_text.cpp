@@ -80,7 +80,7 @@ void refresh_item_preview(ui::Window& window)
 {
     // The whole text is built first and written once: the box's change handler (if any) then sees
     // the finished text, never a half-written one.
-    std::string text;
+    std::string text = editor::text_with_room_of(window.edit_box(item_names::preview_box));
     common::append_line(text, item_header_line);
     write_item_base_lines(window, text);
     write_item_attributes_section(window, text);

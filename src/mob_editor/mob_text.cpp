@@ -166,7 +166,7 @@ void write_attributes(std::string& out, const ui::Window& window, const MobSecti
 
 std::string build_mob_text(const ui::Window& window)
 {
-    std::string out;
+    std::string out = editor::text_with_room_of(window.edit_box(names::preview_box));
     common::append_line(out, mob_header_line);
     append_name_and_kind(out, window);
     editor::append_field_lines(out, window, base_keys);
