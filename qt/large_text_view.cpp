@@ -1,7 +1,9 @@
 #include "qt/large_text_view.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -24,14 +26,13 @@ constexpr int margin = 4;
 // Lines wider than this are measured by an estimate until they are laid out in sight.
 constexpr std::size_t measured_line_bytes = 10'000;
 
-}  // namespace
-
-bool is_large_text(std::string_view text)
+// Whether the text has at least `bytes` bytes or `line_count` lines.
+bool text_reaches(std::string_view text, std::size_t bytes, int line_count)
 {
-    if (text.size() >= large_text_bytes)
+    if (text.size() >= bytes)
         return true;
     // Every line but the last ends in at least one byte.
-    if (text.size() + 1 < static_cast<std::size_t>(large_text_lines))
+    if (text.size() + 1 < static_cast<std::size_t>(line_count))
         return false;
     const auto count = [text](char c) {
         int found = 0;
@@ -41,16 +42,28 @@ bool is_large_text(std::string_view text)
     };
     // Each LF ends a line, and so does each CR that no LF follows.
     const int line_feeds = count('\n');
-    if (line_feeds + 1 >= large_text_lines)
+    if (line_feeds + 1 >= line_count)
         return true;
-    if (line_feeds + count('\r') + 1 < large_text_lines)
+    if (line_feeds + count('\r') + 1 < line_count)
         return false;
     int lines = 1;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
             ++lines;
     }
-    return lines >= large_text_lines;
+    return lines >= line_count;
+}
+
+}  // namespace
+
+bool is_large_text(std::string_view text)
+{
+    return text_reaches(text, large_text_bytes, large_text_lines);
+}
+
+bool is_viewed_text(std::string_view text)
+{
+    return text_reaches(text, viewed_text_bytes, viewed_text_lines);
 }
 
 namespace {
@@ -75,6 +88,38 @@ constexpr KeyMotion key_motions[] = {
     {QKeySequence::MoveToStartOfDocument, QKeySequence::SelectStartOfDocument, LargeTextView::Motion::TextStart},
     {QKeySequence::MoveToEndOfDocument, QKeySequence::SelectEndOfDocument, LargeTextView::Motion::TextEnd},
 };
+
+// Whether a key would change the text in an editor. Tab moves the focus, as in the editors.
+bool changes_text(const QKeyEvent* key)
+{
+    static constexpr QKeySequence::StandardKey edits[] = {
+        QKeySequence::Paste,
+        QKeySequence::Cut,
+        QKeySequence::Undo,
+        QKeySequence::Redo,
+        QKeySequence::Delete,
+        QKeySequence::Backspace,
+        QKeySequence::DeleteStartOfWord,
+        QKeySequence::DeleteEndOfWord,
+        QKeySequence::DeleteEndOfLine,
+        QKeySequence::DeleteCompleteLine,
+        QKeySequence::InsertParagraphSeparator,
+        QKeySequence::InsertLineSeparator,
+    };
+    for (const QKeySequence::StandardKey edit : edits) {
+        if (key->matches(edit))
+            return true;
+    }
+    switch (key->key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return true;
+    default: break;
+    }
+    const QString text = key->text();
+    return !text.isEmpty() && text.at(0).isPrint() && !key->modifiers().testAnyFlags(Qt::ControlModifier | Qt::MetaModifier);
+}
 
 // The motion a key asks for, and whether it extends the selection; nullptr for other keys.
 const KeyMotion* motion_of(QKeyEvent* key, bool& select)
@@ -103,6 +148,12 @@ LargeTextView::LargeTextView(QWidget* parent)
     viewport()->setCursor(Qt::IBeamCursor);
     viewport()->setBackgroundRole(QPalette::Base);
     viewport()->setAutoFillBackground(true);
+}
+
+void LargeTextView::set_editable(bool editable)
+{
+    m_editable = editable;
+    setAttribute(Qt::WA_InputMethodEnabled, editable);
 }
 
 void LargeTextView::show_text(const ui::EditBox* box)
@@ -519,7 +570,7 @@ bool LargeTextView::event(QEvent* event)
         // The keys this view answers are not taken as the window's shortcuts.
         auto* key = static_cast<QKeyEvent*>(event);
         bool select = false;
-        if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::SelectAll) || motion_of(key, select)) {
+        if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::SelectAll) || motion_of(key, select) || (m_editable && changes_text(key))) {
             event->accept();
             return true;
         }
@@ -606,12 +657,20 @@ void LargeTextView::keyPressEvent(QKeyEvent* event)
         move_caret(moved(m_caret, entry->motion), select);
         return;
     }
+    if (m_editable && changes_text(event)) {
+        emit editing_asked(event);
+        return;
+    }
     // Everything else (typing included) is not for a read-only view; Tab still moves the focus.
     QAbstractScrollArea::keyPressEvent(event);
 }
 
 void LargeTextView::mousePressEvent(QMouseEvent* event)
 {
+    if (event->button() == Qt::MiddleButton && m_editable && QGuiApplication::clipboard()->supportsSelection()) {
+        emit editing_asked(event);
+        return;
+    }
     if (event->button() != Qt::LeftButton) {
         QAbstractScrollArea::mousePressEvent(event);
         return;
@@ -676,6 +735,24 @@ void LargeTextView::focusOutEvent(QFocusEvent* event)
 {
     QAbstractScrollArea::focusOutEvent(event);
     viewport()->update();
+}
+
+void LargeTextView::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (m_editable && (!event->commitString().isEmpty() || !event->preeditString().isEmpty())) {
+        emit editing_asked(event);
+        return;
+    }
+    QAbstractScrollArea::inputMethodEvent(event);
+}
+
+void LargeTextView::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (m_editable) {
+        emit editing_asked(event);
+        return;
+    }
+    QAbstractScrollArea::contextMenuEvent(event);
 }
 
 }  // namespace mm::qt_front

@@ -20,13 +20,21 @@ class QTextLayout;
 
 namespace mm::qt_front {
 
-// A multi-line box whose text has at least this many bytes or lines is shown by a LargeTextView.
-// A text document holds about 8 bytes per byte of text and 480 bytes per line, and following a
-// rebuilt text costs it about 0.8 microseconds per line (10 ns per byte): past these sizes a
-// keystroke would no longer be painted within a 16 ms frame.
+// A multi-line box whose text has at least this many bytes or lines is shown by a LargeTextView,
+// and cannot be typed into. A text document holds about 8 bytes per byte of text and 480 bytes per
+// line, and following a rebuilt text costs it about 0.8 microseconds per line (10 ns per byte):
+// past these sizes a keystroke would no longer be painted within a 16 ms frame.
 inline constexpr std::size_t large_text_bytes = 1'500'000;
 inline constexpr int large_text_lines = 15'000;
 bool is_large_text(std::string_view text);
+
+// A multi-line box that does not wrap its lines shows a text of this many bytes or lines in a
+// LargeTextView too, until the user starts to change it: then the editor takes over, at the
+// view's caret and scroll place. A file's read thus holds no text document, which would cost
+// several times the file.
+inline constexpr std::size_t viewed_text_bytes = 64 * 1024;
+inline constexpr int viewed_text_lines = 1'000;
+bool is_viewed_text(std::string_view text);
 
 class LargeTextView final : public QAbstractScrollArea {
     Q_OBJECT
@@ -60,6 +68,11 @@ public:
 
     explicit LargeTextView(QWidget* parent = nullptr);
 
+    // An editable view asks for its editor (editing_asked) when the user types, pastes, deletes,
+    // uses an input method, asks for the context menu or pastes with the middle button.
+    void set_editable(bool editable);
+    bool editable() const { return m_editable; }
+
     // Shows the box's text from now on; nullptr shows nothing. The view reads the text again
     // whenever the box has been written since (its revision moved), and never keeps a copy.
     void show_text(const ui::EditBox* box);
@@ -91,6 +104,10 @@ public:
     QRect place_rect(Place place) const;
     Place place_at(QPoint point) const;
 
+signals:
+    // The event that would change the text, to be given to the editor that takes over.
+    void editing_asked(QEvent* event);
+
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -104,6 +121,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     // Finds the lines again when the box was written since they were found.
@@ -149,6 +168,7 @@ private:
     Place m_anchor;
     Place m_caret;
     bool m_selecting = false;
+    bool m_editable = false;
 };
 
 }  // namespace mm::qt_front

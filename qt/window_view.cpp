@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QGroupBox>
@@ -541,7 +542,7 @@ void WindowView::apply_text(const ui::EditBox& edit, QWidget* widget)
         const bool large_shown = widget == box.large && box.large;
         // Text the user is typing into the editor stays there, whatever its size.
         const bool typed_here = m_typed_into == &edit && !large_shown;
-        if (is_large_text(edit.text()) && !typed_here)
+        if (shown_by_view(edit, box) && !typed_here)
             show_large_text(edit, box);
         else
             show_text_editor(edit, box);
@@ -559,10 +560,17 @@ void WindowView::apply_text(const ui::EditBox& edit, QWidget* widget)
     }
 }
 
+bool WindowView::shown_by_view(const ui::EditBox& edit, const TextBoxes& box)
+{
+    // The view does not wrap lines.
+    return is_large_text(edit.text()) || (box.editor->lineWrapMode() == QPlainTextEdit::NoWrap && is_viewed_text(edit.text()));
+}
+
 void WindowView::show_large_text(const ui::EditBox& edit, TextBoxes& box)
 {
     QWidget*& shown = m_widgets.at(&edit);
     if (shown == box.large) {
+        box.large->set_editable(!edit.appearance().read_only && !is_large_text(edit.text()));
         box.large->text_changed();
         return;
     }
@@ -575,7 +583,9 @@ void WindowView::show_large_text(const ui::EditBox& edit, TextBoxes& box)
         apply_appearance(edit, box.large);
         QWidget::setTabOrder(box.editor, box.large);
         watch(box.large, m_watched.value(box.editor));
+        connect(box.large, &LargeTextView::editing_asked, this, [this, &edit](QEvent* event) { edit_in_place(edit, event); });
     }
+    box.large->set_editable(!edit.appearance().read_only && !is_large_text(edit.text()));
     const bool focused = box.editor->hasFocus();
     box.large->show_text(&edit);
     shown = box.large;
@@ -609,6 +619,42 @@ void WindowView::show_text_editor(const ui::EditBox& edit, TextBoxes& box)
         box.editor->setFocus();
     box.large->hide();
     box.large->show_text(nullptr);
+}
+
+void WindowView::edit_in_place(const ui::EditBox& edit, QEvent* event)
+{
+    TextBoxes& box = m_text_boxes.at(&edit);
+    if (m_widgets.at(&edit) != box.large || !box.large->editable())
+        return;
+    const LargeTextView::Place anchor = box.large->anchor();
+    const LargeTextView::Place caret = box.large->caret();
+    const int first_line = box.large->first_line_in_sight();
+    const int left = box.large->horizontalScrollBar()->value();
+    QPlainTextEdit& editor = *box.editor;
+    {
+        // Filling the editor is not the user's typing.
+        Raised mirroring(m_mirroring);
+        const QSignalBlocker blocker(editor);
+        box.large->setFocus();
+        show_text_editor(edit, box);
+        const QTextDocument& document = *editor.document();
+        const auto position = [&document](LargeTextView::Place place) {
+            const QTextBlock block = document.findBlockByNumber(place.line);
+            if (!block.isValid())
+                return document.characterCount() - 1;
+            return block.position() + std::min(place.column, block.length() - 1);
+        };
+        QTextCursor cursor(editor.document());
+        cursor.setPosition(position(anchor));
+        cursor.setPosition(position(caret), QTextCursor::KeepAnchor);
+        editor.setTextCursor(cursor);
+        editor.verticalScrollBar()->setValue(first_line);
+        editor.horizontalScrollBar()->setValue(left);
+    }
+    // The event that asked goes on to the editor, as if the editor had been there all along.
+    const bool on_viewport = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::ContextMenu;
+    event->setAccepted(false);
+    QCoreApplication::sendEvent(on_viewport ? editor.viewport() : static_cast<QWidget*>(&editor), event);
 }
 
 void WindowView::apply_lines(QPlainTextEdit& box, std::string_view model_text)

@@ -128,7 +128,11 @@ private:
         LargeTextView* large = nullptr;  // made the first time the text is large
     };
     void apply_text(const ui::EditBox& edit, QWidget* widget);
+    // Whether the box's text is shown by its view rather than its editor, when not being typed.
+    static bool shown_by_view(const ui::EditBox& edit, const TextBoxes& box);
     void show_large_text(const ui::EditBox& edit, TextBoxes& box);
+    // The user began to change a text its view shows: the editor takes over and gets the event.
+    void edit_in_place(const ui::EditBox& edit, QEvent* event);
     void show_text_editor(const ui::EditBox& edit, TextBoxes& box);
     // A multi-line box: only the lines that differ from the model's text are replaced.
     void apply_lines(QPlainTextEdit& box, std::string_view model_text);

@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -89,7 +90,7 @@ void expect_view_shows_model(const qt_front::WindowView& view)
                 EXPECT_TEXT_EQ(qt_front::to_std_string(lines), qt_front::to_std_string(document_text(*box)));
                 EXPECT_FALSE(qt_front::is_large_text(text));
             } else if (auto* large = qobject_cast<qt_front::LargeTextView*>(widget)) {
-                EXPECT_TRUE(qt_front::is_large_text(text));
+                EXPECT_TRUE(qt_front::is_viewed_text(text));
                 const std::vector<std::string> lines = lines_of(text);
                 ASSERT_EQ(large->line_count(), static_cast<int>(lines.size()));
                 for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -170,6 +171,7 @@ constexpr const char* follow_layout = R"({
     {"name": "单行框", "kind": "edit", "geometry": [166, 196, 150, 22]},
     {"name": "文本框", "kind": "edit", "geometry": [324, 168, 300, 240], "multiline": true, "scroll": "both", "mono": true},
     {"name": "隐藏列表框", "kind": "list", "geometry": [8, 276, 150, 100], "visible": false},
+    {"name": "折行文本框", "kind": "edit", "geometry": [166, 226, 150, 60], "multiline": true},
     {"name": "窗外文本框", "kind": "edit", "geometry": [700, 8, 100, 60], "multiline": true}
   ]
 })";
@@ -683,22 +685,28 @@ TEST_F(LargeText, CopiesExactlyWhatIsSelected)
 struct SizeStep {
     const char* name;
     std::string text;
-    bool large;
+    bool viewed;  // shown by the view
+    bool editable;  // and handed to the editor when the user changes it
 };
 
-// Back and forth across the threshold, by lines and by bytes: the widget changes, the text stays.
-TEST_F(LargeText, CrossingTheThresholdKeepsTheText)
+// Back and forth across both thresholds, by lines and by bytes: the widget changes, the text stays.
+TEST_F(LargeText, CrossingTheThresholdsKeepsTheText)
 {
-    const std::string just_below = numbered_lines(qt_front::large_text_lines - 1, "行");
+    const std::string below_viewed = numbered_lines(qt_front::viewed_text_lines - 1, "行");
+    const std::string below_large = numbered_lines(qt_front::large_text_lines - 1, "行");
     const SizeStep steps[] = {
-        {"LinesBelow", just_below, false},
-        {"LinesAt", just_below + "\r\n最后一行", true},
-        {"LinesBelowAgain", just_below, false},
-        {"LoneLineEndsCount", just_below + "\r末", true},
-        {"Short", "短\r\n文本", false},
-        {"BytesAt", std::string(qt_front::large_text_bytes, 'y'), true},
-        {"BytesBelow", std::string(qt_front::large_text_bytes - 1, 'z'), false},
-        {"Empty", "", false},
+        {"BelowViewed", below_viewed, false, false},
+        {"LinesAtViewed", below_viewed + "\r\n最后一行", true, true},
+        {"BelowViewedAgain", below_viewed, false, false},
+        {"LoneLineEndsCount", below_viewed + "\r末", true, true},
+        {"BelowLarge", below_large, true, true},
+        {"LinesAtLarge", below_large + "\r\n最后一行", true, false},
+        {"Short", "短\r\n文本", false, false},
+        {"BytesAtViewed", std::string(qt_front::viewed_text_bytes, 'v'), true, true},
+        {"BytesBelowViewed", std::string(qt_front::viewed_text_bytes - 1, 'w'), false, false},
+        {"BytesAtLarge", std::string(qt_front::large_text_bytes, 'y'), true, false},
+        {"BytesBelowLarge", std::string(qt_front::large_text_bytes - 1, 'z'), true, true},
+        {"Empty", "", false, false},
     };
     show_view();
     QPlainTextEdit& editor = text_editor();
@@ -709,21 +717,34 @@ TEST_F(LargeText, CrossingTheThresholdKeepsTheText)
                 click_running([this, &step] { text().set_text(step.text); });
             else
                 text().set_text(step.text);
-            EXPECT_EQ(qt_front::is_large_text(step.text), step.large);
+            EXPECT_EQ(qt_front::is_large_text(step.text), step.viewed && !step.editable);
             QWidget* shown = view->widget_for("文本框");
             ASSERT_NE(shown, nullptr);
             EXPECT_EQ(shown->objectName(), QString::fromUtf8("文本框"));
             EXPECT_TRUE(shown->isVisible());
-            EXPECT_EQ(qobject_cast<qt_front::LargeTextView*>(shown) != nullptr, step.large);
-            EXPECT_EQ(shown == &editor, !step.large);
-            // While the view shows the text the editor holds none of it.
-            if (step.large) {
+            auto* large = qobject_cast<qt_front::LargeTextView*>(shown);
+            EXPECT_EQ(large != nullptr, step.viewed);
+            EXPECT_EQ(shown == &editor, !step.viewed);
+            if (large) {
+                EXPECT_EQ(large->editable(), step.editable);
+                // While the view shows the text the editor holds none of it.
                 EXPECT_TRUE(editor.document()->isEmpty());
             }
             EXPECT_TEXT_EQ(step.text, text().text());
             expect_view_shows_model(*view);
         }
     }
+}
+
+// A box that wraps its lines keeps its editor up to the larger threshold: the view does not wrap.
+TEST_F(LargeText, WrappingBoxKeepsItsEditorLonger)
+{
+    ui::EditBox& wrapping = window->edit_box("折行文本框");
+    wrapping.set_text(numbered_lines(qt_front::large_text_lines - 1, "行"));
+    show_view();
+    EXPECT_NE(view->widget_as<QPlainTextEdit>("折行文本框"), nullptr);
+    wrapping.set_text(numbered_lines(qt_front::large_text_lines, "行"));
+    EXPECT_NE(view->widget_as<qt_front::LargeTextView>("折行文本框"), nullptr);
 }
 
 // A view built over a large text still takes what the user types once the text is small again.
@@ -740,10 +761,10 @@ TEST_F(LargeText, EditorBehindALargeTextTakesTyping)
     EXPECT_EQ(text().text(), "短x");
 }
 
-// What the user types into the editor stays in the editor, even past the threshold.
+// What the user types into the editor stays in the editor, even past the thresholds.
 TEST_F(LargeText, TypingPastTheThresholdKeepsTheEditor)
 {
-    const std::string just_below = numbered_lines(qt_front::large_text_lines - 1, "行");
+    const std::string just_below = numbered_lines(qt_front::viewed_text_lines - 1, "行");
     text().set_text(just_below);
     show_view();
     QPlainTextEdit& editor = text_editor();
@@ -758,6 +779,93 @@ TEST_F(LargeText, TypingPastTheThresholdKeepsTheEditor)
     text().set_text(text().text());
     ASSERT_NE(large_widget(), nullptr);
     expect_view_shows_model(*view);
+}
+
+// What the user does in a view that would change the text, and the line 1500 ("行1500", the caret
+// after its first character) it gives.
+struct HandOver {
+    const char* name;
+    std::function<void(qt_front::LargeTextView&)> act;
+    std::string line;
+};
+
+// The first change the user makes in a view hands the text to the editor, at the view's caret and
+// scroll place, and the change lands there; the program's next write brings the view back.
+TEST_F(LargeText, ChangingTheTextInTheViewHandsItToTheEditor)
+{
+    constexpr int line_count = 2000;
+    constexpr int changed = 1500;
+    constexpr int first_in_sight = 1490;
+    const std::string old_line = "行" + std::to_string(changed);
+    const HandOver cases[] = {
+        {"Letter", [](qt_front::LargeTextView& large) { QTest::keyClick(&large, Qt::Key_X); }, "行x1500"},
+        {"Backspace", [](qt_front::LargeTextView& large) { QTest::keyClick(&large, Qt::Key_Backspace); }, "1500"},
+        {"Enter", [](qt_front::LargeTextView& large) { QTest::keyClick(&large, Qt::Key_Return); }, "行\r\n1500"},
+        {"Paste",
+         [](qt_front::LargeTextView& large) {
+             QGuiApplication::clipboard()->setText(QString::fromUtf8("贴"));
+             QTest::keyClick(&large, Qt::Key_V, Qt::ControlModifier);
+         },
+         "行贴1500"},
+        {"InputMethod",
+         [](qt_front::LargeTextView& large) {
+             QInputMethodEvent commit;
+             commit.setCommitString(QString::fromUtf8("中文"));
+             QCoreApplication::sendEvent(&large, &commit);
+         },
+         "行中文1500"},
+        {"TypedOverASelection",
+         [changed](qt_front::LargeTextView& large) {
+             large.select({changed, 1}, {changed, 3});
+             QTest::keyClick(&large, Qt::Key_Y);
+         },
+         "行y00"},
+    };
+    const std::string text_before = numbered_lines(line_count, "行");
+    show_view();
+    for (const HandOver& step : cases) {
+        SCOPED_TRACE(step.name);
+        text().set_text(text_before);
+        qt_front::LargeTextView* large = large_widget();
+        ASSERT_NE(large, nullptr);
+        ASSERT_TRUE(large->editable());
+        large->setFocus();
+        large->scroll_to_line(first_in_sight);
+        large->select({changed, 1}, {changed, 1});
+        step.act(*large);
+
+        QPlainTextEdit& editor = text_editor();
+        EXPECT_EQ(view->widget_for("文本框"), &editor);
+        EXPECT_TRUE(editor.isVisible());
+        EXPECT_FALSE(large->isVisible());
+        EXPECT_TRUE(editor.hasFocus());
+        EXPECT_EQ(editor.verticalScrollBar()->value(), first_in_sight);
+        std::string expected = text_before;
+        expected.replace(expected.find("\r\n" + old_line + "\r\n") + 2, old_line.size(), step.line);
+        EXPECT_TEXT_EQ(expected, text().text());
+        EXPECT_EQ(document_text(editor), qt_front::to_widget_lines(expected));
+
+        text().set_text(text().text());
+        EXPECT_EQ(view->widget_for("文本框"), large);
+        EXPECT_TRUE(editor.document()->isEmpty());
+        expect_view_shows_model(*view);
+    }
+}
+
+// Past the larger threshold the view stays read-only: typing changes nothing.
+TEST_F(LargeText, TooLargeToEditStaysInTheView)
+{
+    const std::string large_text = numbered_lines(qt_front::large_text_lines, "行");
+    text().set_text(large_text);
+    show_view();
+    qt_front::LargeTextView* large = large_widget();
+    ASSERT_NE(large, nullptr);
+    EXPECT_FALSE(large->editable());
+    large->setFocus();
+    QTest::keyClick(large, Qt::Key_X);
+    QTest::keyClick(large, Qt::Key_Backspace);
+    EXPECT_EQ(view->widget_for("文本框"), large);
+    EXPECT_TEXT_EQ(large_text, text().text());
 }
 
 // ---- whole files dropped on the editor ----
