@@ -1,4 +1,3 @@
-#include "common/heap_policy.h"
 #include "common/settings.h"
 #include "qt/fonts.h"
 #include "qt/qt_desktop_services.h"
@@ -99,7 +98,6 @@ void hold_message(QtMsgType type, const QMessageLogContext& /*context*/, const Q
 
 int main(int argc, char** argv)
 {
-    mm::common::return_large_blocks_when_freed();
     for (int i = 1; i < argc; ++i) {
         if (argument_is(argv[i], "-h", "--help")) {
             std::fputs(usage_text, stdout);

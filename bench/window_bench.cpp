@@ -7,10 +7,11 @@
 //                                             the process's peak memory above the open editor
 //   mm_window_bench --peak-memory=MB --without-view   the same read by the model alone
 //   mm_window_bench --peak-memory=MB --mob    the same with a mob file of about MB megabytes
+//   mm_window_bench --peak-memory=MB --after-small-read   the editor first reads a small file of
+//                                             the same kind, and the peak is taken above that
 
 #include "generated_files.h"
 
-#include "common/heap_policy.h"
 #include "droptable_editor/droptable_names.h"
 #include "mob_editor/mob_names.h"
 #include "qt/fonts.h"
@@ -373,7 +374,8 @@ bool any_unrecognised(const std::vector<std::string>& messages)
 
 // The file read through the real window: the radio box clicked, the file dragged and dropped, the
 // preview painted.
-std::optional<PeakMemory> drop_on_screen(const std::filesystem::path& path, const ReadKind& kind)
+std::optional<PeakMemory> drop_on_screen(const std::filesystem::path& path, const ReadKind& kind,
+                                         const std::optional<std::filesystem::path>& first)
 {
     EditorOnScreen screen;
     auto* radio = screen.view->widget_as<QRadioButton>(kind.radio);
@@ -382,6 +384,9 @@ std::optional<PeakMemory> drop_on_screen(const std::filesystem::path& path, cons
     radio->click();
     const std::string_view preview = kind.preview;
     PreviewWatch watch(*screen.view, preview);
+    settle();
+    if (first && !screen.drop(*first, watch))
+        return std::nullopt;
     settle();
     PeakMemory memory;
     memory.baseline_kib = start_peak_measure();
@@ -397,7 +402,8 @@ std::optional<PeakMemory> drop_on_screen(const std::filesystem::path& path, cons
 }
 
 // The same read by the model alone, without widgets: what the widgets add is the difference.
-std::optional<PeakMemory> drop_on_model(const std::filesystem::path& path, const ReadKind& kind)
+std::optional<PeakMemory> drop_on_model(const std::filesystem::path& path, const ReadKind& kind,
+                                        const std::optional<std::filesystem::path>& first)
 {
     mm::test::ProgramFixture program;
     mm::ui::Window& editor = program.open_editor();
@@ -405,6 +411,8 @@ std::optional<PeakMemory> drop_on_model(const std::filesystem::path& path, const
     if (!target.registered())
         target.register_window();
     editor.radio_box(kind.radio).user_click();
+    if (first)
+        target.user_drop(first->string());
     PeakMemory memory;
     memory.baseline_kib = start_peak_measure();
     QElapsedTimer timer;
@@ -433,9 +441,16 @@ double megabytes(long kib)
 
 // Peak resident memory while a drop table (or a mob file) of about `size` MB is read, above the
 // open editor.
-int measure_peak_memory(double size, bool with_view, bool mob)
+int measure_peak_memory(double size, bool with_view, bool mob, bool after_small_read)
 {
     mm::test::TempDir folder;
+    std::optional<std::filesystem::path> first;
+    if (after_small_read) {
+        // A file of the same kind, a few kilobytes.
+        constexpr std::size_t small_bytes = 4000;
+        first = folder.path() / (mob ? "小骷髅.yml" : "小掉落.yml");
+        std::ofstream(*first, std::ios::binary) << (mob ? mob_file_of_size(small_bytes) : mm::bench::droptable_file_text(small_bytes));
+    }
     const std::filesystem::path path = folder.path() / (mob ? "骷髅王.yml" : "全部掉落.yml");
     {
         const auto bytes = static_cast<std::size_t>(size * 1e6);
@@ -444,13 +459,14 @@ int measure_peak_memory(double size, bool with_view, bool mob)
     }
     const double file_mb = static_cast<double>(std::filesystem::file_size(path)) / 1e6;
     const ReadKind& kind = mob ? mob_read : droptable_read;
-    const std::optional<PeakMemory> memory = with_view ? drop_on_screen(path, kind) : drop_on_model(path, kind);
+    const std::optional<PeakMemory> memory = with_view ? drop_on_screen(path, kind, first) : drop_on_model(path, kind, first);
     if (!memory) {
         std::fprintf(stderr, "the drop failed\n");
         return 1;
     }
     const double above = megabytes(memory->peak_kib - memory->baseline_kib);
-    std::printf("%s\n", with_view ? "real window" : "model alone, no widgets");
+    std::printf("%s%s\n", with_view ? "real window" : "model alone, no widgets",
+                after_small_read ? ", after a small file was read" : ", first file read");
     std::printf("%s      %8.1f MB\n", mob ? "mob file       " : "drop table file", file_mb);
     std::printf("open editor          %8.1f MB resident\n", megabytes(memory->baseline_kib));
     std::printf("peak while reading   %8.1f MB resident (%.1f MB above the open editor, %.2f times the file)\n",
@@ -464,7 +480,6 @@ int measure_peak_memory(double size, bool with_view, bool mob)
 
 int main(int argc, char** argv)
 {
-    mm::common::return_large_blocks_when_freed();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -473,6 +488,7 @@ int main(int argc, char** argv)
     constexpr std::string_view peak_flag = "--peak-memory=";
     bool with_view = true;
     bool mob = false;
+    bool after_small_read = false;
     double peak_size = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -482,9 +498,11 @@ int main(int argc, char** argv)
             with_view = false;
         else if (arg == "--mob")
             mob = true;
+        else if (arg == "--after-small-read")
+            after_small_read = true;
     }
     if (peak_size > 0)
-        return measure_peak_memory(peak_size, with_view, mob);
+        return measure_peak_memory(peak_size, with_view, mob, after_small_read);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

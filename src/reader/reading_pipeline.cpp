@@ -1,6 +1,7 @@
 #include "reader/reading_pipeline.h"
 
 #include "common/encoding.h"
+#include "common/heap_policy.h"
 #include "common/markers.h"
 #include "common/text.h"
 #include "editor/section_text.h"
@@ -234,6 +235,7 @@ void add_cut_lines(editor::ListSection section, const std::vector<std::string>& 
 void read_config_file(const editor::EditorContext& context, const editor::EditorKind& kind, std::string_view paths)
 {
     ui::Window& window = context.window;
+    const common::HeapGivesBackLargeBlocks heap;
 
     // Load: a file that cannot be read or is not UTF-8 is named with its reason, and nothing is read.
     const std::string path = first_dropped_path(paths);

@@ -14,44 +14,54 @@ namespace {
 
 // The sanitizers bring an allocator of their own.
 #if defined(M_MMAP_THRESHOLD) && !defined(__SANITIZE_ADDRESS__)
+struct FreeDeleter {
+    void operator()(void* block) const { std::free(block); }
+};
+using Block = std::unique_ptr<void, FreeDeleter>;
+
+// A block of `bytes`, written, so that its pages are resident.
+Block written_block(std::size_t bytes)
+{
+    Block block(std::malloc(bytes));
+    if (block) {
+        std::memset(block.get(), 1, bytes);
+        asm volatile(""
+                     :
+                     : "r"(block.get())
+                     : "memory");
+    }
+    return block;
+}
+
 // Bytes held in blocks that have a mapping of their own.
 std::size_t mapped_bytes()
 {
     return mallinfo2().hblkhd;
 }
 
-// Keeps the compiler from leaving out a block that is only written.
-void keep_block(void* block)
-{
-    asm volatile(""
-                 :
-                 : "r"(block)
-                 : "memory");
-}
-
-struct FreeDeleter {
-    void operator()(void* block) const { std::free(block); }
-};
+constexpr std::size_t two_mb = std::size_t {2} << 20;
+constexpr std::size_t eight_mb = std::size_t {8} << 20;
 
 // Freeing a block of several megabytes makes the allocator take later blocks of up to that size
-// from its heap, where they stay resident once freed; after the call they are mapped again.
-TEST(HeapPolicy, LargeBlocksAreMappedAfterALargerOneWasFreed)
+// from its heap, where they stay resident once freed. Inside the scope they are mapped; after
+// it, they come from the heap again, to be reused.
+TEST(HeapPolicy, LargeBlocksAreMappedOnlyInsideTheScope)
 {
-    mm::common::return_large_blocks_when_freed();
-    constexpr std::size_t eight_mb = std::size_t {8} << 20;
     {
-        const std::unique_ptr<void, FreeDeleter> larger(std::malloc(eight_mb));
-        ASSERT_NE(larger, nullptr);
-        std::memset(larger.get(), 1, eight_mb);
-        keep_block(larger.get());
+        const mm::common::HeapGivesBackLargeBlocks outer;
+        written_block(eight_mb).reset();
+        {
+            const mm::common::HeapGivesBackLargeBlocks inner;
+        }
+        const std::size_t before = mapped_bytes();
+        const Block block = written_block(two_mb);
+        ASSERT_NE(block, nullptr);
+        EXPECT_GE(mapped_bytes(), before + two_mb) << "a nested scope's end ended the outer one";
     }
-
     const std::size_t before = mapped_bytes();
-    constexpr std::size_t two_mb = std::size_t {2} << 20;
-    const std::unique_ptr<void, FreeDeleter> block(std::malloc(two_mb));
+    const Block block = written_block(two_mb);
     ASSERT_NE(block, nullptr);
-    std::memset(block.get(), 1, two_mb);
-    EXPECT_GE(mapped_bytes(), before + two_mb);
+    EXPECT_LT(mapped_bytes(), before + two_mb);
 }
 #endif
 
