@@ -4,7 +4,8 @@
 // as a one-level tree with whole-row selection does, while keeping no object per row (a tree
 // keeps one for every row it lays out). Rows are all one height, taken from the font, so no row
 // is ever measured; the current row is framed as a whole; Home and End go to the first and the
-// last row, Left and Right scroll sideways, and typing finds a row by its first column.
+// last row, Left and Right scroll sideways, and typing finds a row by the current cell's column
+// (the first, as the window view sets it).
 
 #include <QTableView>
 
