@@ -7,7 +7,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTreeView>
+#include <QTableView>
 
 #include <algorithm>
 #include <numeric>
@@ -78,7 +78,7 @@ private:
 
 class ColumnFitter final : public QObject {
 public:
-    explicit ColumnFitter(QTreeView& list)
+    explicit ColumnFitter(QTableView& list)
         : QObject(&list)
         , m_list(list)
     {
@@ -124,7 +124,7 @@ public:
 
     void fit()
     {
-        QHeaderView* header = m_list.header();
+        QHeaderView* header = m_list.horizontalHeader();
         const int columns = header->count();
         const int available = m_list.viewport()->width();
         if (columns == 0 || available <= 0)
@@ -215,7 +215,7 @@ private:
         return out;
     }
 
-    QTreeView& m_list;
+    QTableView& m_list;
     QWidget* m_viewport = nullptr;
     bool m_fit_pending = false;
     std::vector<int> m_widest;
@@ -232,7 +232,7 @@ void fit_tabs_to_width(QTabWidget& tabs)
     (new TabFitter(tabs))->fit();
 }
 
-void fit_columns_to_content(QTreeView& list)
+void fit_columns_to_content(QTableView& list)
 {
     if (list.findChild<QObject*>(column_fitter_name, Qt::FindDirectChildrenOnly))
         return;

@@ -3,7 +3,7 @@
 // Page controls and report-style lists that show what they hold at the layout's size.
 
 class QTabWidget;
-class QTreeView;
+class QTableView;
 
 namespace mm::qt_front {
 
@@ -17,6 +17,6 @@ void fit_tabs_to_width(QTabWidget& tabs);
 // than the list the widest columns give way first, never below their header text. Refits when the
 // list is resized, and on the event loop's next turn after its rows change; rows appended are
 // measured alone, other changes measure all rows again.
-void fit_columns_to_content(QTreeView& list);
+void fit_columns_to_content(QTableView& list);
 
 }  // namespace mm::qt_front

@@ -4,6 +4,7 @@
 #include "qt/fonts.h"
 #include "qt/large_text_view.h"
 #include "qt/list_models.h"
+#include "qt/list_table_view.h"
 #include "qt/view_fitting.h"
 
 #include <QCheckBox>
@@ -26,7 +27,6 @@
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QTimer>
-#include <QTreeView>
 #include <QtDebug>
 
 #include <QAnyStringView>
@@ -49,9 +49,9 @@ ListBoxModel& items_of(QListView& box)
     return *static_cast<ListBoxModel*>(box.model());
 }
 
-ListViewModel& rows_of(QTreeView& tree)
+ListViewModel& rows_of(ListTableView& table)
 {
-    return *static_cast<ListViewModel*>(tree.model());
+    return *static_cast<ListViewModel*>(table.model());
 }
 
 // The plain text of a multi-line box with LF line ends and every character kept as typed.
@@ -226,8 +226,8 @@ void WindowView::change_recorded(const ui::Control& control, const ui::Change& c
                 shown = combo->count();
             else if (auto* list = qobject_cast<QListView*>(it->second))
                 shown = items_of(*list).shown();
-            else if (auto* tree = qobject_cast<QTreeView*>(it->second))
-                shown = rows_of(*tree).shown();
+            else if (auto* table = qobject_cast<ListTableView*>(it->second))
+                shown = rows_of(*table).shown();
             pending.list.emplace(shown);
         }
         pending.list->add(change);
@@ -413,25 +413,16 @@ QWidget* WindowView::create_widget(ui::Control& control, QWidget* parent)
     }
     case ui::ControlKind::ListView: {
         const auto& view = static_cast<const ui::ListView&>(control);
-        auto* tree = new QTreeView(parent);
-        tree->setModel(new ListViewModel(view, tree));
-        tree->setRootIsDecorated(false);
-        tree->setItemsExpandable(false);
-        tree->setUniformRowHeights(true);
-        tree->setAllColumnsShowFocus(true);
-        tree->setSelectionMode(QAbstractItemView::SingleSelection);
-        tree->setSelectionBehavior(QAbstractItemView::SelectRows);
-        tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        tree->header()->setStretchLastSection(false);
-        tree->header()->setSectionsMovable(false);
+        auto* table = new ListTableView(parent);
+        table->setModel(new ListViewModel(view, table));
         if (view.columns().empty()) {
-            tree->setHeaderHidden(true);
+            table->horizontalHeader()->hide();
         } else {
             for (std::size_t i = 0; i < view.column_widths().size() && i < view.columns().size(); ++i)
-                tree->setColumnWidth(static_cast<int>(i), view.column_widths()[i]);
+                table->setColumnWidth(static_cast<int>(i), view.column_widths()[i]);
         }
-        fit_columns_to_content(*tree);
-        return tree;
+        fit_columns_to_content(*table);
+        return table;
     }
     case ui::ControlKind::PageControl: {
         const auto& pages = static_cast<const ui::PageControl&>(control);
@@ -497,8 +488,8 @@ void WindowView::apply(const ui::Control& control, QWidget* widget, Pending& pen
     if (pending.list) {
         if (control.kind() == ui::ControlKind::ComboBox || control.kind() == ui::ControlKind::ListBox)
             apply_items(static_cast<const ui::ItemList&>(control), widget, *pending.list);
-        else if (auto* tree = qobject_cast<QTreeView*>(widget); tree && control.kind() == ui::ControlKind::ListView)
-            rows_of(*tree).follow(*pending.list);
+        else if (auto* table = qobject_cast<ListTableView*>(widget); table && control.kind() == ui::ControlKind::ListView)
+            rows_of(*table).follow(*pending.list);
     }
     // A list change may have moved the selection without telling it.
     if (pending.list || has(ui::ChangeKind::Selection))
@@ -771,8 +762,8 @@ void WindowView::apply_selection(const ui::Control& control, QWidget* widget)
         combo->setCurrentIndex(static_cast<const ui::ItemList&>(control).selected());
     } else if (auto* box = qobject_cast<QListView*>(widget)) {
         show_selected(*box, static_cast<const ui::ItemList&>(control).selected());
-    } else if (auto* tree = qobject_cast<QTreeView*>(widget)) {
-        show_selected(*tree, static_cast<const ui::ListView&>(control).selected());
+    } else if (auto* table = qobject_cast<ListTableView*>(widget)) {
+        show_selected(*table, static_cast<const ui::ListView&>(control).selected());
     }
 }
 
@@ -873,11 +864,11 @@ void WindowView::connect_user_actions(ui::Control& control, QWidget* widget)
     }
     case ui::ControlKind::ListView: {
         auto* view = static_cast<ui::ListView*>(&control);
-        auto* tree = static_cast<QTreeView*>(widget);
-        connect(tree->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, view, tree] {
+        auto* table = static_cast<ListTableView*>(widget);
+        connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this, view, table] {
             if (m_mirroring != 0)
                 return;
-            const QModelIndexList rows = tree->selectionModel()->selectedRows();
+            const QModelIndexList rows = table->selectionModel()->selectedRows();
             if (rows.isEmpty()) {
                 pending_for(*view).kinds |= bit(ui::ChangeKind::Selection);
                 flush();
@@ -925,8 +916,8 @@ void WindowView::detach()
     m_observing = false;
     // The widgets that read the model's controls on demand stop reading them.
     for (const auto& [control, widget] : m_widgets) {
-        if (auto* tree = qobject_cast<QTreeView*>(widget))
-            rows_of(*tree).detach();
+        if (auto* table = qobject_cast<ListTableView*>(widget))
+            rows_of(*table).detach();
         else if (auto* list = qobject_cast<QListView*>(widget))
             items_of(*list).detach();
     }

@@ -13,8 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
-#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -92,7 +92,7 @@ TEST_F(DropDamageOnScreen, WidgetsFollowTheUsersDrops)
     auto* chance = editor.widget_as<QLineEdit>(n::chance_box.text());
     auto* label = editor.widget_as<QLabel>(n::chance_label.text());
     auto* amount = editor.widget_as<QLineEdit>(n::amount_box.text());
-    auto* view = editor.widget_as<QTreeView>(n::drops_view.text());
+    auto* view = editor.widget_as<QTableView>(n::drops_view.text());
     auto* add = editor.widget_as<QPushButton>(n::drop_add_button.text());
     ASSERT_TRUE(chance && label && amount && view && add);
 

@@ -16,7 +16,7 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTreeWidget>
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -35,12 +35,20 @@ int text_width(const QWidget& widget, const QString& text)
     return QFontMetrics(widget.font()).horizontalAdvance(text);
 }
 
-int columns_total(const QTreeView& list)
+int columns_total(const QTableView& list)
 {
     int total = 0;
-    for (int c = 0; c < list.header()->count(); ++c)
+    for (int c = 0; c < list.horizontalHeader()->count(); ++c)
         total += list.columnWidth(c);
     return total;
+}
+
+void add_row(QTableWidget& list, const std::vector<QString>& cells)
+{
+    const int row = list.rowCount();
+    list.insertRow(row);
+    for (std::size_t c = 0; c < cells.size(); ++c)
+        list.setItem(row, static_cast<int>(c), new QTableWidgetItem(cells[c]));
 }
 
 struct ColumnCase {
@@ -65,32 +73,31 @@ TEST(ColumnFitting, ColumnsShowTheirContentsWithinTheListsWidth)
     };
     for (const ColumnCase& c : cases) {
         SCOPED_TRACE(c.name);
-        QTreeWidget list;
+        QTableWidget list;
         list.setFont(qt_front::ui_font());
-        list.setRootIsDecorated(false);
-        list.header()->setStretchLastSection(false);
+        list.verticalHeader()->hide();
         list.setColumnCount(static_cast<int>(c.headers.size()));
-        list.setHeaderLabels(QStringList(c.headers.begin(), c.headers.end()));
+        list.setHorizontalHeaderLabels(QStringList(c.headers.begin(), c.headers.end()));
         list.resize(c.width, 160);
         qt_front::fit_columns_to_content(list);
         for (const auto& row : c.rows)
-            list.addTopLevelItem(new QTreeWidgetItem(QStringList(row.begin(), row.end())));
+            add_row(list, row);
         show_and_settle(list);
 
         EXPECT_EQ(columns_total(list), list.viewport()->width());
         for (int column : c.whole) {
-            EXPECT_GE(list.columnWidth(column), list.header()->sectionSizeHint(column)) << column;
+            EXPECT_GE(list.columnWidth(column), list.horizontalHeader()->sectionSizeHint(column)) << column;
             for (const auto& row : c.rows)
                 EXPECT_GE(list.columnWidth(column), text_width(list, row[static_cast<std::size_t>(column)]) + cell_room) << column;
         }
         if (c.narrowed >= 0) {
             const auto i = static_cast<std::size_t>(c.narrowed);
             EXPECT_LT(list.columnWidth(c.narrowed), text_width(list, c.rows.front()[i]));
-            EXPECT_GE(list.columnWidth(c.narrowed), list.header()->sectionSizeHint(c.narrowed));
+            EXPECT_GE(list.columnWidth(c.narrowed), list.horizontalHeader()->sectionSizeHint(c.narrowed));
         } else {
             // Without a narrowed column every column but the last is as wide as it needs, no wider.
             for (int column = 0; column + 1 < list.columnCount(); ++column) {
-                int needed = list.header()->sectionSizeHint(column);
+                int needed = list.horizontalHeader()->sectionSizeHint(column);
                 for (const auto& row : c.rows)
                     needed = std::max(needed, text_width(list, row[static_cast<std::size_t>(column)]) + cell_room);
                 EXPECT_LE(list.columnWidth(column), needed + 12) << column;
@@ -101,15 +108,16 @@ TEST(ColumnFitting, ColumnsShowTheirContentsWithinTheListsWidth)
 
 TEST(ColumnFitting, RowsAddedLaterAndAResizeRefit)
 {
-    QTreeWidget list;
+    QTableWidget list;
     list.setFont(qt_front::ui_font());
+    list.verticalHeader()->hide();
     list.setColumnCount(2);
-    list.setHeaderLabels({QStringLiteral("名称"), QStringLiteral("几率")});
+    list.setHorizontalHeaderLabels({QStringLiteral("名称"), QStringLiteral("几率")});
     list.resize(300, 120);
     qt_front::fit_columns_to_content(list);
     show_and_settle(list);
     const int before = list.columnWidth(0);
-    list.addTopLevelItem(new QTreeWidgetItem(QStringList {QString::fromUtf8("一个相当长的掉落物名称"), QStringLiteral("0.5")}));
+    add_row(list, {QString::fromUtf8("一个相当长的掉落物名称"), QStringLiteral("0.5")});
     QApplication::processEvents();
     EXPECT_GE(list.columnWidth(0), text_width(list, QString::fromUtf8("一个相当长的掉落物名称")) + cell_room);
     EXPECT_GT(list.columnWidth(0), before);
@@ -118,13 +126,13 @@ TEST(ColumnFitting, RowsAddedLaterAndAResizeRefit)
     EXPECT_EQ(columns_total(list), list.viewport()->width());
 
     // The long row taken out gives its room back; a cell that grows in place widens its column.
-    delete list.takeTopLevelItem(0);
+    list.removeRow(0);
     QApplication::processEvents();
     EXPECT_EQ(list.columnWidth(0), before);
-    list.addTopLevelItem(new QTreeWidgetItem(QStringList {QString::fromUtf8("短"), QStringLiteral("1")}));
+    add_row(list, {QString::fromUtf8("短"), QStringLiteral("1")});
     QApplication::processEvents();
     EXPECT_EQ(list.columnWidth(0), before);
-    list.topLevelItem(0)->setText(0, QString::fromUtf8("一个相当长的掉落物名称"));
+    list.item(0, 0)->setText(QString::fromUtf8("一个相当长的掉落物名称"));
     QApplication::processEvents();
     EXPECT_GE(list.columnWidth(0), text_width(list, QString::fromUtf8("一个相当长的掉落物名称")) + cell_room);
 }
@@ -144,7 +152,7 @@ TEST_F(DropListOnScreen, ChanceColumnShowsTheWholeChance)
     window.edit_box(n::chance_box).user_type("0.125");
     window.button(n::drop_add_button).user_click();
     show_and_settle(editor);
-    auto* list = editor.widget_as<QTreeView>(n::drops_view.text());
+    auto* list = editor.widget_as<QTableView>(n::drops_view.text());
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(shown_rows(*list), 1);
     const int chance_column = shown_columns(*list) - 1;

@@ -28,10 +28,10 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTreeView>
 
 #include <fstream>
 #include <functional>
@@ -123,7 +123,7 @@ void expect_view_shows_model(const qt_front::WindowView& view)
         }
         case ui::ControlKind::ListView: {
             const auto& rows = static_cast<const ui::ListView&>(control);
-            auto* tree = static_cast<QTreeView*>(widget);
+            auto* tree = static_cast<QTableView*>(widget);
             ASSERT_EQ(shown_rows(*tree), rows.row_count());
             const int columns = shown_columns(*tree);
             if (!rows.columns().empty()) {
@@ -408,7 +408,7 @@ TEST_F(FollowWindow, OneActionAppliesEachWidgetOnce)
     show_view();
     int document_changes = 0;
     QObject::connect(text_widget().document(), &QTextDocument::contentsChange, [&] { ++document_changes; });
-    auto* tree = view->widget_as<QTreeView>("列表视图");
+    auto* tree = view->widget_as<QTableView>("列表视图");
     auto* list = view->widget_as<QListView>("列表框");
     int row_inserts = 0;
     int item_inserts = 0;
@@ -462,7 +462,7 @@ TEST_F(FollowWindow, NestedEventLoopSeesTheChangesSoFar)
         add_rows(rows(), 2, "行");
         QCoreApplication::processEvents();
         seen = document_text(text_widget());
-        seen_rows = shown_rows(*view->widget_as<QTreeView>("列表视图"));
+        seen_rows = shown_rows(*view->widget_as<QTableView>("列表视图"));
         text().set_text("写完");
     });
     EXPECT_EQ(seen, QString::fromUtf8("写到一半"));
@@ -509,7 +509,7 @@ TEST_F(FollowWindow, RowChangesReachTheWidgetAsThoseRows)
 {
     add_rows(rows(), 8, "行");
     show_view();
-    QAbstractItemModel& model = *view->widget_as<QTreeView>("列表视图")->model();
+    QAbstractItemModel& model = *view->widget_as<QTableView>("列表视图")->model();
     int resets = 0;
     std::vector<std::pair<int, int>> changed;
     std::vector<std::pair<int, int>> removed;
@@ -549,7 +549,7 @@ TEST_F(FollowWindow, SelectionGoesBothWays)
     window->on("列表视图", Event::Selected, [&] { ++rows_selected; });
     window->on("列表框", Event::Selected, [&] { ++items_selected; });
     show_view();
-    auto* tree = view->widget_as<QTreeView>("列表视图");
+    auto* tree = view->widget_as<QTableView>("列表视图");
     auto* list = view->widget_as<QListView>("列表框");
 
     // The user's clicks and keys choose in the model.
@@ -937,13 +937,13 @@ TEST_F(DroppedMobFiles, LeaveTheEditorShowingTheModel)
 
     ASSERT_TRUE(drop_files(view, {write("骷髅王.yml", big_mob)}));
     EXPECT_TEXT_EQ(big_mob, editor.edit_box(mob_editor::mob_names::preview_box).text());
-    EXPECT_EQ(shown_rows(*view.widget_as<QTreeView>(mob_editor::mob_names::drops_display_view)), 3);
+    EXPECT_EQ(shown_rows(*view.widget_as<QTableView>(mob_editor::mob_names::drops_display_view)), 3);
     expect_view_shows_model(view);
 
     // A smaller file over it: rows, items and lines go as well as come.
     ASSERT_TRUE(drop_files(view, {write("小兵.yml", small_mob)}));
     EXPECT_TEXT_EQ(small_mob, editor.edit_box(mob_editor::mob_names::preview_box).text());
-    EXPECT_EQ(shown_rows(*view.widget_as<QTreeView>(mob_editor::mob_names::drops_display_view)), 1);
+    EXPECT_EQ(shown_rows(*view.widget_as<QTableView>(mob_editor::mob_names::drops_display_view)), 1);
     expect_view_shows_model(view);
 }
 
@@ -964,7 +964,7 @@ TEST_F(DroppedMobFiles, LargePreviewShowsTheWholeFile)
     ASSERT_TRUE(drop_files(view, {write("骷髅群.yml", mob.c_str())}));
     EXPECT_TEXT_EQ(mob, editor.edit_box(mob_editor::mob_names::preview_box).text());
     EXPECT_NE(view.widget_as<qt_front::LargeTextView>(mob_editor::mob_names::preview_box), nullptr);
-    EXPECT_EQ(shown_rows(*view.widget_as<QTreeView>(mob_editor::mob_names::drops_display_view)), qt_front::large_text_lines);
+    EXPECT_EQ(shown_rows(*view.widget_as<QTableView>(mob_editor::mob_names::drops_display_view)), qt_front::large_text_lines);
     expect_view_shows_model(view);
 
     ASSERT_TRUE(drop_files(view, {write("小兵.yml", small_mob)}));

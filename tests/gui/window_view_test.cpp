@@ -18,9 +18,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTreeView>
+#include <QTableView>
 
 namespace mm::test {
 namespace {
@@ -42,7 +43,7 @@ TEST_F(SampleWindow, EveryControlGetsItsWidgetClass)
         {"分组框", "QGroupBox"},
         {"单选框甲", "QRadioButton"},
         {"列表框", "QListView"},
-        {"超级列表框", "QTreeView"},
+        {"超级列表框", "mm::qt_front::ListTableView"},
         {"选择夹", "QTabWidget"},
         {"页内编辑框", "QLineEdit"},
         {"页内预览框", "QPlainTextEdit"},
@@ -124,7 +125,7 @@ TEST_F(SampleWindow, ViewStartsFromTheModelState)
     EXPECT_EQ(current_row(widget<QListView>("列表框")), 1);
     EXPECT_TRUE(widget<QCheckBox>("选择框").isChecked());
     EXPECT_EQ(widget<QTabWidget>("选择夹").currentIndex(), 1);
-    EXPECT_EQ(shown_rows(widget<QTreeView>("超级列表框")), 1);
+    EXPECT_EQ(shown_rows(widget<QTableView>("超级列表框")), 1);
     EXPECT_FALSE(widget<QPushButton>("按钮").isEnabled());
     EXPECT_TRUE(widget<QRadioButton>("单选框甲").isChecked());
     EXPECT_TRUE(widget<QRadioButton>("单选框外").isChecked());
@@ -355,7 +356,7 @@ TEST_F(SampleWindow, ListViewShowsRowsAndReportsTheUsersRow)
 {
     int& selected = count("超级列表框", Event::Selected);
     show_view();
-    auto& tree = widget<QTreeView>("超级列表框");
+    auto& tree = widget<QTableView>("超级列表框");
     EXPECT_EQ(tree.model()->headerData(0, Qt::Horizontal).toString(), QString::fromUtf8("名称"));
     EXPECT_EQ(tree.model()->headerData(1, Qt::Horizontal).toString(), QString::fromUtf8("数值"));
     // The columns share the list's width (sized to their contents).
@@ -380,6 +381,54 @@ TEST_F(SampleWindow, ListViewShowsRowsAndReportsTheUsersRow)
     EXPECT_EQ(shown_rows(tree), 1);
     EXPECT_EQ(shown_selection(tree), -1);
     EXPECT_EQ(selected, 1);
+}
+
+// The keys go by rows as in a one-level tree: Down to the next row, Home and End to the first and
+// the last; Left and Right scroll sideways, keeping the row and the cell the user chose.
+TEST_F(SampleWindow, ListViewKeysGoByRowsAndScrollSideways)
+{
+    ui::ListView& model = window->list_view("超级列表框");
+    constexpr int rows = 40;
+    for (int i = 0; i < rows; ++i) {
+        model.insert_row("行" + std::to_string(i));
+        model.set_cell(i, 1, std::to_string(i));
+    }
+    show_view();
+    auto& table = widget<QTableView>("超级列表框");
+    QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, table.visualRect(table.model()->index(2, 1)).center());
+    ASSERT_EQ(model.selected(), 2);
+    const int column = table.currentIndex().column();
+    const auto expect_on = [&](int row) {
+        EXPECT_EQ(model.selected(), row);
+        EXPECT_EQ(current_row(table), row);
+        EXPECT_EQ(table.currentIndex().column(), column);
+    };
+    struct Step {
+        const char* name;
+        Qt::Key key;
+        int row;
+    };
+    const Step steps[] = {{"Down", Qt::Key_Down, 3}, {"End", Qt::Key_End, rows - 1}, {"Home", Qt::Key_Home, 0}, {"Down", Qt::Key_Down, 1}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        QTest::keyClick(&table, step.key);
+        expect_on(step.row);
+    }
+
+    // A first column wider than the list (the bar kept, so the columns are not fitted again).
+    table.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QCoreApplication::processEvents();
+    table.setColumnWidth(0, 3 * table.viewport()->width());
+    QCoreApplication::processEvents();
+    QScrollBar& bar = *table.horizontalScrollBar();
+    ASSERT_GT(bar.maximum(), bar.singleStep());
+    QTest::keyClick(&table, Qt::Key_Right);
+    EXPECT_EQ(bar.value(), bar.singleStep());
+    expect_on(1);
+    QTest::keyClick(&table, Qt::Key_Right);
+    QTest::keyClick(&table, Qt::Key_Left);
+    EXPECT_EQ(bar.value(), bar.singleStep());
+    expect_on(1);
 }
 
 TEST_F(SampleWindow, TabClickChoosesTheModelPage)
