@@ -28,7 +28,6 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QPointer>
 #include <QRadioButton>
 #include <QTest>
 #include <QUrl>
@@ -57,8 +56,9 @@ constexpr std::string_view droptable_radio = "读取配置项掉落表单选框"
 constexpr std::string_view unrecognised_start = "文件中有本辅助无法识别的内容";
 
 // Counts the model's writes of one edit box and the paints of its widget after the last write.
-// A large text is shown by another widget than the editor: the paints of the one showing the box
-// count.
+// A large text is shown by another widget than the editor: the paints of whichever widget shows
+// the box when they come count. The application's event filter sees them all, so a widget that
+// takes over during the drop needs no extra paint to be watched.
 class PreviewWatch final : public QObject, public mm::ui::WindowObserver {
 public:
     PreviewWatch(mm::qt_front::WindowView& view, std::string_view box)
@@ -69,13 +69,12 @@ public:
         if (!view.widget_for(box))
             throw std::runtime_error("no preview widget " + std::string(box));
         m_window.add_observer(this);
-        follow();
+        QCoreApplication::instance()->installEventFilter(this);
     }
     ~PreviewWatch() override
     {
+        QCoreApplication::instance()->removeEventFilter(this);
         m_window.remove_observer(this);
-        if (m_widget)
-            m_widget->viewport()->removeEventFilter(this);
     }
     PreviewWatch(const PreviewWatch&) = delete;
     PreviewWatch& operator=(const PreviewWatch&) = delete;
@@ -90,8 +89,11 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint)
-            painted = true;
+        if (event->type() == QEvent::Paint && writes > 0) {
+            auto* shown = qobject_cast<QAbstractScrollArea*>(m_view.widget_for(m_box));
+            if (shown && watched == shown->viewport())
+                painted = true;
+        }
         return QObject::eventFilter(watched, event);
     }
 
@@ -103,27 +105,10 @@ public:
         timer.start();
         while (writes == 0 || !painted) {
             QCoreApplication::processEvents(QEventLoop::AllEvents);
-            follow();
             if (timer.elapsed() > 90'000)
                 return false;
         }
         return true;
-    }
-
-    // Watches the widget that shows the box now; one that just took over is painted again, in
-    // case its first paint came before it was watched.
-    void follow()
-    {
-        auto* widget = qobject_cast<QAbstractScrollArea*>(m_view.widget_for(m_box));
-        if (widget == m_widget)
-            return;
-        if (m_widget)
-            m_widget->viewport()->removeEventFilter(this);
-        m_widget = widget;
-        if (m_widget) {
-            m_widget->viewport()->installEventFilter(this);
-            m_widget->viewport()->update();
-        }
     }
 
     void arm()
@@ -138,7 +123,6 @@ public:
 private:
     mm::ui::Window& m_window;
     mm::qt_front::WindowView& m_view;
-    QPointer<QAbstractScrollArea> m_widget;
     std::string m_box;
 };
 

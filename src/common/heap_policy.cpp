@@ -11,6 +11,14 @@ namespace {
 // Scopes nest; only the outermost one sets and restores.
 int depth = 0;
 
+// Inside a scope, blocks from this size on are mapped; after it, blocks below the other size come
+// from the heap, where they are reused, as the allocator itself has them after large blocks were
+// freed. The free top of the heap is given back only past kept_free: giving back every small
+// stretch there would cost each read page faults when the heap grows again.
+constexpr int large_block = 128 << 10;
+constexpr int kept_below = 32 << 20;
+constexpr int kept_free = 2 * kept_below;
+
 #if defined(M_MMAP_THRESHOLD)
 void set_thresholds(int mapped_from, int trimmed_from)
 {
@@ -27,8 +35,7 @@ HeapGivesBackLargeBlocks::HeapGivesBackLargeBlocks()
     if (depth++ > 0)
         return;
 #if defined(M_MMAP_THRESHOLD)
-    constexpr int large_block = 128 << 10;
-    set_thresholds(large_block, large_block);
+    set_thresholds(large_block, kept_free);
 #endif
 }
 
@@ -37,9 +44,7 @@ HeapGivesBackLargeBlocks::~HeapGivesBackLargeBlocks()
     if (--depth > 0)
         return;
 #if defined(M_MMAP_THRESHOLD)
-    // What the allocator moves its thresholds to after large blocks were freed.
-    constexpr int kept_below = 32 << 20;
-    set_thresholds(kept_below, 2 * kept_below);
+    set_thresholds(kept_below, kept_free);
 #endif
 }
 
