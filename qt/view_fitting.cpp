@@ -187,7 +187,7 @@ private:
         }
         const QFontMetrics metrics(m_list.font());
         // Long lists repeat their cells (kinds, amounts, chances): each text is laid out once.
-        constexpr qsizetype remembered = 4096;
+        constexpr qsizetype remembered = 256;
         std::vector<QHash<QString, int>> known(static_cast<std::size_t>(columns));
         for (int row = m_measure_from; row < rows; ++row) {
             for (int c = 0; c < columns; ++c) {
