@@ -354,7 +354,7 @@ int LargeTextView::first_line_in_sight() const
 int LargeTextView::lines_in_sight() const
 {
     const int height = line_height();
-    const int fit = std::max((viewport()->height() - margin + height - 1) / height, 1);
+    const int fit = std::max((viewport()->height() - top_margin() + height - 1) / height, 1);
     return std::clamp(line_count() - first_line_in_sight(), 0, fit);
 }
 
@@ -368,9 +368,16 @@ int LargeTextView::text_left() const
     return margin - horizontalScrollBar()->value();
 }
 
+int LargeTextView::top_margin() const
+{
+    // A text editor leaves the margin above the text's first line only, not above the first line
+    // in sight when scrolled.
+    return first_line_in_sight() == 0 ? margin : 0;
+}
+
 int LargeTextView::line_top(int line) const
 {
-    return margin + (line - first_line_in_sight()) * line_height();
+    return top_margin() + (line - first_line_in_sight()) * line_height();
 }
 
 void LargeTextView::lay_out(QTextLayout& layout) const
@@ -441,7 +448,7 @@ LargeTextView::Place LargeTextView::place_on(int line, qreal x) const
 
 LargeTextView::Place LargeTextView::place_at(QPoint point) const
 {
-    const int row = point.y() < margin ? -1 : (point.y() - margin) / line_height();
+    const int row = point.y() < top_margin() ? -1 : (point.y() - top_margin()) / line_height();
     return place_on(first_line_in_sight() + row, point.x());
 }
 
@@ -687,7 +694,7 @@ void LargeTextView::mouseMoveEvent(QMouseEvent* event)
     }
     const QPoint point = event->position().toPoint();
     // Dragging past the top or the bottom scrolls a line at a time.
-    int line = first_line_in_sight() + (point.y() - margin) / line_height();
+    int line = first_line_in_sight() + (point.y() - top_margin()) / line_height();
     if (point.y() < 0)
         line = first_line_in_sight() - 1;
     else if (point.y() >= viewport()->height())

@@ -143,6 +143,7 @@ private:
     // Left edge of the text in viewport coordinates (scrolled), and a line's top.
     int text_left() const;
     int line_top(int line) const;
+    int top_margin() const;
     void update_scroll_bars();
     // A line laid out wider than any before widens the horizontal range.
     void widen_to(int width);

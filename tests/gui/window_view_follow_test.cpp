@@ -832,6 +832,7 @@ TEST_F(LargeText, ChangingTheTextInTheViewHandsItToTheEditor)
         large->setFocus();
         large->scroll_to_line(first_in_sight);
         large->select({changed, 1}, {changed, 1});
+        const int line_top = large->place_rect({changed, 0}).top();
         step.act(*large);
 
         QPlainTextEdit& editor = text_editor();
@@ -840,6 +841,8 @@ TEST_F(LargeText, ChangingTheTextInTheViewHandsItToTheEditor)
         EXPECT_FALSE(large->isVisible());
         EXPECT_TRUE(editor.hasFocus());
         EXPECT_EQ(editor.verticalScrollBar()->value(), first_in_sight);
+        // The lines do not move when the editor takes over.
+        EXPECT_EQ(editor.cursorRect(QTextCursor(editor.document()->findBlockByNumber(changed))).top(), line_top);
         std::string expected = text_before;
         expected.replace(expected.find("\r\n" + old_line + "\r\n") + 2, old_line.size(), step.line);
         EXPECT_TEXT_EQ(expected, text().text());
