@@ -369,9 +369,11 @@ std::optional<PeakMemory> drop_on_screen(const std::filesystem::path& path, cons
     const std::string_view preview = kind.preview;
     PreviewWatch watch(*screen.view, preview);
     settle();
-    if (first && !screen.drop(*first, watch))
-        return std::nullopt;
-    settle();
+    if (first) {
+        if (!screen.drop(*first, watch))
+            return std::nullopt;
+        settle();
+    }
     PeakMemory memory;
     memory.baseline_kib = start_peak_measure();
     QElapsedTimer timer;

@@ -97,19 +97,17 @@ bool changes_text(const QKeyEvent* key)
         QKeySequence::Cut,
         QKeySequence::Undo,
         QKeySequence::Redo,
-        QKeySequence::Delete,
-        QKeySequence::Backspace,
         QKeySequence::DeleteStartOfWord,
         QKeySequence::DeleteEndOfWord,
         QKeySequence::DeleteEndOfLine,
         QKeySequence::DeleteCompleteLine,
-        QKeySequence::InsertParagraphSeparator,
         QKeySequence::InsertLineSeparator,
     };
     for (const QKeySequence::StandardKey edit : edits) {
         if (key->matches(edit))
             return true;
     }
+    // These keys change the text whatever the modifiers.
     switch (key->key()) {
     case Qt::Key_Backspace:
     case Qt::Key_Delete:

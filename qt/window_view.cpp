@@ -560,8 +560,9 @@ bool WindowView::shown_by_view(const ui::EditBox& edit, const TextBoxes& box)
 void WindowView::show_large_text(const ui::EditBox& edit, TextBoxes& box)
 {
     QWidget*& shown = m_widgets.at(&edit);
+    const bool editable = !edit.appearance().read_only && !is_large_text(edit.text());
     if (shown == box.large) {
-        box.large->set_editable(!edit.appearance().read_only && !is_large_text(edit.text()));
+        box.large->set_editable(editable);
         box.large->text_changed();
         return;
     }
@@ -576,7 +577,7 @@ void WindowView::show_large_text(const ui::EditBox& edit, TextBoxes& box)
         watch(box.large, m_watched.value(box.editor));
         connect(box.large, &LargeTextView::editing_asked, this, [this, &edit](QEvent* event) { edit_in_place(edit, event); });
     }
-    box.large->set_editable(!edit.appearance().read_only && !is_large_text(edit.text()));
+    box.large->set_editable(editable);
     const bool focused = box.editor->hasFocus();
     box.large->show_text(&edit);
     shown = box.large;
