@@ -12,7 +12,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-noto-cjk clang-format
   gcc-mingw-w64-i686 libunicorn-dev
-  libyaml-cpp-dev
+  libyaml-dev qt6-translations-l10n
 )
 if [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang-14 libclang-rt-14-dev)
