@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <vector>
 
 namespace mm::bench {
 
@@ -45,6 +46,46 @@ const std::array<MobSection, 5> mob_sections = {{
      [](int i) { return "  - CRAMMING 0." + number(i % 9 + 1) + "  #[[伤害调整]实体挤压所造成的伤害]***"; }},
 }};
 
+// The options as a list section of its own, for a mob with every section.
+const MobSection options_section = {"  Options:  #[设置实体选项]***", "#[设置实体选项内容]***", [](int i) {
+                                        switch (i % 3) {
+                                        case 0: return "    MovementSpeed: 0." + number(i % 9 + 1) + "  #[[通用]移动速度]***";
+                                        case 1: return "    FollowRange: " + number(i % 97 + 1) + "  #[[通用]跟踪范围]***";
+                                        default: return std::string("    Glowing: true  #[[通用]出生后是否保持发光]***");
+                                        }
+                                    }};
+
+// The sections of fixed fields, written before and after the list sections.
+constexpr std::array<std::string_view, 16> fixed_sections_before = {
+    "  Faction: undead  #[阵营名]***",
+    "  Mount: SkeletonHorse  #[坐骑]***",
+    "  Modules:  #[威胁度/受伤间隔]***",
+    "    ThreatTable: true  #[威胁度]***",
+    "#[威胁度/受伤间隔内容]***",
+    "  Disguise: BABY_ZOMBIE setDynamicName true  #[[伪装]种类=幼年僵尸+令实体显示它的显示名]***",
+    "  BossBar:  #[BOSS血条]***",
+    "    Enabled: true  #[是否开启]***",
+    "    Title: '&4骷髅王'  #[血条标题]***",
+    "    Range: 64  #[血条显示范围]***",
+    "    Color: RED  #[血条颜色=红色]***",
+    "    Style: SEGMENTED_6  #[血条样式=分6段]***",
+    "    CreateFog: false  #[是否创造迷雾效果]***",
+    "    DarkenSky: false  #[是否改变天气为阴天]***",
+    "    PlayMusic: false  #[是否播放音]***",
+    "#[BOSS血条内容]***",
+};
+constexpr std::array<std::string_view, 9> fixed_sections_after = {
+    "  Equipment:  #[装备]***",
+    "  - DIAMOND_HELMET HEAD  #[[装备]头部装备]***",
+    "#[装备内容]***",
+    "  LevelModifiers:  #[等级调整]***",
+    "    Health: 10  #[[等级调整]实体血量]***",
+    "#[等级调整内容]***",
+    "  Attribute:  #[设置生物的AP属性]***",
+    "  - \"物理伤害: 10\"  #[AP属性]***",
+    "#[设置生物的AP属性内容]***",
+};
+
 // Drop lines of each kind a drop table offers, with the amount made from the line's index.
 std::string drop_line(int i)
 {
@@ -67,7 +108,7 @@ std::string drop_line(int i)
 
 }  // namespace
 
-std::string mob_file_text(int lines)
+std::string mob_file_text(int lines, bool every_section)
 {
     std::string out;
     line(out, "#**Mythicmobs生物实体生成**禁止删除本行**检测用**");
@@ -77,23 +118,40 @@ std::string mob_file_text(int lines)
     line(out, "  Health: 200  #[实体血量]***");
     line(out, "  Damage: 7.5  #[实体近战伤害]***");
     line(out, "  Armor: 10  #[护甲]***");
-    constexpr int fixed_lines = 7 + 4;
-    const int sections = static_cast<int>(mob_sections.size());
-    const int body = lines - fixed_lines - 2 * sections;
-    for (int s = 0; s < sections; ++s) {
-        const MobSection& section = mob_sections[static_cast<std::size_t>(s)];
-        const int count = std::max(1, body / sections + (s < body % sections ? 1 : 0));
+    // The list sections in the builder's order; the options follow the kill messages.
+    std::vector<const MobSection*> sections;
+    for (const MobSection& section : mob_sections) {
+        sections.push_back(&section);
+        if (every_section && sections.size() == 1)
+            sections.push_back(&options_section);
+    }
+    int fixed_lines = 7;
+    if (every_section) {
+        for (std::string_view text : fixed_sections_before)
+            line(out, text);
+        fixed_lines += static_cast<int>(fixed_sections_before.size() + fixed_sections_after.size());
+    } else {
+        fixed_lines += 4;
+    }
+    const int count_of_sections = static_cast<int>(sections.size());
+    const int body = lines - fixed_lines - 2 * count_of_sections;
+    for (int s = 0; s < count_of_sections; ++s) {
+        const MobSection& section = *sections[static_cast<std::size_t>(s)];
+        const int count = std::max(1, body / count_of_sections + (s < body % count_of_sections ? 1 : 0));
         line(out, section.header);
         for (int i = 0; i < count; ++i)
             line(out, section.body(i));
         line(out, section.end);
-        // The builder writes the options after the kill messages.
-        if (s == 0) {
+        if (s == 0 && !every_section) {
             line(out, "  Options:  #[设置实体选项]***");
             line(out, "    Glowing: true  #[[通用]出生后是否保持发光]***");
             line(out, "    MovementSpeed: 0.3  #[[通用]移动速度]***");
             line(out, "#[设置实体选项内容]***");
         }
+    }
+    if (every_section) {
+        for (std::string_view text : fixed_sections_after)
+            line(out, text);
     }
     return out;
 }

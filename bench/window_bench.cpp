@@ -7,6 +7,7 @@
 //                                             the process's peak memory above the open editor
 //   mm_window_bench --peak-memory=MB --without-view   the same read by the model alone
 //   mm_window_bench --peak-memory=MB --mob    the same with a mob file of about MB megabytes
+//   mm_window_bench --peak-memory=MB --every-section   a mob file with every section kind
 //   mm_window_bench --peak-memory=MB --after-small-read   the editor first reads a small file of
 //                                             the same kind, and the peak is taken above that
 
@@ -413,11 +414,11 @@ std::optional<PeakMemory> drop_on_model(const std::filesystem::path& path, const
 }
 
 // A mob file of about `bytes` bytes.
-std::string mob_file_of_size(std::size_t bytes)
+std::string mob_file_of_size(std::size_t bytes, bool every_section)
 {
     constexpr int sample_lines = 10000;
-    const double per_line = static_cast<double>(mm::bench::mob_file_text(sample_lines).size()) / sample_lines;
-    return mm::bench::mob_file_text(static_cast<int>(static_cast<double>(bytes) / per_line));
+    const double per_line = static_cast<double>(mm::bench::mob_file_text(sample_lines, every_section).size()) / sample_lines;
+    return mm::bench::mob_file_text(static_cast<int>(static_cast<double>(bytes) / per_line), every_section);
 }
 
 double megabytes(long kib)
@@ -427,7 +428,7 @@ double megabytes(long kib)
 
 // Peak resident memory while a drop table (or a mob file) of about `size` MB is read, above the
 // open editor.
-int measure_peak_memory(double size, bool with_view, bool mob, bool after_small_read)
+int measure_peak_memory(double size, bool with_view, bool mob, bool every_section, bool after_small_read)
 {
     mm::test::TempDir folder;
     std::optional<std::filesystem::path> first;
@@ -435,12 +436,12 @@ int measure_peak_memory(double size, bool with_view, bool mob, bool after_small_
         // A file of the same kind, a few kilobytes.
         constexpr std::size_t small_bytes = 4000;
         first = folder.path() / (mob ? "小骷髅.yml" : "小掉落.yml");
-        std::ofstream(*first, std::ios::binary) << (mob ? mob_file_of_size(small_bytes) : mm::bench::droptable_file_text(small_bytes));
+        std::ofstream(*first, std::ios::binary) << (mob ? mob_file_of_size(small_bytes, every_section) : mm::bench::droptable_file_text(small_bytes));
     }
     const std::filesystem::path path = folder.path() / (mob ? "骷髅王.yml" : "全部掉落.yml");
     {
         const auto bytes = static_cast<std::size_t>(size * 1e6);
-        const std::string text = mob ? mob_file_of_size(bytes) : mm::bench::droptable_file_text(bytes);
+        const std::string text = mob ? mob_file_of_size(bytes, every_section) : mm::bench::droptable_file_text(bytes);
         std::ofstream(path, std::ios::binary) << text;
     }
     const double file_mb = static_cast<double>(std::filesystem::file_size(path)) / 1e6;
@@ -453,7 +454,9 @@ int measure_peak_memory(double size, bool with_view, bool mob, bool after_small_
     const double above = megabytes(memory->peak_kib - memory->baseline_kib);
     std::printf("%s%s\n", with_view ? "real window" : "model alone, no widgets",
                 after_small_read ? ", after a small file was read" : ", first file read");
-    std::printf("%s      %8.1f MB\n", mob ? "mob file       " : "drop table file", file_mb);
+    std::printf("%s      %8.1f MB\n", !mob ? "drop table file" : every_section ? "mob, every sect"
+                                                                               : "mob file       ",
+                file_mb);
     std::printf("open editor          %8.1f MB resident\n", megabytes(memory->baseline_kib));
     std::printf("peak while reading   %8.1f MB resident (%.1f MB above the open editor, %.2f times the file)\n",
                 megabytes(memory->peak_kib), above, above / file_mb);
@@ -474,6 +477,7 @@ int main(int argc, char** argv)
     constexpr std::string_view peak_flag = "--peak-memory=";
     bool with_view = true;
     bool mob = false;
+    bool every_section = false;
     bool after_small_read = false;
     double peak_size = 0;
     for (int i = 1; i < argc; ++i) {
@@ -484,11 +488,13 @@ int main(int argc, char** argv)
             with_view = false;
         else if (arg == "--mob")
             mob = true;
+        else if (arg == "--every-section")
+            mob = every_section = true;
         else if (arg == "--after-small-read")
             after_small_read = true;
     }
     if (peak_size > 0)
-        return measure_peak_memory(peak_size, with_view, mob, after_small_read);
+        return measure_peak_memory(peak_size, with_view, mob, every_section, after_small_read);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
