@@ -1,5 +1,8 @@
 #include "editor/drop_entry.h"
 
+#include "editor/table_combo.h"
+
+#include <span>
 #include <string>
 
 namespace mm::editor {
@@ -70,6 +73,7 @@ void show_drop_inputs(ui::Window& window, const DropEntryControls& entry)
 
 void install_drop_entry(ui::Window& window, const DropEntryControls& entry, void (*rebuild)(ui::Window&))
 {
+    fill_combo(window, entry.kind_combo, std::span(drop_kinds).first(entry.kind_count), &DropKind::combo_item);
     // The rows are copied: they hold names only.
     window.on(entry.kind_combo, ui::Event::Selected, [&window, entry] { show_drop_inputs(window, entry); });
     window.on(entry.add_button, ui::Event::Clicked, [&window, entry, rebuild] {

@@ -30,9 +30,10 @@ struct DropEntryControls {
     std::size_t kind_count;  // the combo offers the first kind_count drop kinds
 };
 
-// Registers the entry's handlers. Choosing a kind and typing a chance rebuild nothing; the add
-// appends a drop only when every input of the chosen kind is filled, and rebuilds the kind's text
-// with `rebuild` in every case.
+// Fills the kind combo with the first `kind_count` drop kinds, the first chosen, and registers the
+// entry's handlers. Choosing a kind and typing a chance rebuild nothing; the add appends a drop
+// only when every input of the chosen kind is filled, and rebuilds the kind's text with `rebuild`
+// in every case.
 void install_drop_entry(ui::Window& window, const DropEntryControls& entry, void (*rebuild)(ui::Window&));
 
 // The edit box of one input.

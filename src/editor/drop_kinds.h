@@ -50,9 +50,9 @@ struct DropKind {
     std::string_view suffix;
 };
 
-inline constexpr std::array<DropKind, 13> drop_kinds = [] {
+inline constexpr auto drop_kinds = [] {
     using enum SelectorField;
-    return std::array<DropKind, 13> {{
+    return std::to_array<DropKind>({
         {"给予插件 SkillAPI 的经验", "给予插件 SkillAPI 的经验", "skillapi-exp", None, "", None, ""},
         {"给予插件 Oraxen 的物品", "给予插件 Oraxen 的物品", "oraxen ", Name, "", None, ""},
         {"给予插件 McMMO 的经验", "给予插件 McMMO 的经验", "mcmmo-exp", None, "", None, ""},
@@ -66,11 +66,12 @@ inline constexpr std::array<DropKind, 13> drop_kinds = [] {
         {"掉落 ItemsAdder 物品", "掉落 ItemsAdder 物品", "", Id, ":", Name, ""},
         {"掉落 原版物品", "掉落 原版物品", "", Id, "", None, ""},
         {"掉落 指定掉落表", "掉落 指定掉落表", "", Name, "", None, ""},
-    }};
+    });
 }();
 
-// The drop-table editor offers rows 0 to 11; row 12 (a drop table inside a mob) is the mob's alone.
-inline constexpr std::size_t droptable_drop_kind_count = 12;
+// The drop-table editor offers every row but the last: the last (a drop table inside a mob) is the
+// mob's alone, so a new kind for both goes before it.
+inline constexpr std::size_t droptable_drop_kind_count = drop_kinds.size() - 1;
 
 // The row for a combo index, or nullptr when the index is outside the first `count` rows.
 const DropKind* drop_kind_at(int index, std::size_t count = drop_kinds.size());

@@ -13,7 +13,7 @@ struct DyeColour {
     std::string_view label;  // the combo item, e.g. 淡蓝色
 };
 
-inline constexpr std::array<DyeColour, 16> dye_colours = {{
+inline constexpr auto dye_colours = std::to_array<DyeColour>({
     {"BLACK", "黑色"},
     {"BLUE", "蓝色"},
     {"BROWN", "棕色"},
@@ -30,6 +30,6 @@ inline constexpr std::array<DyeColour, 16> dye_colours = {{
     {"RED", "红色"},
     {"WHITE", "白色"},
     {"YELLOW", "黄色"},
-}};
+});
 
 }  // namespace mm::editor

@@ -41,6 +41,8 @@ struct EditorKind {
     std::string_view load_message {};  // shown after a matched header
     std::string_view warning {};  // shown when the header is missing
 
+    // Fills the combos that offer the kind's tables (editor/table_combo.h) and registers the
+    // handlers of its pages, before the window's created handler runs.
     void (*install)(const EditorContext& context) = nullptr;
     // The editor window's created handler's part for the kind, after the frame's own.
     void (*created)(ui::Window& window) = nullptr;

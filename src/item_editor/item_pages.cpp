@@ -3,6 +3,7 @@
 #include "common/settings.h"
 #include "editor/dye_colour.h"
 #include "editor/list_section.h"
+#include "editor/table_combo.h"
 #include "item_editor/item_format.h"
 #include "item_editor/item_lines.h"
 #include "item_editor/item_names.h"
@@ -188,6 +189,14 @@ void install_item_pages(const editor::EditorContext& context)
 {
     Window& window = context.window;
     ui::DesktopServices& desktop = context.desktop;
+
+    editor::fill_combo(window, item_names::attribute_slot_combo, attribute_slots, &AttributeSlot::label);
+    editor::fill_combo(window, item_names::attribute_name_combo, item_attributes, &ItemAttribute::label);
+    for (const OptionCombo& options : option_combos)
+        editor::fill_combo(window, options.combo, options.rows, &ItemOption::label);
+    editor::fill_combo(window, item_names::dye_colour_combo, editor::dye_colours, &editor::DyeColour::label);
+    editor::fill_combo(window, item_names::enchant_combo, enchantments, &Enchantment::label);
+    editor::fill_combo(window, item_names::potion_combo, potion_effects, &PotionEffect::name);
 
     // Fields and radio pairs whose change only rebuilds the text.
     for (const editor::FieldLine& field : item_base_fields)

@@ -6,8 +6,8 @@
 
 namespace mm::item_editor {
 
-// Registers every handler of the item pages. Every add, delete and clear rebuilds the item preview,
-// also when it changed nothing.
+// Fills the item pages' combos from their tables and registers every handler of the pages. Every
+// add, delete and clear rebuilds the item preview, also when it changed nothing.
 void install_item_pages(const editor::EditorContext& context);
 
 }  // namespace mm::item_editor

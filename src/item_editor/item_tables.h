@@ -38,7 +38,7 @@ struct AttributeSlot {
     ui::ListBoxName yaml_list;
 };
 
-inline constexpr std::array<AttributeSlot, 7> attribute_slots = {{
+inline constexpr auto attribute_slots = std::to_array<AttributeSlot>({
     {"ALL", "放在任意位置时激活属性", "任意位置", "物品配置物品原版属性放在任意位置时激活属性展示列表框", "物品配置物品原版属性放在任意位置时激活属性列表框"},
     {"MAINHAND", "主手手持物品时激活属性", "主手", "物品配置物品原版属性主手手持物品时激活属性展示列表框", "物品配置物品原版属性主手手持物品时激活属性列表框"},
     {"OFFHAND", "副手手持物品时激活属性", "副手", "物品配置物品原版属性副手手持物品时激活属性展示列表框", "物品配置物品原版属性副手手持物品时激活属性列表框"},
@@ -46,7 +46,7 @@ inline constexpr std::array<AttributeSlot, 7> attribute_slots = {{
     {"CHEST", "身上穿着物品时激活属性", "身上", "物品配置物品原版属性身上穿着物品时激活属性展示列表框", "物品配置物品原版属性身上穿着物品时激活属性列表框"},
     {"LEGS", "腿部穿着物品时激活属性", "腿部", "物品配置物品原版属性腿部穿着物品时激活属性展示列表框", "物品配置物品原版属性腿部穿着物品时激活属性列表框"},
     {"FEET", "脚部穿着物品时激活属性", "脚部", "物品配置物品原版属性脚部穿着物品时激活属性展示列表框", "物品配置物品原版属性脚部穿着物品时激活属性列表框"},
-}};
+});
 
 // A vanilla attribute; help is the hover text of the attribute combo.
 struct ItemAttribute {
@@ -55,7 +55,7 @@ struct ItemAttribute {
     std::string_view help;
 };
 
-inline constexpr std::array<ItemAttribute, 8> item_attributes = {{
+inline constexpr auto item_attributes = std::to_array<ItemAttribute>({
     {"AttackSpeed", "物品的左键间隔[攻击速度]", "[设置物品的左键间隔(间隔未结束无法造成最高伤害)][会覆盖原物品的左键间隔]"},
     {"Armor", "物品的护甲值[护甲值]", "[设置物品的护甲值(支持所有种类的物品)][每1护甲值可抵消0.8%~4%的伤害，具体抵消效果会随着伤害的提高而降低][对怪物无效]"},
     {"ArmorToughness", "物品的韧性[盔甲韧性]", "[设置物品的韧性(支持所有种类的物品)][用于增强护甲减伤效果，使其尽可能达到4%的减伤][对怪物无效][护甲与韧性的减伤公式 自己去查 这里打不出来]"},
@@ -64,7 +64,7 @@ inline constexpr std::array<ItemAttribute, 8> item_attributes = {{
     {"Luck", "物品的幸运值[幸运值]", "[设置物品的幸运值][负数则增加霉运]"},
     {"KnockbackResistance", "物品免疫击退的概率[击退抗性]", "[设置物品免疫击退的概率][示例: KnockbackResistance: 99%]"},
     {"MovementSpeed", "物品所提供的额外的移动速度[速度]", "[设置物品所提供的额外的移动速度][负数为降低移动速度]"},
-}};
+});
 
 // An item option row. help holds the hover text's lines separated by "\n"; each line is wrapped
 // on its own.
@@ -75,29 +75,29 @@ struct ItemOption {
 };
 
 // Rows written as key: true or key: false.
-inline constexpr std::array<ItemOption, 6> item_yes_no_options = {{
+inline constexpr auto item_yes_no_options = std::to_array<ItemOption>({
     {"是否将附魔/修复成本设为 已达到上限", "Repairable", "[默认为否]"},
     {"是否拥有特定NBT", "AppendType", "[MYTHIC_ITEM(配合Wearing、Holding与Crucible)][已安装Crucible且]\n[已配置技能的物品必须拥有此NBT才可以正常激活技能.]\n[由于原版物品默认无NBT, 带有该NBT的物品无法与原版物品叠加]\n[会令可放置的物品无法放置][默认设为是]"},
     {"是否无法损坏[无限耐久度]", "Unbreakable", "[是否无法损坏[无限耐久度]]"},
     {"是否隐藏标签", "HideFlags", "[是否隐藏标签]"},
     {"相同的此物品是否无法堆叠", "PreventStacking", "[相同的此物品是否无法堆叠][默认设为否]"},
     {"是否可放置", "Placeable", "[新增于 5.1.2][是否可放置][默认设为是]"},
-}};
+});
 
 // Rows written as key: value.
-inline constexpr std::array<ItemOption, 4> item_value_options = {{
+inline constexpr auto item_value_options = std::to_array<ItemOption>({
     {"附魔/修复成本", "RepairCost", "[附魔/修复成本]"},
     {"[玩家头颅]玩家名", "Player", "[玩家头颅][设置玩家头颅材质为指定名称玩家的皮肤]\n[示例:]\n[  Options:]\n[    Player: Steve]\n[提示： 玩家的头 物品ID：PLAYER_HEAD]"},
     {"[玩家头颅]指定Url或Hash值", "SkinTexture", "[玩家头颅][Url或Hash值][设置玩家头颅材质为指定Url的贴图][Minecraft版本在1.13以下时,头颅的特殊值必须为3]\n[示例:]\n[Options:]\n[    SkinTexture: eyJ0ZXh0dXJlcyI6eyJTS0lOIjp7InVybCI6Imh0dHA6Ly90ZXh0dXJlcy5taW5lY3JhZnQubmV0L3RleHR1cmUvIn19fQ==]"},
     {"[可染色物品]R,G,B", "Color", "[可染色物品][Color: R,G,B][举例：Color: 0,255,0]\n[仅作用于皮革装备与旗帜][从 MM 4.14.0起, 支持随机值, 格式:][Color: 0to255 10to255 20to255]\n[可用的颜色名:]"},
-}};
+});
 
 struct Enchantment {
     std::string_view key;
     std::string_view label;  // also the comment of the YAML line, which the reader takes back
 };
 
-inline constexpr std::array<Enchantment, 39> enchantments = {{
+inline constexpr auto enchantments = std::to_array<Enchantment>({
     {"ARROW_DAMAGE", "[力量]增加箭矢命中后的伤害"},
     {"ARROW_FIRE", "[火矢]箭矢命中后燃烧所命中实体"},
     {"ARROW_INFINITE", "[无限]射击不消耗箭矢[需拥有箭矢]"},
@@ -137,7 +137,7 @@ inline constexpr std::array<Enchantment, 39> enchantments = {{
     {"THORNS", "[荆棘]受伤后返还部分伤害给攻击者[1点伤害/级]"},
     {"VANISHING_CURSE", "[消失诅咒]玩家死亡后移除该物品[受死亡不掉落影响]"},
     {"WATER_WORKER", "[水下速掘]加快水下挖掘速度[5倍]"},
-}};
+});
 
 struct PotionEffect {
     std::string_view key;
@@ -145,7 +145,7 @@ struct PotionEffect {
     std::string_view help;
 };
 
-inline constexpr std::array<PotionEffect, 33> potion_effects = {{
+inline constexpr auto potion_effects = std::to_array<PotionEffect>({
     {"ABSORPTION", "伤害吸收", "效果：[每级提供2黄心][若为负数则效果存在时无效, 结束后获得][等级绝对值x2 点黄心]"},
     {"BAD_OMEN", "不祥之兆", "效果：[进入村庄后触发袭击][等级为1时袭击有7波][此后每多1级就多1波袭击]"},
     {"BLINDNESS", "失明", "效果：[令天空变得昏暗[高版本]][令视觉变得昏暗[低版本]][无法疾跑与暴击[通用]]"},
@@ -179,7 +179,7 @@ inline constexpr std::array<PotionEffect, 33> potion_effects = {{
     {"WATER_BREATHING", "水下呼吸", "效果：[氧气不消耗]"},
     {"WEAKNESS", "虚弱", "效果：[每级降低4近身攻击伤害][负数则提升伤害]"},
     {"WITHER", "凋零", "效果：[令实体不断受到1伤害并使血条变黑][每级降低一半伤害间隔][1级时伤害间隔为2秒]"},
-}};
+});
 
 // A hidden-tooltip flag with its radio pair on page 隐藏指定NBT; set when the 隐藏 box is checked.
 struct HideFlag {
@@ -189,7 +189,7 @@ struct HideFlag {
     ui::RadioBoxName hide_radio;
 };
 
-inline constexpr std::array<HideFlag, 7> hide_flags = {{
+inline constexpr auto hide_flags = std::to_array<HideFlag>({
     {"ATTRIBUTES", "原版属性", "物品配置隐藏指定NBT原版属性显示单选框", "物品配置隐藏指定NBT原版属性隐藏单选框"},
     {"ENCHANTS", "附魔", "物品配置隐藏指定NBT附魔显示单选框", "物品配置隐藏指定NBT附魔隐藏单选框"},
     {"DESTROYS", "可破坏什么", "物品配置隐藏指定NBT可破坏什么显示单选框", "物品配置隐藏指定NBT可破坏什么隐藏单选框"},
@@ -197,7 +197,7 @@ inline constexpr std::array<HideFlag, 7> hide_flags = {{
     {"PLACED_ON", "可放置于", "物品配置隐藏指定NBT可放置于显示单选框", "物品配置隐藏指定NBT可放置于隐藏单选框"},
     {"POTION_EFFECTS", "所携带的药水效果", "物品配置隐藏指定NBT所携带的药水效果显示单选框", "物品配置隐藏指定NBT所携带的药水效果隐藏单选框"},
     {"UNBREAKABLE", "无法破坏", "物品配置隐藏指定NBT无法破坏显示单选框", "物品配置隐藏指定NBT无法破坏隐藏单选框"},
-}};
+});
 
 // Row index by YAML key (flag name for hide_flags); -1 for none.
 int find_attribute_slot(std::string_view key);

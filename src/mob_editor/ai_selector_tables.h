@@ -37,7 +37,7 @@ struct AiParameter {
     std::string_view initial;
 };
 
-inline constexpr std::array<AiSelector, 9> ai_goals_all_entities {{
+inline constexpr auto ai_goals_all_entities = std::to_array<AiSelector>({
     {"清除原版实体AI行动", "clear", AiShape::NoParameter},
     {"破坏路线上的门", "breakdoors", AiShape::NoParameter},
     {"啃草", "eatgrass", AiShape::NoParameter},
@@ -47,9 +47,9 @@ inline constexpr std::array<AiSelector, 9> ai_goals_all_entities {{
     {"关闭路径上的门", "closedoors", AiShape::NoParameter},
     {"看向周围", "randomlookaround", AiShape::NoParameter},
     {"走向实体的出生点", "gotospawnlocation", AiShape::SeveralParameters, {"speed", "minRange", "maxRange", "dropTarget"}},
-}};
+});
 
-inline constexpr std::array<AiSelector, 27> ai_goals_creatures {{
+inline constexpr auto ai_goals_creatures = std::to_array<AiSelector>({
     {"躲避爬行者", "avoidcreepers", AiShape::NoParameter},
     {"躲避骷髅", "avoidskeletons", AiShape::NoParameter},
     {"躲避僵尸", "avoidzombies", AiShape::NoParameter},
@@ -77,27 +77,27 @@ inline constexpr std::array<AiSelector, 27> ai_goals_creatures {{
     {"走向父系实体[路程≤实体跟随距离]", "gotoparent", AiShape::SeveralParameters, {"followrange", "minrange", "speed", "droptarget"}},
     {"着火时寻找水源熄火", "panicWhenOnFire", AiShape::NoParameter},
     {"随机飞行", "randomFly", AiShape::NoParameter},
-}};
+});
 
-inline constexpr std::array<AiSelector, 1> ai_goals_animals {{
+inline constexpr auto ai_goals_animals = std::to_array<AiSelector>({
     {"走向繁殖对象", "breed", AiShape::OneParameter, {"s"}},
-}};
+});
 
-inline constexpr std::array<AiSelector, 1> ai_goals_creepers {{
+inline constexpr auto ai_goals_creepers = std::to_array<AiSelector>({
     {"苦力怕膨胀后爆炸", "creeperswell", AiShape::NoParameter},
-}};
+});
 
-inline constexpr std::array<AiSelector, 2> ai_goals_ranged {{
+inline constexpr auto ai_goals_ranged = std::to_array<AiSelector>({
     {"无需拉弓射箭[实体必须可拉弓]", "rangedattack", AiShape::SeveralParameters, {"speed", "attackspeedmax", "attackspeedmin", "attackradius"}},
     {"拉弓射箭[实体必须可拉弓]", "bowattack", AiShape::SeveralParameters, {"speed", "attackspeedmin", "attackradius"}},
-}};
+});
 
-inline constexpr std::array<AiSelector, 1> ai_goals_piglins {{
+inline constexpr auto ai_goals_piglins = std::to_array<AiSelector>({
     {"拉弩射箭", "crossbowAttack", AiShape::SeveralParameters, {"speed", "attackradius"}},
-}};
+});
 
 // The goals' parameters; "\r\n" in a prompt is a line break.
-inline constexpr std::array<AiParameter, 30> ai_goal_parameters {{
+inline constexpr auto ai_goal_parameters = std::to_array<AiParameter>({
     {{"lookatplayers"}, "r", "半径", "看向附近的玩家的半径\r\n默认：5", "5"},
     {{"gotospawnlocation"}, "speed", "移动速度", "移动速度\r\n默认：1", "1"},
     {{"gotospawnlocation"}, "minRange", "与出生点所保持的距离", "与出生点所保持的距离\r\n默认：2", "2"},
@@ -128,35 +128,35 @@ inline constexpr std::array<AiParameter, 30> ai_goal_parameters {{
     {{"rangedattack", "bowattack"}, "attackspeedmin", "最慢射速", "最慢射速\r\n默认：20", "20"},
     {{"rangedattack", "bowattack"}, "attackradius", "攻击半径", "攻击半径\r\n默认：15", "15"},
     {{"crossbowAttack"}, "attackradius", "攻击半径", "攻击半径\r\n默认：8", "8"},
-}};
+});
 
-inline constexpr std::array<AiSelector, 6> ai_targets_all_entities {{
+inline constexpr auto ai_targets_all_entities = std::to_array<AiSelector>({
     {"清除原版实体AI目标选择", "clear", AiShape::NoParameter},
     {"目标是对自身造成伤害的实体", "attacker", AiShape::NoParameter},
     {"目标是任何怪物", "monsters", AiShape::NoParameter},
     {"目标是玩家", "players", AiShape::NoParameter},
     {"目标是村民", "villagers", AiShape::NoParameter},
     {"目标是任何傀儡", "golems", AiShape::NoParameter},
-}};
+});
 
-inline constexpr std::array<AiSelector, 5> ai_targets_faction {{
+inline constexpr auto ai_targets_faction = std::to_array<AiSelector>({
     {"目标是不同阵营的任何实体", "OtherFaction", AiShape::NoParameter},
     {"目标是任何不同阵营的怪物", "OtherFactionMonsters", AiShape::NoParameter},
     {"目标是不同阵营的村民", "OtherFactionVillagers", AiShape::NoParameter},
     {"目标是指定阵营中的任何实体", "SpecificFaction", AiShape::OneParameter, {"f"}},
     {"目标是指定阵营中的任何怪物", "SpecificFactionMonsters", AiShape::OneParameter, {"f"}},
-}};
+});
 
-inline constexpr std::array<AiSelector, 2> ai_targets_tamed {{
+inline constexpr auto ai_targets_tamed = std::to_array<AiSelector>({
     {"攻击主人的目标", "ownerattacker", AiShape::NoParameter},
     {"主人的目标", "ownertarget", AiShape::NoParameter},
-}};
+});
 
 // The two faction rows ask the same question and differ only in the display name.
-inline constexpr std::array<AiParameter, 2> ai_target_parameters {{
+inline constexpr auto ai_target_parameters = std::to_array<AiParameter>({
     {{"SpecificFaction"}, "f", "目标的阵营名", "目标的阵营名\r\n默认：", "阵营名"},
     {{"SpecificFactionMonsters"}, "f", "阵营名", "目标的阵营名\r\n默认：", "阵营名"},
-}};
+});
 
 // One availability tag of a page: its caption, controls and rows.
 struct AiGroup {
@@ -169,20 +169,20 @@ struct AiGroup {
     bool empties_cache;  // the adder first empties both boxes of the parameter cache
 };
 
-inline constexpr std::array<AiGroup, 6> ai_goal_groups {{
+inline constexpr auto ai_goal_groups = std::to_array<AiGroup>({
     {"所有实体可用", ai_names::goal_all_entities_group, ai_names::goal_all_entities_combo, ai_names::goal_all_entities_add, ai_goals_all_entities, ai_goal_parameters, true},
     {"仅限生物可用", ai_names::goal_creatures_group, ai_names::goal_creatures_combo, ai_names::goal_creatures_add, ai_goals_creatures, ai_goal_parameters, true},
     {"仅限动物可用", ai_names::goal_animals_group, ai_names::goal_animals_combo, ai_names::goal_animals_add, ai_goals_animals, ai_goal_parameters, false},
     {"仅限苦力怕可用", ai_names::goal_creepers_group, ai_names::goal_creepers_combo, ai_names::goal_creepers_add, ai_goals_creepers, ai_goal_parameters, false},
     {"仅限远程攻击方式可用", ai_names::goal_ranged_group, ai_names::goal_ranged_combo, ai_names::goal_ranged_add, ai_goals_ranged, ai_goal_parameters, true},
     {"仅限猪灵与掠夺者可用", ai_names::goal_piglins_group, ai_names::goal_piglins_combo, ai_names::goal_piglins_add, ai_goals_piglins, ai_goal_parameters, true},
-}};
+});
 
-inline constexpr std::array<AiGroup, 3> ai_target_groups {{
+inline constexpr auto ai_target_groups = std::to_array<AiGroup>({
     {"所有实体可用", ai_names::target_all_entities_group, ai_names::target_all_entities_combo, ai_names::target_all_entities_add, ai_targets_all_entities, ai_target_parameters, false},
     {"拥有阵营的实体可用", ai_names::target_faction_group, ai_names::target_faction_combo, ai_names::target_faction_add, ai_targets_faction, ai_target_parameters, false},
     {"已驯服实体可用", ai_names::target_tamed_group, ai_names::target_tamed_combo, ai_names::target_tamed_add, ai_targets_tamed, ai_target_parameters, false},
-}};
+});
 
 // The keys a row asks for, in order: none, one (empty for AfterBlank) or the row's non-empty keys.
 std::span<const std::string_view> ai_asked_keys(const AiSelector& row);

@@ -14,7 +14,7 @@ struct DamageCause {
     std::string_view label;  // the combo item, the display line's text and the comment tag's
 };
 
-inline constexpr std::array<DamageCause, 30> damage_causes {{
+inline constexpr auto damage_causes = std::to_array<DamageCause>({
     {"BLOCK_EXPLOSION", "方块爆炸所造成的伤害"},
     {"CONTACT", "接触仙人掌之类的方块造成的伤害"},
     {"CRAMMING", "实体挤压所造成的伤害"},
@@ -45,7 +45,7 @@ inline constexpr std::array<DamageCause, 30> damage_causes {{
     {"THORNS", "附魔: 荆棘所造成的伤害"},
     {"VOID", "掉落虚空所造成的伤害"},
     {"WITHER", "状态效果: 凋零所造成的伤害"},
-}};
+});
 
 // "[" label "] [数值: " factor "] ", ending in one blank.
 std::string damage_display_line(std::string_view label, std::string_view factor);

@@ -21,10 +21,7 @@ struct GeneralOption {
     std::string_view tip;  // the combo's hover tip at this row; empty: none
 };
 
-// Row 3 (Despawn) is answered by its own combo box, not by the radio boxes.
-inline constexpr std::size_t despawn_row = 3;
-
-inline constexpr std::array<GeneralOption, 22> yes_no_options {{
+inline constexpr auto yes_no_options = std::to_array<GeneralOption>({
     {"是否永久显示显示名", "AlwaysShowName", "为false时必须瞄准实体才能显示\r\n显示名可以透过方块显示\r\n默认设为否"},
     {"是否出生后永久隐身", "ApplyInvisibility", "默认设为否\r\n无法在 MC 1.12.2 使用"},
     {"是否开启碰撞箱", "Collidable", "默认设为是\r\n只要任意一方实体拥有碰撞箱, 两者之间仍会互相推挤\r\n玩家无法推动没有碰撞箱的实体"},
@@ -47,7 +44,16 @@ inline constexpr std::array<GeneralOption, 22> yes_no_options {{
     {"是否仅能激活1次有血量要求的技能", "RepeatAllSkills", "默认设为否"},
     {"是否以消息的提示显示当前状态", "ShowHealth", "以插件 config.yml 中所配置的消息提示显示实体当前的状态(如: 血量)\r\n默认设为否"},
     {"是否不发出原版音效", "Silent", "默认设为否"},
-}};
+});
+
+// The row of Despawn, which is answered by its own combo box, not by the radio boxes.
+inline constexpr std::size_t despawn_row = [] {
+    std::size_t row = 0;
+    while (row < yes_no_options.size() && yes_no_options[row].key != "Despawn")
+        ++row;
+    return row;
+}();
+static_assert(despawn_row < yes_no_options.size(), "the yes/no options hold Despawn");
 
 struct DespawnAnswer {
     std::string_view choice;  // the item of the Despawn answer combo box
@@ -57,14 +63,14 @@ struct DespawnAnswer {
 };
 
 // Answer 1 reads "是与否" where every other no entry reads "是或否": the text users know.
-inline constexpr std::array<DespawnAnswer, 4> despawn_answers {{
+inline constexpr auto despawn_answers = std::to_array<DespawnAnswer>({
     {"是", "是或否： 是", "true", ""},
     {"否", "是与否： 否", "false", ""},
     {"令自身不会随区块消失", "令自身不会随区块消失", "chunk", "令自身不会随区块消失, 周围不存在玩家不会施放技能\r\n令所处区块强加载且保持自身不会消失, 哪怕周围不存在玩家也会施放技能"},
     {"效果等同于 `是否不受清怪命令清除` 定义为 `是`", "效果等同于 `是否不受清怪命令清除` 定义为 `是`", "persistent", "效果等同于将选项: `Persistent` 定义为 `true`\r\n效果等同于 `是否不受清怪命令清除` 定义为 `是`"},
-}};
+});
 
-inline constexpr std::array<GeneralOption, 7> numeric_options {{
+inline constexpr auto numeric_options = std::to_array<GeneralOption>({
     {"攻击速度", "AttackSpeed", "默认设为原版实体默认攻击速度.（实际上这是无效选项）"},
     {"与目标之间的最大距离", "FollowRange", "不会影响原版仇恨索敌范围\r\n影响需要目标的AI行动器, 如: 近战攻击(meleeattack), 远程攻击(rangedattack)\r\n默认设为原版实体的跟随范围\r\n自插件版本 5.3.0 起可设为0"},
     {"以百分比形式抵消击退效果", "KnockbackResistance", "数值在0到1之间,以百分比形式抵消击退效果,默认设为0\r\n如: 0.5 为抵消一半的击退, 1 为完全免疫击退\r\n注意: 冲击附魔(Punch)造成的击退同样会被抵消"},
@@ -72,6 +78,6 @@ inline constexpr std::array<GeneralOption, 7> numeric_options {{
     {"移动速度", "MovementSpeed", "不同的实体种类可能有不同的效果\r\n大部分实体的移动速度约在 0.2 到 0.3 之间\r\n如: 僵尸约为 0.23, 马类可达 0.3 以上\r\n数值以 ADD 的形式叠加在原版移动速度之上\r\n即: 最终速度 = 原版速度 + 数值\r\n数值为0时实体将无法移动\r\n数值为负数时效果类似于缓慢状态效果\r\n缓慢效果与数值的对应可参考:\r\nhttps://zh.minecraft.wiki/w/缓慢"},
     {"受伤多久后才可以再次受伤", "NoDamageTicks", "受伤多久后才可以再次受伤,单位刻（1刻=0.05秒）\r\n在此期间受到的伤害若不高于上次伤害则会被免疫\r\n即原版伤害免疫表中的受伤无敌时间\r\n默认设为10刻"},
     {"当死亡事件被取消时, 所恢复到的生命值", "ReviveHealth", "当死亡事件被取消时(如: 被技能取消), 实体所恢复到的生命值\r\n默认设为-1 (即恢复满血)"},
-}};
+});
 
 }  // namespace mm::mob_editor

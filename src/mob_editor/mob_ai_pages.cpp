@@ -2,6 +2,7 @@
 
 #include "common/settings.h"
 #include "editor/list_section.h"
+#include "editor/table_combo.h"
 #include "mob_editor/ai_lines.h"
 #include "mob_editor/ai_names.h"
 #include "mob_editor/ai_selector_tables.h"
@@ -127,10 +128,14 @@ void install_mob_ai_pages(const editor::EditorContext& context)
 {
     ui::Window& window = context.window;
     ui::DesktopServices& desktop = context.desktop;
-    for (const AiGroup& group : ai_goal_groups)
+    for (const AiGroup& group : ai_goal_groups) {
+        editor::fill_combo(window, group.combo, group.rows, &AiSelector::label);
         ui::bind_row(window, desktop, group.add_button, ui::Event::Clicked, group, on_ai_goal_add_clicked);
-    for (const AiGroup& group : ai_target_groups)
+    }
+    for (const AiGroup& group : ai_target_groups) {
+        editor::fill_combo(window, group.combo, group.rows, &AiSelector::label);
         ui::bind_row(window, desktop, group.add_button, ui::Event::Clicked, group, on_ai_target_add_clicked);
+    }
     for (ui::ButtonName help : {names::goal_help_button, names::target_help_button})
         ui::bind(window, desktop, help, ui::Event::Clicked, on_ai_help_clicked);
 }

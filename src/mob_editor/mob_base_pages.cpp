@@ -1,6 +1,7 @@
 #include "mob_editor/mob_base_pages.h"
 
 #include "common/settings.h"
+#include "editor/table_combo.h"
 #include "mob_editor/mob_format.h"
 #include "mob_editor/mob_names.h"
 #include "mob_editor/mob_text.h"
@@ -93,6 +94,8 @@ void install_mob_base_pages(const editor::EditorContext& context)
     ui::Window& window = context.window;
     ui::DesktopServices& desktop = context.desktop;
 
+    editor::fill_combo(window, names::boss_bar_colour_combo, boss_bar_colours, &BossBarChoice::item);
+    editor::fill_combo(window, names::boss_bar_style_combo, boss_bar_styles, &BossBarChoice::item);
     for (ui::EditBoxName box : rebuilding_edit_boxes)
         ui::bind(window, box, ui::Event::Changed, refresh_mob_preview);
     for (const auto* rows : {&equipment_slots, &level_modifiers}) {

@@ -3,6 +3,7 @@
 #include "editor/drop_entry.h"
 #include "editor/drop_kinds.h"
 #include "editor/list_section.h"
+#include "editor/table_combo.h"
 #include "mob_editor/damage_causes.h"
 #include "mob_editor/drop_damage_names.h"
 #include "mob_editor/mob_format.h"
@@ -58,6 +59,7 @@ void install_mob_drops_damage_pages(const editor::EditorContext& context)
     ui::Window& window = context.window;
     ui::DesktopServices& desktop = context.desktop;
     editor::install_drop_entry(window, drop_entry, refresh_mob_preview);
+    editor::fill_combo(window, names::damage_combo, damage_causes, &DamageCause::label);
     ui::bind(window, desktop, names::damage_add_button, ui::Event::Clicked, on_damage_modifier_add_clicked);
 }
 

@@ -103,7 +103,7 @@ struct BossBarChoice {
     std::string_view line;
 };
 
-inline constexpr std::array<BossBarChoice, 7> boss_bar_colours = {{
+inline constexpr auto boss_bar_colours = std::to_array<BossBarChoice>({
     {"粉色", "    Color: PINK  #[血条颜色=粉色]***"},
     {"蓝色", "    Color: BLUE  #[血条颜色=蓝色]***"},
     {"红色", "    Color: RED  #[血条颜色=红色]***"},
@@ -111,15 +111,15 @@ inline constexpr std::array<BossBarChoice, 7> boss_bar_colours = {{
     {"黄色", "    Color: YELLOW  #[血条颜色=黄色]***"},
     {"紫色", "    Color: PURPLE  #[血条颜色=紫色]***"},
     {"白色", "    Color: WHITE  #[血条颜色=白色]***"},
-}};
+});
 
-inline constexpr std::array<BossBarChoice, 5> boss_bar_styles = {{
+inline constexpr auto boss_bar_styles = std::to_array<BossBarChoice>({
     {"平滑", "    Style: SOLID  #[血条样式=平滑]***"},
     {"分6段", "    Style: SEGMENTED_6  #[血条样式=分6段]***"},
     {"分10段", "    Style: SEGMENTED_10  #[血条样式=分10段]***"},
     {"分12段", "    Style: SEGMENTED_12  #[血条样式=分12段]***"},
     {"分20段", "    Style: SEGMENTED_20  #[血条样式=分20段]***"},
-}};
+});
 
 // A kill message line: the prefix, the message, the quote, then the comment tag of the section's
 // title.

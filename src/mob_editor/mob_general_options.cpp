@@ -2,6 +2,7 @@
 
 #include "common/markers.h"
 #include "common/settings.h"
+#include "editor/table_combo.h"
 #include "mob_editor/general_option_names.h"
 #include "mob_editor/general_option_tables.h"
 #include "mob_editor/mob_format.h"
@@ -132,6 +133,9 @@ void install_mob_general_options(const editor::EditorContext& context)
 {
     ui::Window& window = context.window;
     ui::DesktopServices& desktop = context.desktop;
+    editor::fill_combo(window, names::yes_no_combo, yes_no_options, &GeneralOption::label);
+    editor::fill_combo(window, names::despawn_combo, despawn_answers, &DespawnAnswer::choice);
+    editor::fill_combo(window, names::numeric_combo, numeric_options, &GeneralOption::label);
     ui::bind(window, names::yes_no_combo, ui::Event::Selected, on_yes_no_option_selected);
     ui::bind(window, names::yes_no_combo, ui::Event::Hovered, on_yes_no_option_hover);
     ui::bind(window, names::despawn_combo, ui::Event::Hovered, on_despawn_choice_hover);

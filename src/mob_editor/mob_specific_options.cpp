@@ -1,5 +1,6 @@
 #include "mob_editor/mob_specific_options.h"
 
+#include "editor/table_combo.h"
 #include "mob_editor/group_options.h"
 #include "mob_editor/mob_format.h"
 #include "mob_editor/mob_text.h"
@@ -128,6 +129,7 @@ void install_mob_specific_options(const editor::EditorContext& context)
 {
     ui::Window& window = context.window;
     for (const OptionPage& page : option_pages) {
+        editor::fill_combo(window, page.owner_combo, page.owners(), &OptionOwner::label);
         ui::bind_row(window, page.owner_combo, ui::Event::Selected, page, choose_owner);
         ui::bind_row(window, page.option_combo, ui::Event::Selected, page, show_input);
         ui::bind_row(window, page.option_combo, ui::Event::Hovered, page, show_tip);

@@ -1,6 +1,6 @@
 #pragma once
 
-// The constant tables of page 特定实体: the 31 entity kinds with their options (SpecificEntityKind),
+// The constant tables of page 特定实体: the entity kinds with their options (SpecificEntityKind),
 // the choice lists, and the hover tips of the option combo. A kind's index is its item index in the
 // kind combo, an option's index its item index in the option combo while that kind is chosen.
 
@@ -22,8 +22,8 @@ namespace specific_choices {
 using C = OptionChoice;
 
 // The pose option's parts: the choice text and the key the part writes.
-inline constexpr std::array<C, 6> pose_parts {{{"头部", "Head"}, {"身体", "Body"}, {"左臂", "LeftArm"}, {"右臂", "RightArm"}, {"左腿", "LeftLeg"}, {"右腿", "RightLeg"}}};
-inline constexpr std::array<C, 11> cat_types {{{"全黑猫", "ALL_BLACK"}, {"黑猫", "BLACK"}, {"英国短毛猫", "BRITISH_SHORTHAIR"}, {"三花猫", "CALICO"}, {"波斯猫", "PERSIAN"}, {"杰里猫", "JELLIE"}, {"布偶猫", "RAGDOLL"}, {"红猫", "RED"}, {"暹罗猫", "SIAMESE"}, {"虎斑猫", "TABBY"}, {"白猫", "WHITE"}}};
+inline constexpr auto pose_parts = std::to_array<C>({{"头部", "Head"}, {"身体", "Body"}, {"左臂", "LeftArm"}, {"右臂", "RightArm"}, {"左腿", "LeftLeg"}, {"右腿", "RightLeg"}});
+inline constexpr auto cat_types = std::to_array<C>({{"全黑猫", "ALL_BLACK"}, {"黑猫", "BLACK"}, {"英国短毛猫", "BRITISH_SHORTHAIR"}, {"三花猫", "CALICO"}, {"波斯猫", "PERSIAN"}, {"杰里猫", "JELLIE"}, {"布偶猫", "RAGDOLL"}, {"红猫", "RED"}, {"暹罗猫", "SIAMESE"}, {"虎斑猫", "TABBY"}, {"白猫", "WHITE"}});
 // The cat's collar and the tropical fish's colours are the sixteen dye colours.
 inline constexpr std::array<C, editor::dye_colours.size()> dye_colours = [] {
     std::array<C, editor::dye_colours.size()> out {};
@@ -31,28 +31,28 @@ inline constexpr std::array<C, editor::dye_colours.size()> dye_colours = [] {
         out[i] = {editor::dye_colours[i].label, editor::dye_colours[i].name};
     return out;
 }();
-inline constexpr std::array<C, 2> fox_types {{{"棕红", "RED"}, {"雪白", "SNOW"}}};
-inline constexpr std::array<C, 3> frog_types {{{"橙色", "TEMPERATE"}, {"绿色", "COLD"}, {"白色", "WARM"}}};
-inline constexpr std::array<C, 3> horse_armours {{{"铁", "iron"}, {"金", "gold"}, {"钻石", "diamond"}}};
-inline constexpr std::array<C, 7> horse_colours {{{"黑", "BLACK"}, {"棕", "BROWN"}, {"深红棕", "CHESTNUT"}, {"淡黄", "CREAMY"}, {"深棕", "DARK_BROWN"}, {"灰暗", "GRAY"}, {"白", "WHITE"}}};
-inline constexpr std::array<C, 5> horse_styles {{{"黑点", "BLACK_DOTS"}, {"白", "WHITE"}, {"白点", "WHITE_DOTS"}, {"乳白色斑点", "WHITEFIELD"}, {"无", "NONE"}}};
-inline constexpr std::array<C, 4> llama_colours {{{"棕色", "BROWN"}, {"奶油色", "CREAMY"}, {"灰色", "GRAY"}, {"白色", "WHITE"}}};
-inline constexpr std::array<C, 7> panda_genes {{{"普通", "NORMAL"}, {"好斗", "AGGRESSIVE"}, {"懒惰", "LAZY"}, {"发愁", "WORRIED"}, {"贪玩", "PLAYFUL"}, {"虚弱", "WEAK"}, {"棕色", "BROWN"}}};
-inline constexpr std::array<C, 5> parrot_variants {{{"蓝色", "BLUE"}, {"青色", "CYAN"}, {"灰色", "GRAY"}, {"绿色", "GREEN"}, {"红色", "RED"}}};
-inline constexpr std::array<C, 7> rabbit_types {{{"黑色", "BLACK"}, {"黑白色", "BLACK_AND_WHITE"}, {"棕色", "BROWN"}, {"金色", "GOLD"}, {"咖啡色", "SALT_AND_PEPPER"}, {"杀手兔", "THE_KILLER_BUNNY"}, {"白色", "WHITE"}}};
-inline constexpr std::array<C, 12> fish_patterns {{{"贝蒂", "BETTY"}, {"块状鱼", "BLOCKFISH"}, {"布林利", "BRINELY"}, {"粘土鱼", "CLAYFISH"}, {"冲刺者", "DASHER"}, {"翻筋斗者", "FLOPPER"}, {"闪光者", "GLITTER"}, {"科布", "KOB"}, {"嗅探者", "SNOOPER"}, {"斑点鱼", "SPOTTY"}, {"条纹鱼", "STRIPEY"}, {"阳光狂热者", "SUNSTREAK"}}};
-inline constexpr std::array<C, 15> professions {{{"盔甲匠", "ARMORER"}, {"屠夫", "BUTCHER"}, {"制图师", "CARTOGRAPHER"}, {"牧师", "CLERIC"}, {"农民", "FARMER"}, {"渔夫", "FISHERMAN"}, {"制箭师", "FLETCHER"}, {"皮匠", "LEATHERWORKER"}, {"图书管理员", "LIBRARIAN"}, {"石匠", "MASON"}, {"傻子", "NITWIT"}, {"失业", "NONE"}, {"牧羊人", "SHEPHERD"}, {"工具匠", "TOOLSMITH"}, {"武器匠", "WEAPONSMITH"}}};
-inline constexpr std::array<C, 7> villager_types {{{"沙漠", "DESERT"}, {"丛林", "JUNGLE"}, {"草原", "PLAINS"}, {"热带草原", "SAVANNA"}, {"雪地", "SNOW"}, {"沼泽", "SWAMP"}, {"针叶林", "TAIGA"}}};
+inline constexpr auto fox_types = std::to_array<C>({{"棕红", "RED"}, {"雪白", "SNOW"}});
+inline constexpr auto frog_types = std::to_array<C>({{"橙色", "TEMPERATE"}, {"绿色", "COLD"}, {"白色", "WARM"}});
+inline constexpr auto horse_armours = std::to_array<C>({{"铁", "iron"}, {"金", "gold"}, {"钻石", "diamond"}});
+inline constexpr auto horse_colours = std::to_array<C>({{"黑", "BLACK"}, {"棕", "BROWN"}, {"深红棕", "CHESTNUT"}, {"淡黄", "CREAMY"}, {"深棕", "DARK_BROWN"}, {"灰暗", "GRAY"}, {"白", "WHITE"}});
+inline constexpr auto horse_styles = std::to_array<C>({{"黑点", "BLACK_DOTS"}, {"白", "WHITE"}, {"白点", "WHITE_DOTS"}, {"乳白色斑点", "WHITEFIELD"}, {"无", "NONE"}});
+inline constexpr auto llama_colours = std::to_array<C>({{"棕色", "BROWN"}, {"奶油色", "CREAMY"}, {"灰色", "GRAY"}, {"白色", "WHITE"}});
+inline constexpr auto panda_genes = std::to_array<C>({{"普通", "NORMAL"}, {"好斗", "AGGRESSIVE"}, {"懒惰", "LAZY"}, {"发愁", "WORRIED"}, {"贪玩", "PLAYFUL"}, {"虚弱", "WEAK"}, {"棕色", "BROWN"}});
+inline constexpr auto parrot_variants = std::to_array<C>({{"蓝色", "BLUE"}, {"青色", "CYAN"}, {"灰色", "GRAY"}, {"绿色", "GREEN"}, {"红色", "RED"}});
+inline constexpr auto rabbit_types = std::to_array<C>({{"黑色", "BLACK"}, {"黑白色", "BLACK_AND_WHITE"}, {"棕色", "BROWN"}, {"金色", "GOLD"}, {"咖啡色", "SALT_AND_PEPPER"}, {"杀手兔", "THE_KILLER_BUNNY"}, {"白色", "WHITE"}});
+inline constexpr auto fish_patterns = std::to_array<C>({{"贝蒂", "BETTY"}, {"块状鱼", "BLOCKFISH"}, {"布林利", "BRINELY"}, {"粘土鱼", "CLAYFISH"}, {"冲刺者", "DASHER"}, {"翻筋斗者", "FLOPPER"}, {"闪光者", "GLITTER"}, {"科布", "KOB"}, {"嗅探者", "SNOOPER"}, {"斑点鱼", "SPOTTY"}, {"条纹鱼", "STRIPEY"}, {"阳光狂热者", "SUNSTREAK"}});
+inline constexpr auto professions = std::to_array<C>({{"盔甲匠", "ARMORER"}, {"屠夫", "BUTCHER"}, {"制图师", "CARTOGRAPHER"}, {"牧师", "CLERIC"}, {"农民", "FARMER"}, {"渔夫", "FISHERMAN"}, {"制箭师", "FLETCHER"}, {"皮匠", "LEATHERWORKER"}, {"图书管理员", "LIBRARIAN"}, {"石匠", "MASON"}, {"傻子", "NITWIT"}, {"失业", "NONE"}, {"牧羊人", "SHEPHERD"}, {"工具匠", "TOOLSMITH"}, {"武器匠", "WEAPONSMITH"}});
+inline constexpr auto villager_types = std::to_array<C>({{"沙漠", "DESERT"}, {"丛林", "JUNGLE"}, {"草原", "PLAINS"}, {"热带草原", "SAVANNA"}, {"雪地", "SNOW"}, {"沼泽", "SWAMP"}, {"针叶林", "TAIGA"}});
 
 }  // namespace specific_choices
 
 // Every option of every kind, in kind order and option order; row fields: kind, option text, input,
 // YAML key, line label, comment label, value word, choice list. Files written before held
 // "IItemHead" and "CREAMYT"; the mob reader takes them as "ItemHead" and "CREAMY".
-inline constexpr std::array<EntityOption, 81> specific_entity_options = [] {
+inline constexpr auto specific_entity_options = [] {
     using enum OptionInput;
     namespace c = specific_choices;
-    return std::array<EntityOption, 81> {{
+    return std::to_array<EntityOption>({
         {"盔甲架", "是否可以被移动", YesNo, "CanMove"},
         {"盔甲架", "是否可以被标记", YesNo, "CanTick"},
         {"盔甲架", "是否拥有手臂", YesNo, "HasArms"},
@@ -134,7 +134,7 @@ inline constexpr std::array<EntityOption, 81> specific_entity_options = [] {
         {"掠夺者", "是否加入突袭", YesNo, "CanJoinRaid"},
         {"掠夺者", "是否是巡逻队长", YesNo, "PatrolLeader"},
         {"掠夺者", "巡逻生成点", YesNo, "PatrolSpawnPoint"},
-    }};
+    });
 }();
 
 // A set of option indices, one bit per index.
@@ -154,7 +154,7 @@ struct OptionTip {
 };
 
 // The option combo's tips by (kind, option); pairs not listed have none.
-inline constexpr std::array<OptionTip, 51> specific_option_tips {{
+inline constexpr auto specific_option_tips = std::to_array<OptionTip>({
     {0, option_set({0, 1}), "默认设为是\r\n前置核心 Paper"},
     {0, option_set({2, 5, 13}), "默认设为否"},
     {0, option_set({3, 4}), "默认设为是"},
@@ -206,9 +206,9 @@ inline constexpr std::array<OptionTip, 51> specific_option_tips {{
     {29, option_set({0}), "默认设为否\r\n修复于 发布于2021.10.18的预览版本: 4.13"},
     {30, option_set({0}), "默认为是"},
     {30, option_set({1, 2}), "默认为否"},
-}};
+});
 
-// The 31 kinds in kind combo order, each with its options.
+// The kinds in kind combo order (the table's order), each with its options.
 std::span<const OptionOwner> specific_entity_kinds();
 
 // Kind `kind`'s option `option`, or nullptr when either index is outside the table.

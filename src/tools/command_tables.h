@@ -41,24 +41,24 @@ constexpr std::size_t input_count(const std::array<CommandInput, N>& inputs)
 }
 
 // 整体命令
-inline constexpr std::array<CommandRow, 5> general_command_rows {{
+inline constexpr auto general_command_rows = std::to_array<CommandRow>({
     {"显示所有其他命令", "/mm", CommandJoin::Fixed, {}},
     {"设置插件的调试级别", "/mm debug ", CommandJoin::Answer, {{{"0=禁用,为3时耗能严重", "0", "", ""}}}},
     {"重载插件", "/mm reload", CommandJoin::Fixed, {}},
     {"强制保存所有Mythicmobs实体与生成点", "/mm save", CommandJoin::Fixed, {}},
     {"显示版本信息", "/mm version", CommandJoin::Fixed, {}},
-}};
+});
 
 // 物品命令
-inline constexpr std::array<CommandRow, 4> item_command_rows {{
+inline constexpr auto item_command_rows = std::to_array<CommandRow>({
     {"Mythicmobs物品基础命令", "/mm items", CommandJoin::Fixed, {}},
     {"从物品文件夹内给予自己指定数量Mythicmobs物品", "/mm items get", CommandJoin::Scratch, {{{"物品内部名", "内部名", " ", " "}, {"给予数量", "1", "", ""}}}},
     {"从物品文件夹内给予玩家指定数量Mythicmobs物品", "/mm items give", CommandJoin::Scratch, {{{"玩家名", "玩家名", " ", " "}, {"物品内部名", "内部名", "", " "}, {"给予数量", "1", "", ""}}}},
     {"列出所有有效的Mythicmobs物品", "/mm items list", CommandJoin::Fixed, {}},
-}};
+});
 
 // 实体命令
-inline constexpr std::array<CommandRow, 9> mob_command_rows {{
+inline constexpr auto mob_command_rows = std::to_array<CommandRow>({
     {"Mythicmobs实体基础命令", "/mm mobs", CommandJoin::Fixed, {}},
     {"显示指定Mythicmobs实体的详细信息", "/mm mobs info ", CommandJoin::Answer, {{{"Mythicmobs实体名", "实体名", "", ""}}}},
     {"显示加载到服务器的怪物列表", "/mm mobs list", CommandJoin::Fixed, {}},
@@ -68,20 +68,20 @@ inline constexpr std::array<CommandRow, 9> mob_command_rows {{
     {"移除[移除所有Mythicmobs实体]无法清除的怪物", "/mm mobs killall -p", CommandJoin::Fixed, {}},
     {"生成指定Mythicmobs实体", "/mm mobs spawn", CommandJoin::Scratch, {{{"Mythicmobs实体名", "实体名", " ", ":"}, {"等级", "1", "", " "}, {"生成数量", "1", "", ""}}}},
     {"显示Mythicmobs实体存活数量等有关实体的实用信息", "/mm mobs stats", CommandJoin::Fixed, {}},
-}};
+});
 
 // 实体生成蛋命令
-inline constexpr std::array<CommandRow, 3> egg_command_rows {{
+inline constexpr auto egg_command_rows = std::to_array<CommandRow>({
     {"Mythicmobs实体生成蛋基础命令", "/mm egg", CommandJoin::Fixed, {}},
     {"给予自己指定数量Mythicmobs实体生成蛋", "/mm egg get", CommandJoin::Scratch, {{{"Mythicmobs实体名", "实体名", " ", " "}, {"给予数量", "1", "", ""}}}},
     {"给予玩家指定数量Mythicmobs实体生成蛋", "/mm egg give", CommandJoin::Scratch, {{{"玩家名", "玩家名", " ", " "}, {"Mythicmobs实体名", "实体名", "", " "}, {"给予数量", "1", "", ""}}}},
-}};
+});
 
 // 调试命令
-inline constexpr std::array<CommandRow, 2> debug_command_rows {{
+inline constexpr auto debug_command_rows = std::to_array<CommandRow>({
     {"执行指定技能组", "/mm t cast ", CommandJoin::Answer, {{{"技能组名", "技能组名", "", ""}}}},
     {"执行指定技能行", "/mm t mechanic ", CommandJoin::Answer, {{{"技能行", "message{m=你打了我!}", "", ""}}}},
-}};
+});
 
 // The inputs of page 定点生成命令, in the column order of SpawnerCommand::shown.
 enum class SpawnerInput : std::size_t { SpawnerName,
@@ -118,7 +118,7 @@ struct SpawnerCommand {
     std::array<bool, spawner_input_count> shown;
 };
 
-inline constexpr std::array<SpawnerCommand, 10> spawner_commands {{
+inline constexpr auto spawner_commands = std::to_array<SpawnerCommand>({
     {"添加生成点条件,这将决定生成点冷却结束后是否生成实体", SpawnerBuild::Fields, "/mm s addcondition ", {{{SpawnerInput::ConditionName, true}, {SpawnerInput::ConditionValue, true}, {SpawnerInput::ConditionAction, false}}}, 3, {}, {true, true, true, true, false, false}},
     {"移除生成点条件", SpawnerBuild::Fields, "/mm s removecondition ", {{{SpawnerInput::ConditionName, true}}}, 1, {}, {true, true, false, false, false, false}},
     {"列出指定生成点的详细信息", SpawnerBuild::Fields, "/mm s info ", {}, 0, {}, {true, false, false, false, false, false}},
@@ -129,7 +129,7 @@ inline constexpr std::array<SpawnerCommand, 10> spawner_commands {{
     {"修改生成点的所有选项", SpawnerBuild::Options, "", {}, 0, {}, {true, false, false, false, false, true}},
     {"定点生成基础命令", SpawnerBuild::Fixed, "/mm s", {}, 0, {}, {false, false, false, false, false, false}},
     {"列出附近所有生成点的详细信息", SpawnerBuild::Ask, "/mm s listnear ", {}, 0, {"半径范围", "15", "", ""}, {false, false, false, false, false, false}},
-}};
+});
 
 // After OK in every input, the command is the option's command, the spawner name, its key and the
 // answers' pieces; an option with two inputs collects its pieces in the scratch box.
@@ -144,7 +144,7 @@ inline constexpr std::string_view yes_no_true_prompt = "是=true\r\n否=false\r\
 inline constexpr std::string_view yes_no_false_prompt = "是=true\r\n否=false\r\n默认值：false";
 
 // Row 3 (the vertical range) writes the plug-in's vertical key radiusy, not radius.
-inline constexpr std::array<SpawnerOption, 19> spawner_options {{
+inline constexpr auto spawner_options = std::to_array<SpawnerOption>({
     {"所生成的实体名[支持Mythic实体 多种实体与每种实体不同生成几率]", "/mm s set ", " mobtype ", {{{"可多个实体 使用  [,] 分割 也可单个实体\r\n25%实体名1,25%实体名2,50%m实体名3  或  单个实体[实体名1]\r\n默认值：无", "实体名", "", ""}}}},
     {"生成点所处组[可一次性修改一个组内的所有生成点的指定选项]", "/mm s set g:", " ", {{{"定点生成 选项\r\n举例：cooldown[生成点的生成间隔[秒]]\r\n默认值：无", "cooldown", "", " "}, {"值\r\n举例：cooldown[生成点的生成间隔[秒]]的数值\r\n默认值：无", "5", "", ""}}}},
     {"生成点最大水平范围[格方块 所生成实体会随机分布于该范围内]", "/mm s set ", " radius ", {{{"数值\r\n默认值：0", "0", "", ""}}}},
@@ -164,6 +164,6 @@ inline constexpr std::array<SpawnerOption, 19> spawner_options {{
     {"是否当生成点位置被方块覆盖后删除生成点", "/mm s set ", " breakable ", {{{yes_no_false_prompt, "false", "", ""}}}},
     {"生成点条件", "/mm s addcondition ", " ", {{{"条件名{条件修改项=值}\r\n默认值：无", "biome{b=plains}", "", " "}, {"条件活动\r\n默认值：无", "true", "", ""}}}},
     {"试图生成实体的位置需要满足的条件", "/mm s addspawncondition ", " ", {{{"条件名{条件修改项=值}\r\n默认值：无", "biome{b=plains}", "", " "}, {"条件活动\r\n默认值：无", "true", "", ""}}}},
-}};
+});
 
 }  // namespace mm::tools

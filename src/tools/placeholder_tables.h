@@ -31,7 +31,7 @@ struct PlaceholderRow {
 
 // 特殊字符
 // Row 15 (the number sign) copies the plug-in's tag for "#", like its neighbours.
-inline constexpr std::array<PlaceholderRow, 19> special_char_rows {{
+inline constexpr auto special_char_rows = std::to_array<PlaceholderRow>({
     {"返回一个冒号(:)", {"<&co>"}, {}},
     {"返回一个撇号(')", {"<&sq>"}, {}},
     {"返回一个破折号(-)", {"<&da>"}, {}},
@@ -51,10 +51,10 @@ inline constexpr std::array<PlaceholderRow, 19> special_char_rows {{
     {"强制换行", {"<&nl>"}, {}},
     {"返回一颗心", {"<&heart>"}, {}},
     {"返回一个头骨和骨头", {"<&skull>"}, {}},
-}};
+});
 
 // 颜色代码
-inline constexpr std::array<PlaceholderRow, 22> color_code_rows {{
+inline constexpr auto color_code_rows = std::to_array<PlaceholderRow>({
     {"黑色", {"&0"}, {}},
     {"深蓝色", {"&1"}, {}},
     {"深绿色", {"&2"}, {}},
@@ -77,10 +77,10 @@ inline constexpr std::array<PlaceholderRow, 22> color_code_rows {{
     {"下划线", {"&N"}, {}},
     {"斜体", {"&O"}, {}},
     {"重置", {"&R"}, {}},
-}};
+});
 
 // 施法者占位符
-inline constexpr std::array<PlaceholderRow, 28> caster_placeholder_rows {{
+inline constexpr auto caster_placeholder_rows = std::to_array<PlaceholderRow>({
     {"返回施法者的实体名", {"<caster.mythic_type>"}, {}},
     {"返回施法者实体显示名", {"<caster.display>"}, {}},
     {"返回施法者的初始攻击力", {"<caster.damage>"}, {}},
@@ -109,10 +109,10 @@ inline constexpr std::array<PlaceholderRow, 28> caster_placeholder_rows {{
     {"返回施法者在指定技能组上的冷却", {"<caster.skill.", ".cooldown>"}, {{{"技能组名", "技能组名"}}}},
     {"返回施法者正在注视的方块的名称(4至5个方块的范围)", {"<caster.raytrace>"}, {}},
     {"返回施法者所拥有的子系实体数量", {"<caster.children.size>"}, {}},
-}};
+});
 
 // 技能内部占位符
-inline constexpr std::array<PlaceholderRow, 15> skill_placeholder_rows {{
+inline constexpr auto skill_placeholder_rows = std::to_array<PlaceholderRow>({
     {"返回施法者变量[name]的值", {"<caster.var.", ">"}, {{{"变量[name]的值", "变量[name]的值"}}}},
     {"返回施法者指定状态的值", {"<caster.stat.STAT_NAME>"}, {}},
     {"返回当前技能树上变量[name]的值", {"<skill.var.", ">"}, {{{"变量[name]的值", "变量[name]的值"}}}},
@@ -128,10 +128,10 @@ inline constexpr std::array<PlaceholderRow, 15> skill_placeholder_rows {{
     {"返回继承目标的数量", {"<skill.targets>"}, {}},
     {"在使用“重复”和“重复间隔”属性的机制中返回间隔值", {"<skill.var.interval>"}, {}},
     {"在使用“重复”和“重复间隔”属性的机制中返回当前迭代次数", {"<skill.var.itr>"}, {}},
-}};
+});
 
 // 技能目标占位符
-inline constexpr std::array<PlaceholderRow, 24> target_placeholder_rows {{
+inline constexpr auto target_placeholder_rows = std::to_array<PlaceholderRow>({
     {"返回目标的 UUID", {"<target.uuid>"}, {}},
     {"返回目标的名称(对非玩家实体来说并不是显示名)", {"<target.name>"}, {}},
     {"返回目标当前的生命值", {"<target.hp>"}, {}},
@@ -156,10 +156,10 @@ inline constexpr std::array<PlaceholderRow, 24> target_placeholder_rows {{
     {"返回目标持有的物品", {"<target.held.item>"}, {}},
     {"返回地面上物品实体的数量", {"<target.itemstack_amount>"}, {}},
     {"返回被目标注视的方块的名称（范围为 4.5 个方块）", {"<target.raytrace>"}, {}},
-}};
+});
 
 // 触发者占位符
-inline constexpr std::array<PlaceholderRow, 16> trigger_placeholder_rows {{
+inline constexpr auto trigger_placeholder_rows = std::to_array<PlaceholderRow>({
     {"返回触发技能的实体的 UUID", {"<trigger.uuid>"}, {}},
     {"返回触发技能的实体的名称", {"<trigger.name>"}, {}},
     {"返回触发技能的实体当前的生命值", {"<trigger.hp>"}, {}},
@@ -176,10 +176,10 @@ inline constexpr std::array<PlaceholderRow, 16> trigger_placeholder_rows {{
     {"返回触发器的视角俯仰视角度", {"<trigger.l.pitch>"}, {}},
     {"返回触发器持有的物品", {"<trigger.held.item>"}, {}},
     {"返回被触发器注视的方块的名称（范围为 4.5 个方块）", {"<trigger.raytrace>"}, {}},
-}};
+});
 
 // 记分板与随机值占位符
-inline constexpr std::array<PlaceholderRow, 8> score_random_placeholder_rows {{
+inline constexpr auto score_random_placeholder_rows = std::to_array<PlaceholderRow>({
     {"从记分板返回施法者的得分", {"<caster.score.", ">"}, {{{"记分板名", "记分板名"}}}},
     {"从记分板返回目标的得分", {"<target.score.", ">"}, {{{"记分板名", "记分板名"}}}},
     {"从记分板返回触发器的得分", {"<trigger.score.", ">"}, {{{"记分板名", "记分板名"}}}},
@@ -188,15 +188,15 @@ inline constexpr std::array<PlaceholderRow, 8> score_random_placeholder_rows {{
     {"从记分板返回虚拟名称虚拟玩家的得分", {"<score.", ".dummyname>"}, {{{"记分板名", "记分板名"}}}},
     {"返回指定范围内的随机整数", {"<random.", "to", ">"}, {{{"随机整数", "1"}, {"随机整数", "10"}}}},
     {"返回指定范围内的随机浮点数", {"<random.float.", "to", ">"}, {{{"随机浮点数[带小数点]", "1.1"}, {"随机浮点数[带小数点]", "10.1"}}}},
-}};
+});
 
 // PAPI占位符（PlaceholderAPI）返还变量值
-inline constexpr std::array<PlaceholderRow, 5> papi_placeholder_rows {{
+inline constexpr auto papi_placeholder_rows = std::to_array<PlaceholderRow>({
     {"返回玩家设置的 someVar 变量的值", {"%mythic_var_someVar%"}, {}},
     {"返回世界设置的 someVar 变量的值", {"%mythic_var_world_someVar%"}, {}},
     {"返回服务器设置的 someVar 变量的值", {"%mythic_var_global_someVar%"}, {}},
     {"通过指定玩家的名称返回 someVar 变量的值", {"%mythic_var_", "_someVar%"}, {{{"玩家名", "玩家名"}}}},
     {"通过指定实体的 UUID 返回 someVar 变量的值", {"%mythic_var_", "_someVar%"}, {{{"指定实体的 UUID", "指定实体的 UUID"}}}},
-}};
+});
 
 }  // namespace mm::tools
