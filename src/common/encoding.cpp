@@ -217,6 +217,26 @@ std::optional<DecodedText> decode_charset(std::string_view bytes, std::string_vi
     return decoded;
 }
 
+std::string gbk_bytes(std::string_view text)
+{
+    std::string out;
+    const Converter converter = open_converter("GBK", "UTF-8");
+    if (!converter) {
+        // Without the converter only ASCII has a known GBK form.
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t length = utf8_char_length(text, at);
+            out.push_back(length == 1 ? text[at] : '?');
+            at += std::max<std::size_t>(1, length);
+        }
+        return out;
+    }
+    out.reserve(text.size());
+    // A character GBK lacks is passed over whole; a byte that is not UTF-8 alone.
+    convert_all(
+        converter, text, "?", [text](std::size_t at) { return utf8_char_length(text, at); }, out);
+    return out;
+}
+
 std::optional<std::string> utf8_text(std::string_view bytes)
 {
     if (!is_utf8(bytes))

@@ -34,6 +34,10 @@ struct DecodedText {
 // byte, so one bad byte costs one character, not the text. Nothing when the name is unknown.
 std::optional<DecodedText> decode_charset(std::string_view bytes, std::string_view charset);
 
+// Program text as GBK bytes (code page 936), for peers that expect them. A character GBK cannot
+// hold, and a byte that is not UTF-8, becomes "?", as the system's converter writes it.
+std::string gbk_bytes(std::string_view text);
+
 // The bytes as program text, or nothing when they are not valid UTF-8.
 std::optional<std::string> utf8_text(std::string_view bytes);
 

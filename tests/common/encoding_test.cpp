@@ -174,7 +174,37 @@ TEST(DecodeCharsetTest, LongTextsDecodeWhole)
         EXPECT_EQ(decoded->text, text);
         EXPECT_EQ(decoded->undecoded_bytes, 0u);
     }
+    EXPECT_EQ(gbk_bytes(text), gbk);
 }
+
+struct GbkCase {
+    const char* name;
+    std::string text;
+    std::string bytes;
+};
+
+class GbkBytesTest : public ::testing::TestWithParam<GbkCase> { };
+
+TEST_P(GbkBytesTest, EncodesAsGbk)
+{
+    EXPECT_EQ(gbk_bytes(GetParam().text), GetParam().bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, GbkBytesTest,
+    ::testing::Values(GbkCase {"Ascii", "a=1&b=2", "a=1&b=2"},
+                      GbkCase {"Chinese", "name=中文&n=1", "name=\xD6\xD0\xCE\xC4&n=1"},
+                      GbkCase {"EuroSign", "€", "\x80"},
+                      GbkCase {"CharacterGbkLacks", "a\xF0\x9F\x98\x80"
+                                                    "b",
+                               "a?b"},
+                      GbkCase {"ByteNotUtf8", "a\xFF"
+                                              "b",
+                               "a?b"},
+                      GbkCase {"CutShortAtTheEnd", "中\xE6\x9C", "\xD6\xD0??"},
+                      GbkCase {"ZeroByteKept", std::string("a\0b", 3), std::string("a\0b", 3)},
+                      GbkCase {"Empty", "", ""}),
+    mm::test::CaseName());
 
 TEST(TextBeforeNul, StopsAtFirstZeroByte)
 {

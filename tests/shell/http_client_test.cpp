@@ -153,19 +153,22 @@ INSTANTIATE_TEST_SUITE_P(Methods, HttpRequestMethodTest,
                                            MethodCase {"NegativeIndexIsGet", -1, "GET /m?q=1 HTTP/1.1"}),
                          mm::test::CaseName());
 
-TEST(HttpRequestTest, PostSendsTextOrBytes)
+// A post text goes out as its GBK bytes ("中文" is D6 D0 CE C4); a character GBK lacks as "?".
+TEST(HttpRequestTest, PostSendsTextAsGbkOrBytesAsGiven)
 {
     HttpTestServer server(ok_reply);
     http_request(server.url("/post"), 1, "name=中文&n=1");
-    const ByteSet bytes = {'a', 0, 'b'};
+    http_request(server.url("/post"), 1, "face=\xF0\x9F\x98\x80&n=2");
+    const ByteSet bytes = {'a', 0, 'b', 0xD6};
     http_request(server.url("/post"), 1, "ignored", nullptr, nullptr, {}, nullptr, false, {}, {}, {}, {}, {}, 0, nullptr,
                  nullptr, nullptr, true, true, bytes);
     const std::vector<ReceivedRequest> requests = server.requests();
-    ASSERT_EQ(requests.size(), 2u);
-    EXPECT_EQ(requests[0].body, "name=中文&n=1");
-    EXPECT_EQ(requests[0].values("Content-Length"), std::vector<std::string> {"15"});
-    EXPECT_EQ(requests[1].body, std::string("a\0b", 3));
-    EXPECT_EQ(requests[1].values("Expect"), std::vector<std::string> {});
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[0].body, "name=\xD6\xD0\xCE\xC4&n=1");
+    EXPECT_EQ(requests[0].values("Content-Length"), std::vector<std::string> {"13"});
+    EXPECT_EQ(requests[1].body, "face=?&n=2");
+    EXPECT_EQ(requests[2].body, std::string("a\0b\xD6", 4));
+    EXPECT_EQ(requests[2].values("Expect"), std::vector<std::string> {});
 }
 
 TEST(HttpRequestTest, CredentialsSentAsBasicOnlyWithBoth)

@@ -312,10 +312,12 @@ std::string http_request(std::string_view url, int method, std::string_view post
         return fail(failure_connection);
     }
 
+    // The text is sent as its GBK bytes.
     ByteSet text_bytes;
     const ByteSet* body = &post_bytes;
     if (post_bytes.empty()) {
-        text_bytes.assign(post_text.begin(), post_text.end());
+        const std::string gbk = common::gbk_bytes(post_text);
+        text_bytes.assign(gbk.begin(), gbk.end());
         body = &text_bytes;
     }
     bool request_ok = true;
