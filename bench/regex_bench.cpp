@@ -50,6 +50,21 @@ void BM_GlobalCharsetPattern(benchmark::State& state)
 }
 BENCHMARK(BM_GlobalCharsetPattern)->RangeMultiplier(4)->Range(64 << 10, 1 << 20)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 
+// Multiline line anchors over a page of CR LF lines: a match on every line.
+void BM_GlobalLineAnchors(benchmark::State& state)
+{
+    const std::string subject = page_of(static_cast<std::size_t>(state.range(0)));
+    RegexMatcher matcher;
+    for (auto _ : state) {
+        if (!matcher.execute("^<div[^>]*>|</div>$", subject))
+            state.SkipWithError("execute failed");
+        benchmark::DoNotOptimize(matcher.match_count());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_GlobalLineAnchors)->RangeMultiplier(4)->Range(64 << 10, 1 << 20)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+
 // Runaway backtracking over a few kilobytes: the time until the bounds give up.
 void BM_RunawayPatternFails(benchmark::State& state)
 {

@@ -1,8 +1,12 @@
 #include "common/encoding.h"
 
+#include <iconv.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <fstream>
+#include <memory>
 #include <system_error>
 
 namespace mm::common {
@@ -49,6 +53,188 @@ bool is_utf8(std::string_view bytes)
         i += length;
     }
     return true;
+}
+
+std::size_t utf8_char_length(std::string_view bytes, std::size_t at)
+{
+    const auto byte = [&](std::size_t i) {
+        return at + i < bytes.size() ? static_cast<unsigned char>(bytes[at + i]) : 0u;
+    };
+    const auto in = [](unsigned value, unsigned low, unsigned high) { return value >= low && value <= high; };
+    if (at >= bytes.size())
+        return 0;
+    const unsigned lead = byte(0);
+    if (lead < 0x80)
+        return 1;
+    if (in(lead, 0xC2, 0xDF))
+        return in(byte(1), 0x80, 0xBF) ? 2 : 0;
+    if (in(lead, 0xE0, 0xEF)) {
+        const unsigned low = lead == 0xE0 ? 0xA0 : 0x80;
+        const unsigned high = lead == 0xED ? 0x9F : 0xBF;
+        return in(byte(1), low, high) && in(byte(2), 0x80, 0xBF) ? 3 : 0;
+    }
+    if (in(lead, 0xF0, 0xF4)) {
+        const unsigned low = lead == 0xF0 ? 0x90 : 0x80;
+        const unsigned high = lead == 0xF4 ? 0x8F : 0xBF;
+        return in(byte(1), low, high) && in(byte(2), 0x80, 0xBF) && in(byte(3), 0x80, 0xBF) ? 4 : 0;
+    }
+    return 0;
+}
+
+namespace {
+
+constexpr std::string_view replacement_character = "\uFFFD";
+
+// Valid UTF-8 of `bytes`, counting the bytes replaced.
+std::string replace_invalid_utf8(std::string_view bytes, std::size_t& replaced)
+{
+    std::string out;
+    out.reserve(bytes.size());
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        std::size_t length = utf8_char_length(bytes, at);
+        if (length == 0) {
+            out.append(replacement_character);
+            ++replaced;
+            ++at;
+            continue;
+        }
+        // A stretch of well-formed characters goes in at once.
+        std::size_t end = at + length;
+        while (end < bytes.size() && (length = utf8_char_length(bytes, end)) > 0)
+            end += length;
+        out.append(bytes.substr(at, end - at));
+        at = end;
+    }
+    return out;
+}
+
+bool same_ignoring_ascii_case(std::string_view a, std::string_view b)
+{
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    }
+    return true;
+}
+
+struct IconvCloser {
+    void operator()(void* cd) const { iconv_close(static_cast<iconv_t>(cd)); }
+};
+using Converter = std::unique_ptr<void, IconvCloser>;
+
+// A converter between two character sets; empty when the system's converter knows either name not.
+// Names with a "/" are refused: the converter reads suffixes such as "//IGNORE" as options.
+Converter open_converter(std::string_view to, std::string_view from)
+{
+    if (to.empty() || from.empty() || to.find('/') != std::string_view::npos || from.find('/') != std::string_view::npos)
+        return Converter();
+    iconv_t cd = iconv_open(std::string(to).c_str(), std::string(from).c_str());
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return Converter();
+    return Converter(cd);
+}
+
+// Input bytes handed to the converter at a time. The system's converter may redo a call's work up
+// to a sequence it cannot convert, so a short window keeps each such sequence cheap.
+constexpr std::size_t conversion_window = 256;
+
+// Converts all of `input` with `converter`, appending to `out`. At a sequence that does not convert
+// (or is cut short at the end), `skip` says how many input bytes to pass over and the
+// `substitute` goes into `out` in their place; then conversion goes on. Returns how many times
+// that happened.
+template <typename Skip>
+std::size_t convert_all(const Converter& converter, std::string_view input, std::string_view substitute, Skip skip,
+                        std::string& out)
+{
+    iconv_t cd = static_cast<iconv_t>(converter.get());
+    char buffer[4096];
+    std::size_t at = 0;
+    std::size_t substituted = 0;
+    bool flushing = false;
+    for (;;) {
+        char* dest = buffer;
+        std::size_t room = sizeof buffer;
+        // iconv takes a pointer to non-const input that it only reads.
+        char* in = const_cast<char*>(input.data()) + at;
+        const std::size_t window = std::min(conversion_window, input.size() - at);
+        std::size_t in_left = window;
+        // After the input, one more call writes whatever a stateful character set still holds.
+        const std::size_t rc = flushing ? iconv(cd, nullptr, nullptr, &dest, &room) : iconv(cd, &in, &in_left, &dest, &room);
+        const int error = errno;
+        const bool moved = dest != buffer || in_left < window;
+        out.append(buffer, static_cast<std::size_t>(dest - buffer));
+        at += window - in_left;
+        if (rc != static_cast<std::size_t>(-1)) {
+            if (flushing)
+                break;
+            flushing = at == input.size();
+            continue;
+        }
+        if (flushing)
+            break;
+        // A full output buffer, or a sequence cut by the window's end, goes on in the next call.
+        const bool cut_by_window = error == EINVAL && at + in_left < input.size();
+        if ((error == E2BIG || cut_by_window) && moved)
+            continue;
+        if (at == input.size())
+            break;
+        const std::size_t passed = std::min(input.size() - at, std::max<std::size_t>(1, skip(at)));
+        at += passed;
+        out.append(substitute);
+        ++substituted;
+    }
+    return substituted;
+}
+
+}  // namespace
+
+std::string valid_utf8(std::string_view bytes)
+{
+    std::size_t replaced = 0;
+    return replace_invalid_utf8(bytes, replaced);
+}
+
+std::optional<DecodedText> decode_charset(std::string_view bytes, std::string_view charset)
+{
+    DecodedText decoded;
+    if (same_ignoring_ascii_case(charset, "utf-8") || same_ignoring_ascii_case(charset, "utf8")) {
+        decoded.text = replace_invalid_utf8(bytes, decoded.undecoded_bytes);
+        return decoded;
+    }
+    const Converter converter = open_converter("UTF-8", charset);
+    if (!converter)
+        return std::nullopt;
+    decoded.text.reserve(bytes.size() + bytes.size() / 2);
+    decoded.undecoded_bytes = convert_all(
+        converter, bytes, replacement_character, [](std::size_t) { return 1; }, decoded.text);
+    // The converter writes valid UTF-8; should it ever not, the program still gets valid text.
+    if (!is_utf8(decoded.text))
+        decoded.text = replace_invalid_utf8(decoded.text, decoded.undecoded_bytes);
+    return decoded;
+}
+
+std::string gbk_bytes(std::string_view text)
+{
+    std::string out;
+    const Converter converter = open_converter("GBK", "UTF-8");
+    if (!converter) {
+        // Without the converter only ASCII has a known GBK form.
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t length = utf8_char_length(text, at);
+            out.push_back(length == 1 ? text[at] : '?');
+            at += std::max<std::size_t>(1, length);
+        }
+        return out;
+    }
+    out.reserve(text.size());
+    // A character GBK lacks is passed over whole; a byte that is not UTF-8 alone.
+    convert_all(
+        converter, text, "?", [text](std::size_t at) { return utf8_char_length(text, at); }, out);
+    return out;
 }
 
 std::optional<std::string> utf8_text(std::string_view bytes)

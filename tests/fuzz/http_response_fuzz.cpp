@@ -1,8 +1,10 @@
 // Any bytes as the reply of an HTTP server on 127.0.0.1 to the program's HTTP client, with the
 // outputs the client gives (headers, cookies merged into a kept list, location, status, body
-// decoded from the charset its page names) and the start window's version label made of the body.
-// Redirects are never followed, so no reply can send the client anywhere else.
+// decoded from the charset its page names, always valid UTF-8) and the start window's version label
+// made of the body. A post text with Chinese and a character GBK lacks goes out as GBK. Redirects are
+// never followed, so no reply can send the client anywhere else.
 
+#include "common/encoding.h"
 #include "harness/fuzz_check.h"
 #include "harness/fuzz_input.h"
 #include "shell/http/header_texts.h"
@@ -122,7 +124,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string location;
     std::string status;
     mm::shell::http::ByteSet body;
-    const std::string text = mm::shell::http::http_request(server.url(), method, (flags & 1) ? "a=1&b=2" : "", &cookies, &response_cookies, {}, &response_headers, true, {}, {}, {}, {}, {}, 5, &location, &status, &body, (flags & 2) != 0, (flags & 4) != 0, {}, (flags & 8) != 0);
+    const std::string text = mm::shell::http::http_request(server.url(), method, (flags & 1) ? "a=中文&b=\xF0\x9F\x98\x80" : "", &cookies, &response_cookies, {}, &response_headers, true, {}, {}, {}, {}, {}, 5, &location, &status, &body, (flags & 2) != 0, (flags & 4) != 0, {}, (flags & 8) != 0);
+
+    check(mm::common::is_utf8(text), "the body text is not UTF-8");
 
     // What the program does with a fetched page: the version label between its markers.
     mm::shell::on_start_window_created(start_window, [&text](std::string_view) { return text; });

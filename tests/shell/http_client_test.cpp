@@ -1,5 +1,7 @@
 #include "shell/http/http_client.h"
 
+#include "common/encoding.h"
+
 #include "support/case_name.h"
 #include "support/http_test_server.h"
 
@@ -151,19 +153,22 @@ INSTANTIATE_TEST_SUITE_P(Methods, HttpRequestMethodTest,
                                            MethodCase {"NegativeIndexIsGet", -1, "GET /m?q=1 HTTP/1.1"}),
                          mm::test::CaseName());
 
-TEST(HttpRequestTest, PostSendsTextOrBytes)
+// A post text goes out as its GBK bytes ("中文" is D6 D0 CE C4); a character GBK lacks as "?".
+TEST(HttpRequestTest, PostSendsTextAsGbkOrBytesAsGiven)
 {
     HttpTestServer server(ok_reply);
     http_request(server.url("/post"), 1, "name=中文&n=1");
-    const ByteSet bytes = {'a', 0, 'b'};
+    http_request(server.url("/post"), 1, "face=\xF0\x9F\x98\x80&n=2");
+    const ByteSet bytes = {'a', 0, 'b', 0xD6};
     http_request(server.url("/post"), 1, "ignored", nullptr, nullptr, {}, nullptr, false, {}, {}, {}, {}, {}, 0, nullptr,
                  nullptr, nullptr, true, true, bytes);
     const std::vector<ReceivedRequest> requests = server.requests();
-    ASSERT_EQ(requests.size(), 2u);
-    EXPECT_EQ(requests[0].body, "name=中文&n=1");
-    EXPECT_EQ(requests[0].values("Content-Length"), std::vector<std::string> {"15"});
-    EXPECT_EQ(requests[1].body, std::string("a\0b", 3));
-    EXPECT_EQ(requests[1].values("Expect"), std::vector<std::string> {});
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_EQ(requests[0].body, "name=\xD6\xD0\xCE\xC4&n=1");
+    EXPECT_EQ(requests[0].values("Content-Length"), std::vector<std::string> {"13"});
+    EXPECT_EQ(requests[1].body, "face=?&n=2");
+    EXPECT_EQ(requests[2].body, std::string("a\0b\xD6", 4));
+    EXPECT_EQ(requests[2].values("Expect"), std::vector<std::string> {});
 }
 
 TEST(HttpRequestTest, CredentialsSentAsBasicOnlyWithBoth)
@@ -269,23 +274,34 @@ TEST_P(HttpCharsetTest, BodyDecodedFromTheNamedCharset)
     std::string text = http_request(server.url("/p"), 0, {}, nullptr, nullptr, {}, nullptr, false, {}, {}, {}, {}, {},
                                     0, nullptr, nullptr, &body);
     EXPECT_EQ(text, GetParam().text);
+    EXPECT_TRUE(mm::common::is_utf8(text));
     EXPECT_EQ(std::string(body.begin(), body.end()), page);
 }
 
-// "中文" in GBK is D6 D0 CE C4; "é" in windows-1252 is E9.
+// GBK: "中文" D6 D0 CE C4, "版本前缀" B0 E6 B1 BE C7 B0 D7 BA, "版本后缀" B0 E6 B1 BE BA F3 D7 BA, "體" F3 77
+// (not in GB2312); FF is no GBK byte. "é" in windows-1252 is E9. A byte that does not decode becomes
+// U+FFFD and the rest of the page decodes.
 INSTANTIATE_TEST_SUITE_P(
     Pages, HttpCharsetTest,
     ::testing::Values(
         CharsetCase {"GbkPage", "<meta charset=\"gbk\"><p>\xD6\xD0\xCE\xC4</p>", "<meta charset=\"gbk\"><p>中文</p>"},
         CharsetCase {"Gb2312Page", "<META CONTENT='text/html; charset=gb2312'>\xD6\xD0",
                      "<META CONTENT='text/html; charset=gb2312'>中"},
+        CharsetCase {"Gb2312PageReadAsGbk", "<meta charset=gb2312>\xF3\x77", "<meta charset=gb2312>體"},
         CharsetCase {"CapitalGbkPage", "<meta charset=GBK>\xCE\xC4", "<meta charset=GBK>文"},
         CharsetCase {"Utf8Page", "<meta charset=\"utf-8\">版本前缀1.2版本后缀", "<meta charset=\"utf-8\">版本前缀1.2版本后缀"},
         CharsetCase {"Windows1252Page", "<meta charset=windows-1252>caf\xE9", "<meta charset=windows-1252>café"},
         CharsetCase {"NoMetaIsReadAsGbk", "<p>\xD6\xD0\xCE\xC4</p>", "<p>中文</p>"},
-        CharsetCase {"NoMetaNotGbkKeepsBytes", "<p>中文</p>", "<p>中文</p>"},
-        CharsetCase {"UnknownCharsetKeepsBytes", "<meta charset=x-no-such-set>\xD6\xD0", "<meta charset=x-no-such-set>\xD6\xD0"},
-        CharsetCase {"InvalidBytesKeepUndecoded", "<meta charset=utf-8>\xFF", "<meta charset=utf-8>\xFF"},
+        CharsetCase {"NoMetaNotGbkButUtf8KeepsText", "<p>中文</p>", "<p>中文</p>"},
+        CharsetCase {"UnknownCharsetIsReadAsGbk", "<meta charset=x-no-such-set>\xD6\xD0", "<meta charset=x-no-such-set>中"},
+        CharsetCase {"GbkPageWithABadByte",
+                     "<meta charset=gbk>\xB0\xE6\xB1\xBE\xC7\xB0\xD7\xBA"
+                     "2.6\xB0\xE6\xB1\xBE\xBA\xF3\xD7\xBA\xFF\xD6\xD0",
+                     "<meta charset=gbk>版本前缀2.6版本后缀\uFFFD中"},
+        CharsetCase {"NoMetaGbkWithABadByte", "\xD6\xD0\xFF\xCE\xC4", "中\uFFFD文"},
+        CharsetCase {"GbkBadByteAtTheEnd", "\xD6\xD0\xCE\xC4\xD6", "中文\uFFFD"},
+        CharsetCase {"Utf8PageWithABadByte", "<meta charset=utf-8>版\xFF本", "<meta charset=utf-8>版\uFFFD本"},
+        CharsetCase {"Utf8PageCutShort", "<meta charset=utf-8>版\xE6\x9C", "<meta charset=utf-8>版\uFFFD\uFFFD"},
         CharsetCase {"MetaBeyondFirstKilobyteIsReadAsGbk", std::string(1100, ' ') + "<meta charset=utf-8>\xD6\xD0",
                      std::string(1100, ' ') + "<meta charset=utf-8>中"},
         CharsetCase {"TextEndsAtZeroByte", std::string("ab\0cd", 5), "ab"}),

@@ -81,7 +81,7 @@ private:
 
 std::string ok_response(const std::string& body)
 {
-    return "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+    return "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
 }
 
 // The start window with its version page fetched over HTTP from `url` in place of the setting.
@@ -166,10 +166,27 @@ TEST(LatestVersion, WithoutFetcherTheStartWindowOpensWithAnEmptyLabel)
 
 TEST(LatestVersionOverHttp, VersionPageServedLocallyFillsTheLabel)
 {
-    OnePageServer server(ok_response("<html><body>最新版本：版本前缀2.6版本后缀</body></html>"), true);
-    StartedOverHttp started(server.url());
-    EXPECT_EQ(started.latest_version(), "2.6");
-    EXPECT_TRUE(started.desktop.messages.empty());
+    // In GBK "最新版本：" is D7 EE D0 C2 B0 E6 B1 BE A3 BA, "版本前缀" B0 E6 B1 BE C7 B0 D7 BA and
+    // "版本后缀" B0 E6 B1 BE BA F3 D7 BA; FF is no GBK byte, 81 leads a pair that a blank cannot end
+    // and D6 at the end leads a pair that never comes.
+    const std::string latest = "\xD7\xEE\xD0\xC2\xB0\xE6\xB1\xBE\xA3\xBA";
+    const std::string start = "\xB0\xE6\xB1\xBE\xC7\xB0\xD7\xBA";
+    const std::string end = "\xB0\xE6\xB1\xBE\xBA\xF3\xD7\xBA";
+    const VersionPageCase cases[] = {
+        {"Utf8PageWithoutMeta", "<html><body>最新版本：版本前缀2.6版本后缀</body></html>", "2.6"},
+        {"GbkPageWithoutMeta", "<html><body>" + latest + start + "2.6" + end + "</body></html>", "2.6"},
+        {"GbkPageWithABadByte", "<html><body>\xFF" + latest + start + "2.7" + end + "</body></html>", "2.7"},
+        {"GbkPageNamingGbkWithABadByte", "<meta charset=gbk><p>" + latest + "\x81 " + start + "2.8" + end + "</p>", "2.8"},
+        {"GbkPageWithABadByteAtTheEnd", start + "2.9" + end + "\xD6", "2.9"},
+        {"Utf8PageNamingUtf8WithABadByte", "<meta charset=utf-8><p>\xFF最新版本：版本前缀3.0版本后缀</p>", "3.0"},
+    };
+    for (const VersionPageCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        OnePageServer server(ok_response(c.page), true);
+        StartedOverHttp started(server.url());
+        EXPECT_EQ(started.latest_version(), c.shown);
+        EXPECT_TRUE(started.desktop.messages.empty());
+    }
 }
 
 TEST(LatestVersionOverHttp, RefusedConnectionLeavesTheLabelEmptyAtOnce)

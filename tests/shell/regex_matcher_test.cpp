@@ -128,7 +128,41 @@ INSTANTIATE_TEST_SUITE_P(
                   true,
                   false,
                   {"c"}},
-        FlagCase {"BytesNotUtf8EndNoLine", "\\w$", "b\xFF\nc", false, true, true, false, {"c"}}),
+        FlagCase {"BytesNotUtf8EndNoLine", "\\w$", "b\xFF\nc", false, true, true, false, {"c"}},
+        FlagCase {"DotMatchesCarriageReturn", "a.b", "a\rb", false, false, true, false, {"a\rb"}},
+        FlagCase {"DotMatchesCarriageReturnInMultiline", "a.b", "a\rb a\nb", false, true, true, false, {"a\rb"}},
+        FlagCase {"DollarBeforeCrLf", "a$", "a\r\nb", false, true, true, false, {"a"}},
+        FlagCase {"DollarBeforeLoneCr", "\\w$", "a\rb", false, true, true, false, {"a", "b"}},
+        FlagCase {"CaretAfterLoneCr", "^b", "a\rb", false, true, true, false, {"b"}},
+        FlagCase {"CaretAfterCrLf", "^\\w", "a\r\nb", false, true, true, false, {"a", "b"}},
+        FlagCase {"NoLineEndBetweenCrAndLf", "\r$", "a\r\nb", false, true, true, false, {}},
+        FlagCase {"NoLineStartBetweenCrAndLf", "^\n", "a\r\nb", false, true, true, false, {}},
+        FlagCase {"LfThenCrAreTwoBreaks", "^$", "a\n\rb", false, true, true, false, {""}},
+        FlagCase {"SingleLineDollarNotAtCr", "a$", "a\r\nb", false, false, true, false, {}},
+        FlagCase {"SingleLineCaretNotAfterCr", "^b", "a\rb", false, false, true, false, {}},
+        FlagCase {"LinesOfMixedBreaks", "^.*?$", "one\r\ntwo\rthree\nfour", false, true, true, false, {"one", "two", "three", "four"}},
+        FlagCase {"GreedyDotRunsOverLoneCr", "^.*$", "one\r\ntwo\rthree\nfour", false, true, true, false, {"one", "two\rthree", "four"}}),
+    mm::test::CaseName());
+
+// Characters that only look like anchors keep their meaning when multiline turns ^ and $ into line
+// anchors.
+INSTANTIATE_TEST_SUITE_P(
+    NoAnchors, RegexFlagTest,
+    ::testing::Values(
+        FlagCase {"InClass", "[$^]+", "a$^\rb", false, true, true, false, {"$^"}},
+        FlagCase {"NegatedClassWithBracket", "[^]$]+", "a]$\rb", false, true, true, false, {"a", "\rb"}},
+        FlagCase {"Escaped", "\\$\\^", "$^", false, true, true, false, {"$^"}},
+        FlagCase {"Quoted", "\\Q^$\\E", "a^$", false, true, true, false, {"^$"}},
+        FlagCase {"QuotedInClass", "[\\Q]$\\E]+", "a]$b", false, true, true, false, {"]$"}},
+        FlagCase {"PosixClassInClass", "[[:^alpha:]$]", "a$1\r", false, true, true, false, {"$", "1", "\r"}},
+        FlagCase {"NegatedProperty", "\\p{^L}+$", "ab12\rcd", false, true, true, false, {"12"}},
+        FlagCase {"ControlEscape", "\\c^", "a\x1E", false, true, true, false, {"\x1E"}},
+        FlagCase {"Comment", "a(?#^$)b$", "ab\r", false, true, true, false, {"ab"}},
+        FlagCase {"OptionsReset", "(?^)a$", "A\ra\r", false, true, true, false, {"a"}},
+        FlagCase {"CalloutString", "(?C\"^$\")a$", "a\rb", false, true, true, false, {"a"}},
+        FlagCase {"VerbName", "(*MARK:^$)a$", "a\rb", false, true, true, false, {"a"}},
+        FlagCase {"AnchorInsideNamedAssertion", "(*pla:^b)\\w", "a\rb", false, true, true, false, {"b"}},
+        FlagCase {"AnchorInsideLookbehind", "(?<=a$)\\r", "a\rb", false, true, true, false, {"\r"}}),
     mm::test::CaseName());
 
 TEST(RegexMatcherTest, InvalidPatternGivesFalseAndNoMatches)
@@ -196,6 +230,10 @@ TEST(RegexMatcherTest, ExecuteReplacesEarlierResults)
     EXPECT_EQ(matcher.match_count(), 0);
     EXPECT_EQ(matcher.submatch_count(), 0);
     EXPECT_EQ(matcher.pattern(), "z");
+    // The pattern as given, whatever the matcher makes of its anchors.
+    ASSERT_TRUE(matcher.execute("^a$", "a\r", false, true));
+    EXPECT_EQ(matcher.match_count(), 1);
+    EXPECT_EQ(matcher.pattern(), "^a$");
 }
 
 TEST(RegexMatcherTest, QueriesBeforeExecuteAreEmpty)
@@ -268,7 +306,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ReplaceCase {"MissingGroupStaysLiteral", "(a)", "a", true, "$2$1", "$2a"},
                       ReplaceCase {"TwoDigitGroupFallsBackToOne", "(a)", "a", true, "$10", "a0"},
                       ReplaceCase {"NoMatchKeepsSubject", "z", "中文", true, "x", "中文"},
-                      ReplaceCase {"ChineseReplacement", "版本", "版本1", true, "版", "版1"}),
+                      ReplaceCase {"ChineseReplacement", "版本", "版本1", true, "版", "版1"},
+                      ReplaceCase {"LineStartsAtEachBreak", "^", "a\r\nb\rc\n\rd", true, "<",
+                                   "<a\r\n<b\r<c\n<\r<d"},
+                      ReplaceCase {"LineEndsAtEachBreak", "$", "a\r\nb\rc\n\rd", true, ">",
+                                   "a>\r\nb>\rc>\n>\rd>"}),
     mm::test::CaseName());
 
 }  // namespace

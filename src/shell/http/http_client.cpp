@@ -1,12 +1,11 @@
 #include "shell/http/http_client.h"
 
 #include <curl/curl.h>
-#include <iconv.h>
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <memory>
+#include <optional>
 
 #include "common/encoding.h"
 #include "common/text.h"
@@ -90,13 +89,6 @@ struct UrlDeleter {
 };
 struct ListDeleter {
     void operator()(curl_slist* list) const { curl_slist_free_all(list); }
-};
-struct IconvCloser {
-    void operator()(iconv_t* cd) const
-    {
-        iconv_close(*cd);
-        delete cd;
-    }
 };
 
 struct UrlParts {
@@ -240,39 +232,30 @@ std::size_t on_body(char* data, std::size_t size, std::size_t count, void* user)
     return given <= room ? given : 0;
 }
 
-// Whole bytes decoded from `charset` into UTF-8; nothing when the converter does not know the name
-// or the bytes are not in that character set.
-std::optional<std::string> decode_charset(std::string_view bytes, std::string_view charset)
+// Text read as GBK, as far as it decodes. Text that is not wholly GBK but is wholly UTF-8 is kept
+// as it is: a page in UTF-8 that names no character set.
+std::string read_as_gbk(std::string_view bytes)
 {
-    iconv_t cd = iconv_open("UTF-8", std::string(charset).c_str());
-    if (cd == reinterpret_cast<iconv_t>(-1))
-        return std::nullopt;
-    std::unique_ptr<iconv_t, IconvCloser> closer(new iconv_t(cd));
-    std::string input(bytes);
-    std::string out(input.size() * 2 + 16, '\0');
-    char* in = input.data();
-    std::size_t in_left = input.size();
-    std::size_t done = 0;
-    bool flushing = false;
-    while (true) {
-        char* dest = out.data() + done;
-        std::size_t out_left = out.size() - done;
-        // After the input, one more call writes whatever a stateful character set still holds.
-        std::size_t rc = flushing ? iconv(cd, nullptr, nullptr, &dest, &out_left)
-                                  : iconv(cd, &in, &in_left, &dest, &out_left);
-        done = out.size() - out_left;
-        if (rc == static_cast<std::size_t>(-1)) {
-            if (errno != E2BIG)
-                return std::nullopt;
-            out.resize(out.size() * 2);
-            continue;
-        }
-        if (flushing)
-            break;
-        flushing = true;
-    }
-    out.resize(done);
-    return out;
+    const std::optional<common::DecodedText> decoded = common::decode_charset(bytes, default_charset);
+    if (!decoded || (decoded->undecoded_bytes > 0 && common::is_utf8(bytes)))
+        return common::valid_utf8(bytes);
+    return decoded->text;
+}
+
+// The body as program text: up to its first zero byte read as GBK when the page names no character
+// set, GBK or GB2312 (or one the converter does not know); else all of it decoded from the named
+// set, up to the first zero character.
+std::string body_text(std::string_view body, std::string_view charset)
+{
+    const std::string before_nul = common::text_before_nul(body);
+    const std::string name = common::to_upper_ascii(charset);
+    if (name.empty() || name == "GBK" || name == "GB2312")
+        return read_as_gbk(before_nul);
+    std::optional<common::DecodedText> decoded = common::decode_charset(body, charset);
+    if (!decoded)
+        return read_as_gbk(before_nul);
+    common::cut_at_nul(decoded->text);
+    return std::move(decoded->text);
 }
 
 }  // namespace
@@ -329,10 +312,12 @@ std::string http_request(std::string_view url, int method, std::string_view post
         return fail(failure_connection);
     }
 
+    // The text is sent as its GBK bytes.
     ByteSet text_bytes;
     const ByteSet* body = &post_bytes;
     if (post_bytes.empty()) {
-        text_bytes.assign(post_text.begin(), post_text.end());
+        const std::string gbk = common::gbk_bytes(post_text);
+        text_bytes.assign(gbk.begin(), gbk.end());
         body = &text_bytes;
     }
     bool request_ok = true;
@@ -431,18 +416,11 @@ std::string http_request(std::string_view url, int method, std::string_view post
 
     if (response_body)
         response_body->assign(exchange.body.begin(), exchange.body.end());
-    // The body text is the bytes up to the first zero byte, read as GBK, unless the page names its
-    // character set; then the whole body is read with that. Bytes the character set does not take
-    // stay as they are.
-    std::string text = common::text_before_nul(exchange.body);
+    // The charset is looked for in the first bytes of the body before any zero byte.
     std::string charset;
-    if (matcher.execute(charset_pattern, common::left_text(text, charset_window)))
+    if (matcher.execute(charset_pattern, common::left_text(common::text_before_nul(exchange.body), charset_window)))
         charset = matcher.submatch_text(1, 1);
-    const std::optional<std::string> decoded = charset.empty() ? decode_charset(text, default_charset)
-                                                               : decode_charset(exchange.body, charset);
-    if (decoded)
-        text = common::text_before_nul(*decoded);
-    return text;
+    return body_text(exchange.body, charset);
 }
 
 std::string extract_between_markers(std::string_view text, std::string_view left, std::string_view right, int start,

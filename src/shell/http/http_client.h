@@ -3,7 +3,8 @@
 // One complete HTTP or HTTPS exchange, synchronous on the calling thread, over libcurl. Failures are
 // reported as numbered texts ("7xx ...") in `status` and give empty text. Text is program text
 // (UTF-8); a body is decoded from the character set that its page names in a meta tag, or from GBK
-// when it names none.
+// when it names none, as far as it decodes: a byte that does not decode becomes U+FFFD. A post
+// text is sent as its GBK bytes.
 
 #include <cstdint>
 #include <string>

@@ -3,8 +3,10 @@
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
 
+#include <algorithm>
 #include <memory>
 
+#include "common/encoding.h"
 #include "common/text.h"
 
 namespace mm::shell::regex {
@@ -21,28 +23,7 @@ struct MatchContextDeleter {
     void operator()(pcre2_match_context* context) const { pcre2_match_context_free(context); }
 };
 
-// Length of the well-formed UTF-8 character at `at`, or 0 when none starts there.
-std::size_t utf8_char_length(std::string_view text, std::size_t at)
-{
-    const auto byte = [&](std::size_t i) { return at + i < text.size() ? static_cast<unsigned char>(text[at + i]) : 0u; };
-    const auto in = [](unsigned value, unsigned low, unsigned high) { return value >= low && value <= high; };
-    const unsigned lead = byte(0);
-    if (lead < 0x80)
-        return 1;
-    if (in(lead, 0xC2, 0xDF))
-        return in(byte(1), 0x80, 0xBF) ? 2 : 0;
-    if (in(lead, 0xE0, 0xEF)) {
-        const unsigned low = lead == 0xE0 ? 0xA0 : 0x80;
-        const unsigned high = lead == 0xED ? 0x9F : 0xBF;
-        return in(byte(1), low, high) && in(byte(2), 0x80, 0xBF) ? 3 : 0;
-    }
-    if (in(lead, 0xF0, 0xF4)) {
-        const unsigned low = lead == 0xF0 ? 0x90 : 0x80;
-        const unsigned high = lead == 0xF4 ? 0x8F : 0xBF;
-        return in(byte(1), low, high) && in(byte(2), 0x80, 0xBF) && in(byte(3), 0x80, 0xBF) ? 4 : 0;
-    }
-    return 0;
-}
+using common::utf8_char_length;
 
 struct Run {
     std::size_t begin;
@@ -80,6 +61,126 @@ int count_step(pcre2_callout_block*, void* data)
     return 0;
 }
 
+// Line anchors of the multiline mode. A line ends at LF, at CR and at CR LF, which is one break:
+// ^ matches at the start and after a break, $ at the end and before one, neither between the CR and
+// the LF of a pair. PCRE2's own newline conventions cannot do that alone (with CR among them the dot
+// would stop matching CR, and $ matches between CR and LF), so the anchors become lookarounds and
+// the newline stays LF. The plain ^ and $ inside keep PCRE2's start and end of the subject.
+constexpr std::string_view line_start = "(?:^|(?<=\n)|(?<=\r)(?!\n))";
+constexpr std::string_view line_end = "(?:$|(?=\r)|(?<!\r)(?=\n))";
+
+// The pattern with every ^ and $ that is an anchor replaced by the line anchors. Skipped as they
+// are: escapes (\$, \Q...\E, \c^, \p{^L}), character classes with their POSIX names ([$^],
+// [[:^alpha:]]), comments (?#...), option groups (?^i), callout strings (?C"...") and verb names
+// (*MARK:...). PCRE2's extended mode, which no caller uses, is not looked at.
+std::string with_line_anchors(std::string_view pattern)
+{
+    std::string out;
+    out.reserve(pattern.size() + 16);
+    const std::size_t size = pattern.size();
+    const auto at = [&](std::size_t k) { return k < size ? pattern[k] : '\0'; };
+    std::size_t i = 0;
+    // Copies from `i` up to and including the first `end` at or after `from`; all when there is none.
+    const auto copy_through = [&](std::size_t from, std::string_view end) {
+        const std::size_t found = pattern.find(end, from);
+        const std::size_t stop = found == std::string_view::npos ? size : found + end.size();
+        out.append(pattern.substr(i, stop - i));
+        i = stop;
+    };
+    // An escape at `i`: \Q...\E, \c and one character, a braced argument, or one character.
+    const auto copy_escape = [&] {
+        const char next = at(i + 1);
+        if (next == 'Q')
+            return copy_through(i + 2, "\\E");
+        if (next == 'c') {
+            const std::size_t stop = std::min(size, i + 3);
+            out.append(pattern.substr(i, stop - i));
+            i = stop;
+            return;
+        }
+        if (at(i + 2) == '{' && std::string_view("pPxoNgk").find(next) != std::string_view::npos)
+            return copy_through(i + 3, "}");
+        const std::size_t stop = std::min(size, i + 2);
+        out.append(pattern.substr(i, stop - i));
+        i = stop;
+    };
+    while (i < size) {
+        const char c = pattern[i];
+        if (c == '\\') {
+            copy_escape();
+        } else if (c == '[') {
+            // A class: a ] right after the opening (and its ^) is a member.
+            std::size_t j = i + 1;
+            if (at(j) == '^')
+                ++j;
+            if (at(j) == ']')
+                ++j;
+            out.append(pattern.substr(i, j - i));
+            i = j;
+            while (i < size && pattern[i] != ']') {
+                const char d = pattern[i];
+                const char terminator = at(i + 1);
+                if (d == '\\') {
+                    copy_escape();
+                } else if (d == '[' && (terminator == ':' || terminator == '.' || terminator == '=')) {
+                    // A POSIX name runs to its terminator and ], if one comes before any [ or ].
+                    std::size_t k = i + 2;
+                    bool named = false;
+                    for (; k < size; ++k) {
+                        if (pattern[k] == '\\' && (at(k + 1) == ']' || at(k + 1) == '\\')) {
+                            ++k;
+                        } else if (pattern[k] == ']' || (pattern[k] == '[' && at(k + 1) == terminator)) {
+                            break;
+                        } else if (pattern[k] == terminator && at(k + 1) == ']') {
+                            named = true;
+                            break;
+                        }
+                    }
+                    const std::size_t stop = named ? k + 2 : i + 1;
+                    out.append(pattern.substr(i, stop - i));
+                    i = stop;
+                } else {
+                    out.push_back(d);
+                    ++i;
+                }
+            }
+            if (i < size) {
+                out.push_back(']');
+                ++i;
+            }
+        } else if (c == '(' && at(i + 1) == '?' && at(i + 2) == '#') {
+            copy_through(i + 3, ")");
+        } else if (c == '(' && at(i + 1) == '?' && at(i + 2) == '^') {
+            out.append(pattern.substr(i, 3));
+            i += 3;
+        } else if (c == '(' && at(i + 1) == '?' && at(i + 2) == 'C' && std::string_view("`'\"^%#${").find(at(i + 3)) != std::string_view::npos) {
+            // A callout string ends at its closing delimiter; a doubled one stands for itself.
+            const char open = at(i + 3);
+            const char close = open == '{' ? '}' : open;
+            std::size_t k = i + 4;
+            while (k < size && !(pattern[k] == close && at(k + 1) != close))
+                k += pattern[k] == close ? 2 : 1;
+            const std::size_t stop = std::min(size, k + 1);
+            out.append(pattern.substr(i, stop - i));
+            i = stop;
+        } else if (c == '(' && at(i + 1) == '*' && !(at(i + 2) >= 'a' && at(i + 2) <= 'z')) {
+            // A verb with its name; the lower-case names are assertions and groups, whose bodies
+            // are patterns.
+            copy_through(i + 2, ")");
+        } else if (c == '^') {
+            out.append(line_start);
+            ++i;
+        } else if (c == '$') {
+            out.append(line_end);
+            ++i;
+        } else {
+            out.push_back(c);
+            ++i;
+        }
+    }
+    return out;
+}
+
 bool is_digit(char c)
 {
     return c >= '0' && c <= '9';
@@ -98,17 +199,17 @@ bool RegexMatcher::execute(std::string_view pattern, std::string_view subject, b
     m_complete = false;
     m_limit_reached = false;
 
-    // UTF mode so that the dot and classes take whole characters; \w stays ASCII (no UCP). Without
-    // multiline, $ matches only at the very end, as in the script engine. Automatic callouts count
-    // the operation's steps.
-    uint32_t options = PCRE2_UTF | PCRE2_AUTO_CALLOUT;
+    // UTF mode so that the dot and classes take whole characters; \w stays ASCII (no UCP). A plain
+    // $ matches only at the very end, as in the script engine; multiline gives the pattern line
+    // anchors. Automatic callouts count the operation's steps.
+    uint32_t options = PCRE2_UTF | PCRE2_AUTO_CALLOUT | PCRE2_DOLLAR_ENDONLY;
     if (!case_sensitive)
         options |= PCRE2_CASELESS;
-    options |= multiline ? PCRE2_MULTILINE : PCRE2_DOLLAR_ENDONLY;
+    const std::string compiled = multiline ? with_line_anchors(m_pattern) : m_pattern;
     int error = 0;
     PCRE2_SIZE error_offset = 0;
     std::unique_ptr<pcre2_code, CodeDeleter> code(
-        pcre2_compile(reinterpret_cast<PCRE2_SPTR>(m_pattern.data()), m_pattern.size(), options, &error, &error_offset,
+        pcre2_compile(reinterpret_cast<PCRE2_SPTR>(compiled.data()), compiled.size(), options, &error, &error_offset,
                       nullptr));
     if (!code)
         return false;

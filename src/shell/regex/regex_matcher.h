@@ -2,7 +2,8 @@
 
 // A regular-expression matcher with the pattern language and flags of the VBScript RegExp object,
 // over PCRE2: lazy quantifiers, ASCII word class, capture groups; the dot never matches a line
-// feed; `multiline` lets ^ and $ match at line feeds; `global` finds every non-overlapping match.
+// feed (it does match CR); `multiline` lets ^ and $ match at line breaks (LF, CR, and CR LF as one
+// break); `global` finds every non-overlapping match.
 // Indices of matches and groups are 1-based; out-of-range queries give empty text or 0.
 //
 // Every execute is bounded: each match attempt by PCRE2's match and depth limits, the whole
