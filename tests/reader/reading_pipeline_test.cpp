@@ -93,6 +93,42 @@ TEST(SectionCut, GivesTheBodyLinesOnlyWhenTheHeaderOccurs)
               std::vector<std::string> {});
 }
 
+struct LineEndsCase {
+    const char* name;
+    std::string line;
+    std::string value;
+    bool has_prefix;
+    bool has_suffix;
+};
+
+class LineValueAtEnds : public ::testing::TestWithParam<LineEndsCase> { };
+
+// The fixed texts come off the line's two ends only, never out of its middle.
+TEST_P(LineValueAtEnds, TakesTheFixedTextsOffTheEndsOnly)
+{
+    const mm::reader::LineValue got = mm::reader::line_value_at_ends(GetParam().line, "  - '", "'  #[Tag]***");
+    EXPECT_EQ(got.value, GetParam().value);
+    EXPECT_EQ(got.has_prefix, GetParam().has_prefix);
+    EXPECT_EQ(got.has_suffix, GetParam().has_suffix);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LineValueAtEnds,
+    ::testing::Values(LineEndsCase {"AsWritten", "  - 'v'  #[Tag]***", "v", true, true},
+                      LineEndsCase {"EmptyValue", "  - ''  #[Tag]***", "", true, true},
+                      LineEndsCase {"FixedTextsInside", "  - 'a  - 'b'  #[Tag]***c'  #[Tag]***", "a  - 'b'  #[Tag]***c", true, true},
+                      LineEndsCase {"FixedTextsAtTheValuesEnds", "  - '  - ''  #[Tag]***'  #[Tag]***", "  - ''  #[Tag]***", true, true},
+                      LineEndsCase {"BlanksOutsideTheEnds", " \t    - 'v'  #[Tag]***  \t", "v", true, true},
+                      LineEndsCase {"NoIndent", "- 'v'  #[Tag]***", "v", true, true},
+                      LineEndsCase {"ValueBlanksKept", "  - '  v  '  #[Tag]***", "  v  ", true, true},
+                      LineEndsCase {"OtherLetterCase", "  - 'v'  #[TAG]***", "v", true, true},
+                      LineEndsCase {"SuffixLost", "  - 'v'  ", "v'  ", true, false},
+                      LineEndsCase {"PrefixLost", "v'  #[Tag]***", "v", false, true},
+                      LineEndsCase {"NeitherEnd", " v  #[Tag]*** ", " v  #[Tag]*** ", false, false},
+                      // The two ends share no byte: the quote that opens cannot also close.
+                      LineEndsCase {"QuoteSharedByBothEnds", "  - '  #[Tag]***", "  #[Tag]***", true, false}),
+    mm::test::CaseName());
+
 // The file's lines are found one at a time; they are the pieces that splitting the text gives.
 class FileLinesSplit : public ::testing::TestWithParam<std::string> { };
 
