@@ -113,18 +113,25 @@ const std::string& parse_buffer_text(const ui::Window& window)
 std::optional<std::string> cut_key_value(std::string_view text, std::string_view key, std::string_view start_marker,
                                          std::string_view end_marker)
 {
-    int at = -1;
-    if (text.substr(0, key.size()) == key) {
-        at = 1;
-    } else {
-        const std::string line_start = std::string(common::crlf) + std::string(key);
-        const int found = common::find_text(text, line_start);
-        if (found != -1)
-            at = found + static_cast<int>(common::crlf.size());
+    const std::string line_start = std::string(common::crlf) + std::string(key);
+    const auto next_line_with_key = [&](std::size_t from) {
+        const std::size_t found = text.find(line_start, from);
+        return found == std::string_view::npos ? found : found + common::crlf.size();
+    };
+    std::optional<std::size_t> first;
+    for (std::size_t at = text.substr(0, key.size()) == key ? 0 : next_line_with_key(0); at != std::string_view::npos;
+         at = next_line_with_key(at)) {
+        if (!first)
+            first = at;
+        // A line that begins with the key but does not hold its end marker (a name typed as the
+        // key's text, say) gives way to a later one that does.
+        const std::string_view line = text.substr(at, text.find(common::crlf, at) - at);
+        if (common::find_text(line, end_marker) != -1)
+            return cut_field_value(text.substr(at), start_marker, end_marker);
     }
-    if (at == -1)
+    if (!first)
         return std::nullopt;
-    return cut_field_value(text.substr(static_cast<std::size_t>(at - 1)), start_marker, end_marker);
+    return cut_field_value(text.substr(*first), start_marker, end_marker);
 }
 
 std::string cut_field_value(std::string_view text, std::string_view prefix, std::string_view suffix)

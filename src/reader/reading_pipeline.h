@@ -42,8 +42,8 @@ const std::string& parse_buffer_text(const ui::Window& window);
 
 // A single key's value: nothing when `key` does not stand at the start of a line (after CR LF or
 // at the very start of the text); otherwise the text between `start_marker` and `end_marker`,
-// searched from that line on (empty when the end marker does not follow), as cut_field_value
-// gives it.
+// searched from the first such line that holds the end marker, or from the first such line when
+// none does (empty when the end marker does not follow), as cut_field_value gives it.
 std::optional<std::string> cut_key_value(std::string_view text, std::string_view key, std::string_view start_marker,
                                          std::string_view end_marker);
 

@@ -332,6 +332,7 @@ TEST_P(MobTypedValue, ComesBackAsTypedAndSavesTheSameFile)
     click(mob_names::boss_bar_switch);
     type(mob_names::boss_bar_title_box, "标题");
     type(mob_names::boss_bar_range_box, "64");
+    type(mob_names::faction_box, "undead");
     type(mob_names::level_damage_box, "2");
     type(mob_names::attribute_box, "物理伤害: 10\r\n");
     type(GetParam().box, GetParam().typed);
@@ -366,7 +367,8 @@ INSTANTIATE_TEST_SUITE_P(
         TypedValueCase {"BossBarTitleHoldingTheRangeKey", mob_names::boss_bar_title_box, "x    Range: 9", "x    Range: 9"},
         TypedValueCase {"BossBarTitleHoldingItsOpening", mob_names::boss_bar_title_box, "    Title: 'x", "    Title: 'x"},
         TypedValueCase {"BossBarRangeHoldingTheTitleKey", mob_names::boss_bar_range_box, "9    Title: 'x", "9    Title: 'x"},
-        TypedValueCase {"EquipmentHoldingTheOpening", mob_names::head_box, "骷髅  - 头", "骷髅  - 头"}),
+        TypedValueCase {"EquipmentHoldingTheOpening", mob_names::head_box, "骷髅  - 头", "骷髅  - 头"},
+        TypedValueCase {"NameThatBeginsAKeyLine", mob_names::name_box, "  Faction", "  Faction"}),
     mm::test::CaseName());
 
 }  // namespace

@@ -78,6 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase {"InsideAnotherLineOnly", "  - 'x  Display: 'y'  #[物品显示名]***'  #[物品的描述]***\r\n", std::nullopt},
         KeyCase {"LineStartWinsOverEarlierValue",
                  "  - 'x  Display: 'y'  #[物品显示名]***'\r\n  Display: 'z'  #[物品显示名]***\r\n", "z"},
+        KeyCase {"NameLineThatBeginsWithTheKey", "  Display: 'x:  #[内部名]***\r\n  Display: 'z'  #[物品显示名]***\r\n", "z"},
+        KeyCase {"NoLineHoldsTheEndMarker", "  Display:  #[内部名]***\r\n  Display: 'z'  #[名]***\r\n", ""},
         KeyCase {"EndMarkerMissing", "  Display: 'z'  #[名]***\r\n", ""},
         KeyCase {"EmptyValue", "  Display: ''  #[物品显示名]***\r\n", ""}),
     mm::test::CaseName());
