@@ -70,8 +70,8 @@ constexpr std::array<ui::EditBoxName, 15> reset_boxes = {
     names::potion_level_box,
 };
 
-// Each lore line loses its prefix and tag wherever they stand, and the blanks after the tag; the
-// box holds one line per piece, each ending in CR LF.
+// Each lore line loses its prefix at its start and its tag at its end, so a piece that holds
+// either text comes back whole; the box holds one line per piece, each ending in CR LF.
 void read_lore(ui::Window& window)
 {
     const std::optional<std::vector<std::string>> lines = cut_section_lines(parse_buffer_text(window), lore_header, lore_end);

@@ -11,6 +11,7 @@
 #include "mob_editor/specific_option_names.h"
 #include "reader/reading_pipeline.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -173,12 +174,15 @@ void read_disguise(ui::Window& window, const MobSection& /*section*/, MobReaderT
 }
 
 // Every test looks inside the section alone, so a title or name elsewhere cannot pass for a line.
+// A field is cut from the first line that holds its tag, so a title that holds "    Range: " is no
+// Range line.
 void read_boss_bar(ui::Window& window, const MobSection& section, MobReaderTexts& /*texts*/)
 {
     window.check_box(names::boss_bar_switch).set_checked(true);
     window.group_box(names::boss_bar_group).set_visible(true);
+    const std::vector<std::string> lines = reader::cut_common_section(window, section.key, section.title).value_or(std::vector<std::string>());
     std::string body;
-    for (const std::string& line : reader::cut_common_section(window, section.key, section.title).value_or(std::vector<std::string>()))
+    for (const std::string& line : lines)
         body.append(common::concat({line, common::crlf}));
     for (const BossBarSwitch& item : boss_bar_switches) {
         if (common::find_text(body, boss_bar_switch_line(item, true)) != -1)
@@ -187,8 +191,10 @@ void read_boss_bar(ui::Window& window, const MobSection& section, MobReaderTexts
             window.check_box(item.check).set_checked(false);
     }
     for (const editor::FieldLine& field : boss_bar_fields) {
-        if (common::find_text(body, tag_of(field.suffix)) != -1)
-            window.edit_box(field.box).set_text(reader::cut_field_value(body, field.prefix, field.suffix));
+        const auto tagged = std::find_if(lines.begin(), lines.end(),
+                                         [&](const std::string& line) { return common::find_text(line, tag_of(field.suffix)) != -1; });
+        if (tagged != lines.end())
+            window.edit_box(field.box).set_text(reader::cut_field_value(*tagged, field.prefix, field.suffix));
     }
     select_choice(window, names::boss_bar_colour_combo, boss_bar_colours, body);
     select_choice(window, names::boss_bar_style_combo, boss_bar_styles, body);

@@ -84,20 +84,27 @@ void read_equipment(ui::Window& window, const MobSection& section, MobReaderText
     }
 }
 
+// The value stands between its row's key and tag, taken off the line's two ends, so a value that
+// holds "  #[" comes back whole; a line whose key or tag was edited gives the text between ": " and
+// the first "  #[".
 void read_level_modifiers(ui::Window& window, const MobSection& section, MobReaderTexts& /*texts*/)
 {
     const std::optional<std::vector<std::string>> lines = reader::cut_common_section(window, section.key, section.title);
     if (!lines)
         return;
     for (const std::string& line : *lines) {
-        if (const editor::FieldLine* row = row_tagged_in(section.fields, line))
-            window.edit_box(row->box).set_text(common::text_between_markers(line, ": ", "  #["));
+        const editor::FieldLine* row = row_tagged_in(section.fields, line);
+        if (!row)
+            continue;
+        const reader::LineValue value = reader::line_value_at_ends(line, row->prefix, row->suffix);
+        window.edit_box(row->box).set_text(value.has_prefix && value.has_suffix ? std::string(value.value)
+                                                                                : common::text_between_markers(line, ": ", "  #["));
     }
 }
 
-// Each line gives its piece: the quotes and tag deleted wherever they stand and the blanks after
-// the tag dropped; a line with neither keeps its text, trimmed. The box holds one piece per line,
-// each ending in CR LF.
+// Each line gives its piece: the opening quote taken off its start and the closing quote and tag
+// off its end, so a piece that holds either text comes back whole; a line with neither keeps its
+// text, trimmed. The box holds one piece per line, each ending in CR LF.
 void read_attributes(ui::Window& window, const MobSection& section, MobReaderTexts& /*texts*/)
 {
     const std::optional<std::vector<std::string>> lines = reader::cut_common_section(window, section.key, section.title);
@@ -105,8 +112,11 @@ void read_attributes(ui::Window& window, const MobSection& section, MobReaderTex
         return;
     std::string text;
     for (const std::string& line : *lines) {
-        const std::string piece = reader::list_line_value(line, attribute_prefix, attribute_suffix);
-        text.append(piece == line ? common::trim_blanks(line) : piece);
+        const reader::LineValue piece = reader::line_value_at_ends(line, attribute_prefix, attribute_suffix);
+        if (piece.has_prefix || piece.has_suffix)
+            text.append(piece.value);
+        else
+            text.append(common::trim_blanks(line));
         text.append(common::crlf);
     }
     window.edit_box(mob_names::attribute_box).set_text(std::move(text));

@@ -6,6 +6,7 @@
 #include "common/text.h"
 #include "editor/section_text.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 
@@ -112,18 +113,25 @@ const std::string& parse_buffer_text(const ui::Window& window)
 std::optional<std::string> cut_key_value(std::string_view text, std::string_view key, std::string_view start_marker,
                                          std::string_view end_marker)
 {
-    int at = -1;
-    if (text.substr(0, key.size()) == key) {
-        at = 1;
-    } else {
-        const std::string line_start = std::string(common::crlf) + std::string(key);
-        const int found = common::find_text(text, line_start);
-        if (found != -1)
-            at = found + static_cast<int>(common::crlf.size());
+    const std::string line_start = std::string(common::crlf) + std::string(key);
+    const auto next_line_with_key = [&](std::size_t from) {
+        const std::size_t found = text.find(line_start, from);
+        return found == std::string_view::npos ? found : found + common::crlf.size();
+    };
+    std::optional<std::size_t> first;
+    for (std::size_t at = text.substr(0, key.size()) == key ? 0 : next_line_with_key(0); at != std::string_view::npos;
+         at = next_line_with_key(at)) {
+        if (!first)
+            first = at;
+        // A line that begins with the key but does not hold its end marker (a name typed as the
+        // key's text, say) gives way to a later one that does.
+        const std::string_view line = text.substr(at, text.find(common::crlf, at) - at);
+        if (common::find_text(line, end_marker) != -1)
+            return cut_field_value(text.substr(at), start_marker, end_marker);
     }
-    if (at == -1)
+    if (!first)
         return std::nullopt;
-    return cut_field_value(text.substr(static_cast<std::size_t>(at - 1)), start_marker, end_marker);
+    return cut_field_value(text.substr(*first), start_marker, end_marker);
 }
 
 std::string cut_field_value(std::string_view text, std::string_view prefix, std::string_view suffix)
@@ -201,28 +209,30 @@ void read_key_value(ui::Window& window, std::string_view box, std::string_view p
         window.edit_box(box).set_text(std::move(*value));
 }
 
+LineValue line_value_at_ends(std::string_view line, std::string_view prefix, std::string_view suffix)
+{
+    constexpr std::string_view blanks = " \t";
+    const auto same = [](std::string_view a, std::string_view b) { return common::to_upper_ascii(a) == common::to_upper_ascii(b); };
+    LineValue out {line};
+    // The prefix's own leading blanks stand for however many the line begins with.
+    const std::string_view opening = prefix.substr(std::min(prefix.find_first_not_of(blanks), prefix.size()));
+    const std::string_view from_first = line.substr(std::min(line.find_first_not_of(blanks), line.size()));
+    if (!opening.empty() && from_first.size() >= opening.size() && same(from_first.substr(0, opening.size()), opening)) {
+        out.value = from_first.substr(opening.size());
+        out.has_prefix = true;
+    }
+    // The suffix is looked for after the prefix only, so the two never share a byte.
+    const std::string_view ended = out.value.substr(0, out.value.find_last_not_of(blanks) + 1);
+    if (!suffix.empty() && ended.size() >= suffix.size() && same(ended.substr(ended.size() - suffix.size()), suffix)) {
+        out.value = ended.substr(0, ended.size() - suffix.size());
+        out.has_suffix = true;
+    }
+    return out;
+}
+
 std::string list_line_value(std::string_view line, std::string_view prefix, std::string_view suffix)
 {
-    const auto without = [](std::string_view text, std::string_view what) {
-        if (what.empty())
-            return std::string(text);
-        const std::string upper_text = common::to_upper_ascii(text);
-        const std::string upper_what = common::to_upper_ascii(what);
-        std::string out;
-        int from = 1;
-        for (int at = common::find_text(upper_text, upper_what); at != -1; at = common::find_text(upper_text, upper_what, from)) {
-            out.append(text.substr(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(at - from)));
-            from = at + static_cast<int>(what.size());
-        }
-        out.append(text.substr(static_cast<std::size_t>(from - 1)));
-        return out;
-    };
-    std::string_view value = line;
-    const std::size_t last = line.find_last_not_of(" \t");
-    const std::string_view ended = last == std::string_view::npos ? std::string_view() : line.substr(0, last + 1);
-    if (ended.size() >= suffix.size() && common::to_upper_ascii(ended.substr(ended.size() - suffix.size())) == common::to_upper_ascii(suffix))
-        value = ended;
-    return without(without(value, prefix), suffix);
+    return std::string(line_value_at_ends(line, prefix, suffix).value);
 }
 
 void add_cut_lines(editor::ListSection section, const std::vector<std::string>& lines,

@@ -42,8 +42,8 @@ const std::string& parse_buffer_text(const ui::Window& window);
 
 // A single key's value: nothing when `key` does not stand at the start of a line (after CR LF or
 // at the very start of the text); otherwise the text between `start_marker` and `end_marker`,
-// searched from that line on (empty when the end marker does not follow), as cut_field_value
-// gives it.
+// searched from the first such line that holds the end marker, or from the first such line when
+// none does (empty when the end marker does not follow), as cut_field_value gives it.
 std::optional<std::string> cut_key_value(std::string_view text, std::string_view key, std::string_view start_marker,
                                          std::string_view end_marker);
 
@@ -97,9 +97,19 @@ void read_key_values(ui::Window& window, const Rows& rows)
     }
 }
 
-// A list line's value: the line without its fixed `prefix` and `suffix` wherever they stand (every
-// occurrence, the prefix's first; ASCII letters compared without regard to case) and without the
-// blanks that a hand edit left after the suffix.
+// A line that a builder writes as its fixed `prefix`, a value and its fixed `suffix`, taken apart
+// at its two ends only: the prefix where it opens the line, the suffix where it ends it (ASCII
+// letters compared without regard to case), so that the same texts inside the value stay in it.
+// Blanks that a hand edit left before the prefix or after the suffix do not matter; what is not
+// found at its end stays in the value.
+struct LineValue {
+    std::string_view value;  // a view into the line
+    bool has_prefix = false;
+    bool has_suffix = false;
+};
+LineValue line_value_at_ends(std::string_view line, std::string_view prefix, std::string_view suffix);
+
+// line_value_at_ends' value, copied: a list line's value as it was typed.
 std::string list_line_value(std::string_view line, std::string_view prefix, std::string_view suffix);
 
 // Adds each cut line to the section with the display line made from it.

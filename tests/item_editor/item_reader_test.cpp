@@ -1,5 +1,6 @@
 #include "item_editor/item_reader.h"
 
+#include "common/encoding.h"
 #include "item_editor/item_names.h"
 #include "item_editor/item_tables.h"
 #include "item_editor/item_text.h"
@@ -539,5 +540,55 @@ TEST_F(ItemReader, ResetEmptiesEveryFieldAndListButKeepsChoices)
     EXPECT_EQ(window.combo_box(names::enchant_combo).selected(), 5);
     EXPECT_EQ(window.combo_box(names::attribute_slot_combo).selected(), 4);
 }
+
+// A lore that holds the lore lines' own fixed texts comes back as typed, one line per piece each
+// ending in CR LF, and the next save writes the same file.
+struct LoreCase {
+    const char* name;
+    std::string typed;
+    std::string read_back;
+};
+
+class LoreRoundTrip : public ::testing::TestWithParam<LoreCase>, public mm::test::ReaderFixture { };
+
+TEST_P(LoreRoundTrip, ComesBackAsTypedAndSavesTheSameFile)
+{
+    const auto save = [this] {
+        window.button("预览配置物品配置生成配置按钮").user_click();
+        return program.program_directory() / "Items" / "书.yml";
+    };
+    window.edit_box(names::name_box).user_type("书");
+    window.edit_box(names::id_box).user_type("BOOK");
+    window.edit_box(names::lore_box).user_type(GetParam().typed);
+    const auto path = save();
+    const std::string saved = mm::common::read_file_bytes(path).value_or("<missing>");
+
+    window.edit_box(names::lore_box).user_type("别的");
+    program.desktop.messages.clear();
+    window.radio_box("读取配置项物品配置单选框").user_click();
+    window.drop_target("拖放对象1").user_drop(path.string());
+    EXPECT_EQ(text(names::lore_box), GetParam().read_back);
+    // The drop's and the load's messages alone: nothing was left unread.
+    EXPECT_EQ(program.desktop.messages, (std::vector<std::string> {"清除相对应的配置内容,并读取相对应的配置文件", std::string(load_message)}));
+    EXPECT_TEXT_EQ(saved, item_preview());
+    EXPECT_TEXT_EQ(saved, mm::common::read_file_bytes(save()).value_or("<missing>"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lores, LoreRoundTrip,
+    ::testing::Values(
+        LoreCase {"Ordinary", "第一行 &a彩色\r\n\r\n第三行\r\n", "第一行 &a彩色\r\n\r\n第三行\r\n"},
+        LoreCase {"OpeningAtItsEnd", "&7  - ", "&7  - \r\n"},
+        LoreCase {"OpeningAndQuotes", "Say  - 'hi'", "Say  - 'hi'\r\n"},
+        LoreCase {"OpeningAtItsStart", "  - 'x", "  - 'x\r\n"},
+        LoreCase {"ListItemInside", "a  - b", "a  - b\r\n"},
+        LoreCase {"TagOpeningInside", "x  #[y", "x  #[y\r\n"},
+        LoreCase {"TagCloseInside", "x]***y", "x]***y\r\n"},
+        LoreCase {"ClosingAtItsEnd", "x'  #[物品的描述]***", "x'  #[物品的描述]***\r\n"},
+        LoreCase {"WholeLineInside", "a  - 'b'  #[物品的描述]***c", "a  - 'b'  #[物品的描述]***c\r\n"},
+        LoreCase {"QuoteAlone", "'", "'\r\n"},
+        LoreCase {"BlanksAtBothEnds", "  a  ", "  a  \r\n"},
+        LoreCase {"SeveralPieces", "&7  - \r\nSay  - 'hi'\r\n\r\n  - '", "&7  - \r\nSay  - 'hi'\r\n\r\n  - '\r\n"}),
+    mm::test::CaseName());
 
 }  // namespace

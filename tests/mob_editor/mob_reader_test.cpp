@@ -370,9 +370,10 @@ TEST_F(MobReader, CorrectedKeysAreWrittenAndBothSpellingsRead)
     }
 }
 
-// An attribute line loses its quotes and tag wherever they stand and the blanks after the tag, so
-// the next save writes the same line, never one nested in itself.
-TEST_F(MobReader, AttributeLinesLoseTheirFixedTextsWhereverTheyStand)
+// A hand-edited attribute line loses its opening quote at its start and its closing quote and tag
+// at its end, whatever blanks stand before or after them, so the next save writes the line as the
+// builder does, never one nested in itself.
+TEST_F(MobReader, HandEditedAttributeLinesLoseTheirFixedTextsAtTheirEnds)
 {
     struct Case {
         const char* name;
@@ -384,7 +385,11 @@ TEST_F(MobReader, AttributeLinesLoseTheirFixedTextsWhereverTheyStand)
         {"BlanksAfterTheTag", "  - \"物理伤害: 1\"  #[AP属性]***  \t ", "物理伤害: 1"},
         {"TagInOtherCase", "  - \"物理伤害: 1\"  #[ap属性]***", "物理伤害: 1"},
         {"TagLost", "  - \"物理伤害: 1", "物理伤害: 1"},
+        {"OpeningLost", "物理伤害: 1\"  #[AP属性]***", "物理伤害: 1"},
         {"NeitherText", "   物理伤害: 1  ", "物理伤害: 1"},
+        {"IndentedFurther", "      - \"物理伤害: 1\"  #[AP属性]***", "物理伤害: 1"},
+        {"NotIndented", "- \"物理伤害: 1\"  #[AP属性]***", "物理伤害: 1"},
+        {"TabIndented", "\t- \"物理伤害: 1\"  #[AP属性]***", "物理伤害: 1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -12,6 +12,7 @@
 #include "mob_editor/mob_reader_support.h"
 #include "mob_editor/specific_entity_kinds.h"
 #include "mob_editor/specific_option_names.h"
+#include "support/case_name.h"
 #include "support/text_diff.h"
 
 #include <gtest/gtest.h>
@@ -312,5 +313,62 @@ TEST_F(MobRoundTrip, BlanksAfterTheTagsChangeNoValue)
     EXPECT_EQ(read.drop_rows, clean_lists.drop_rows);
     EXPECT_TEXT_EQ(file, mm::test::without_blanks_at_line_ends(mob_preview()));
 }
+
+// A typed value that holds the mob text's own fixed texts (a line's opening, its comment tag, its
+// closing quote, another line's key) comes back as typed, and the next save writes the same file.
+struct TypedValueCase {
+    const char* name;
+    mm::ui::EditBoxName box;
+    std::string typed;
+    std::string read_back;  // the box after the read: the attribute box ends each piece with CR LF
+};
+
+class MobTypedValue : public ::testing::TestWithParam<TypedValueCase>, public mm::test::MobReaderFixture { };
+
+TEST_P(MobTypedValue, ComesBackAsTypedAndSavesTheSameFile)
+{
+    type(mob_names::name_box, "骷髅");
+    choose(mob_names::kind_combo, 5);
+    click(mob_names::boss_bar_switch);
+    type(mob_names::boss_bar_title_box, "标题");
+    type(mob_names::boss_bar_range_box, "64");
+    type(mob_names::faction_box, "undead");
+    type(mob_names::level_damage_box, "2");
+    type(mob_names::attribute_box, "物理伤害: 10\r\n");
+    type(GetParam().box, GetParam().typed);
+    const std::filesystem::path path = save_mob();
+    const std::string saved = file_text(path);
+
+    type(GetParam().box, "别的");
+    const std::size_t messages_before = program.desktop.messages.size();
+    drop_mob_file(path);
+    EXPECT_EQ(text(GetParam().box), GetParam().read_back);
+    // The drop message alone: nothing was left unread.
+    ASSERT_EQ(program.desktop.messages.size(), messages_before + 1);
+    EXPECT_EQ(program.desktop.messages.back(), "清除相对应的配置内容,并读取相对应的配置文件");
+    EXPECT_TEXT_EQ(saved, mob_preview());
+    EXPECT_TEXT_EQ(saved, file_text(save_mob()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, MobTypedValue,
+    ::testing::Values(
+        TypedValueCase {"AttributeOrdinary", mob_names::attribute_box, "物理伤害: 10\r\n\r\n暴击几率: 5%", "物理伤害: 10\r\n\r\n暴击几率: 5%\r\n"},
+        TypedValueCase {"AttributeHoldingTheOpening", mob_names::attribute_box, "a  - \"b", "a  - \"b\r\n"},
+        TypedValueCase {"AttributeOpeningAtItsStart", mob_names::attribute_box, "  - \"x", "  - \"x\r\n"},
+        TypedValueCase {"AttributeHoldingTheClosing", mob_names::attribute_box, "a\"  #[AP属性]***b", "a\"  #[AP属性]***b\r\n"},
+        TypedValueCase {"AttributeClosingAtItsEnd", mob_names::attribute_box, "x\"  #[AP属性]***", "x\"  #[AP属性]***\r\n"},
+        TypedValueCase {"AttributeHoldingAWholeLine", mob_names::attribute_box, "  - \"x\"  #[AP属性]***\r\ny", "  - \"x\"  #[AP属性]***\r\ny\r\n"},
+        TypedValueCase {"AttributeHoldingTagPieces", mob_names::attribute_box, "a  #[b]***", "a  #[b]***\r\n"},
+        TypedValueCase {"LevelOrdinary", mob_names::level_health_box, "1 2", "1 2"},
+        TypedValueCase {"LevelHoldingATagOpening", mob_names::level_health_box, "1  #[x", "1  #[x"},
+        TypedValueCase {"LevelHoldingItsTagButTheClose", mob_names::level_health_box, "2  #[[等级调整]实体血量]", "2  #[[等级调整]实体血量]"},
+        TypedValueCase {"LevelHoldingAKey", mob_names::level_armor_box, "a: b", "a: b"},
+        TypedValueCase {"BossBarTitleHoldingTheRangeKey", mob_names::boss_bar_title_box, "x    Range: 9", "x    Range: 9"},
+        TypedValueCase {"BossBarTitleHoldingItsOpening", mob_names::boss_bar_title_box, "    Title: 'x", "    Title: 'x"},
+        TypedValueCase {"BossBarRangeHoldingTheTitleKey", mob_names::boss_bar_range_box, "9    Title: 'x", "9    Title: 'x"},
+        TypedValueCase {"EquipmentHoldingTheOpening", mob_names::head_box, "骷髅  - 头", "骷髅  - 头"},
+        TypedValueCase {"NameThatBeginsAKeyLine", mob_names::name_box, "  Faction", "  Faction"}),
+    mm::test::CaseName());
 
 }  // namespace

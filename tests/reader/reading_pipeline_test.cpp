@@ -78,6 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase {"InsideAnotherLineOnly", "  - 'x  Display: 'y'  #[物品显示名]***'  #[物品的描述]***\r\n", std::nullopt},
         KeyCase {"LineStartWinsOverEarlierValue",
                  "  - 'x  Display: 'y'  #[物品显示名]***'\r\n  Display: 'z'  #[物品显示名]***\r\n", "z"},
+        KeyCase {"NameLineThatBeginsWithTheKey", "  Display: 'x:  #[内部名]***\r\n  Display: 'z'  #[物品显示名]***\r\n", "z"},
+        KeyCase {"NoLineHoldsTheEndMarker", "  Display:  #[内部名]***\r\n  Display: 'z'  #[名]***\r\n", ""},
         KeyCase {"EndMarkerMissing", "  Display: 'z'  #[名]***\r\n", ""},
         KeyCase {"EmptyValue", "  Display: ''  #[物品显示名]***\r\n", ""}),
     mm::test::CaseName());
@@ -92,6 +94,42 @@ TEST(SectionCut, GivesTheBodyLinesOnlyWhenTheHeaderOccurs)
     EXPECT_EQ(cut_section_lines("  S:  #[t]***\r\n#[t内容]***\r\n", "  S:  #[t]***", "#[t内容]***"),
               std::vector<std::string> {});
 }
+
+struct LineEndsCase {
+    const char* name;
+    std::string line;
+    std::string value;
+    bool has_prefix;
+    bool has_suffix;
+};
+
+class LineValueAtEnds : public ::testing::TestWithParam<LineEndsCase> { };
+
+// The fixed texts come off the line's two ends only, never out of its middle.
+TEST_P(LineValueAtEnds, TakesTheFixedTextsOffTheEndsOnly)
+{
+    const mm::reader::LineValue got = mm::reader::line_value_at_ends(GetParam().line, "  - '", "'  #[Tag]***");
+    EXPECT_EQ(got.value, GetParam().value);
+    EXPECT_EQ(got.has_prefix, GetParam().has_prefix);
+    EXPECT_EQ(got.has_suffix, GetParam().has_suffix);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LineValueAtEnds,
+    ::testing::Values(LineEndsCase {"AsWritten", "  - 'v'  #[Tag]***", "v", true, true},
+                      LineEndsCase {"EmptyValue", "  - ''  #[Tag]***", "", true, true},
+                      LineEndsCase {"FixedTextsInside", "  - 'a  - 'b'  #[Tag]***c'  #[Tag]***", "a  - 'b'  #[Tag]***c", true, true},
+                      LineEndsCase {"FixedTextsAtTheValuesEnds", "  - '  - ''  #[Tag]***'  #[Tag]***", "  - ''  #[Tag]***", true, true},
+                      LineEndsCase {"BlanksOutsideTheEnds", " \t    - 'v'  #[Tag]***  \t", "v", true, true},
+                      LineEndsCase {"NoIndent", "- 'v'  #[Tag]***", "v", true, true},
+                      LineEndsCase {"ValueBlanksKept", "  - '  v  '  #[Tag]***", "  v  ", true, true},
+                      LineEndsCase {"OtherLetterCase", "  - 'v'  #[TAG]***", "v", true, true},
+                      LineEndsCase {"SuffixLost", "  - 'v'  ", "v'  ", true, false},
+                      LineEndsCase {"PrefixLost", "v'  #[Tag]***", "v", false, true},
+                      LineEndsCase {"NeitherEnd", " v  #[Tag]*** ", " v  #[Tag]*** ", false, false},
+                      // The two ends share no byte: the quote that opens cannot also close.
+                      LineEndsCase {"QuoteSharedByBothEnds", "  - '  #[Tag]***", "  #[Tag]***", true, false}),
+    mm::test::CaseName());
 
 // The file's lines are found one at a time; they are the pieces that splitting the text gives.
 class FileLinesSplit : public ::testing::TestWithParam<std::string> { };
