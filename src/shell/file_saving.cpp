@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include <cstdio>
-#include <random>
+#include <fcntl.h>
+#include <sys/random.h>
 #include <unistd.h>
 #include <yaml.h>
 
@@ -100,22 +100,47 @@ std::error_code errno_code()
     return {errno, std::generic_category()};
 }
 
-// Writes and flushes everything, then closes the file; the first failure's code.
-std::error_code write_and_close(std::FILE* file, std::string_view bytes)
+// A file descriptor, closed when it goes.
+class Descriptor {
+public:
+    explicit Descriptor(int fd)
+        : m_fd(fd)
+    {
+    }
+    ~Descriptor() { static_cast<void>(close()); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int get() const { return m_fd; }
+    bool is_open() const { return m_fd >= 0; }
+
+    // Closes it now; the failure's code, if any. Linux has closed it even when EINTR is reported.
+    std::error_code close()
+    {
+        const int fd = std::exchange(m_fd, -1);
+        if (fd >= 0 && ::close(fd) != 0 && errno != EINTR)
+            return errno_code();
+        return {};
+    }
+
+private:
+    int m_fd;
+};
+
+// Writes all the bytes; the first failure's code.
+std::error_code write_all(int fd, std::string_view bytes)
 {
-    std::error_code ec;
-    errno = 0;
-    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size())
-        ec = errno ? errno_code() : std::make_error_code(std::errc::io_error);
-    if (!ec && std::fflush(file) != 0)
-        ec = errno ? errno_code() : std::make_error_code(std::errc::io_error);
-#ifdef MM_HAVE_FSYNC
-    if (!ec && ::fsync(::fileno(file)) != 0)
-        ec = errno_code();
-#endif
-    if (std::fclose(file) != 0 && !ec)
-        ec = errno ? errno_code() : std::make_error_code(std::errc::io_error);
-    return ec;
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0)
+            return errno_code();
+        if (written == 0)
+            return std::make_error_code(std::errc::io_error);
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return {};
 }
 
 // Line `line` (1-based) of the text without its line end. A parser that stops at the very end
@@ -146,9 +171,18 @@ bool is_temporary_name(std::string_view name)
     return !digits.empty() && digits.size() <= max_temporary_digits && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-std::filesystem::path temporary_path(const std::filesystem::path& folder, std::uint32_t number)
+// A random number from the kernel, without a descriptor; the clock when that fails.
+std::uint32_t random_number()
 {
-    return folder / (std::string(temporary_prefix) + std::to_string(number) + std::string(temporary_suffix));
+    std::uint32_t number = 0;
+    if (::getrandom(&number, sizeof number, GRND_NONBLOCK) == static_cast<ssize_t>(sizeof number))
+        return number;
+    return static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+std::string temporary_name(std::uint32_t number)
+{
+    return std::string(temporary_prefix) + std::to_string(number) + std::string(temporary_suffix);
 }
 
 }  // namespace
@@ -787,29 +821,40 @@ common::Result<> write_file_atomically(const std::filesystem::path& path, std::s
 
     remove_stale_temporary_files(folder);
 
+    // The folder's descriptor names the temporary file, renames it and flushes the rename, so all
+    // three happen in the same folder whatever becomes of its path meanwhile.
+    Descriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!directory.is_open())
+        return common::Result<>::failed(reason_of(errno_code()));
+
     // A fresh name in the same folder, so that the rename stays on one file system.
-    std::random_device seed;
-    std::mt19937 random(seed());
-    fs::path temp;
-    std::FILE* file = nullptr;
-    for (int attempt = 0; attempt < 16 && !file; ++attempt) {
-        temp = temporary_path(folder, static_cast<std::uint32_t>(random()));
-        errno = 0;
-        file = std::fopen(temp.string().c_str(), "wbx");
-        if (!file && errno != EEXIST)
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+        temp = temporary_name(random_number());
+        fd = ::openat(directory.get(), temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
             return common::Result<>::failed(reason_of(errno_code()));
     }
-    if (!file)
+    if (fd < 0)
         return common::Result<>::failed("无法创建临时文件");
+    Descriptor file(fd);
 
-    ec = write_and_close(file, bytes);
-    if (!ec)
-        fs::rename(temp, path, ec);
+    ec = write_all(file.get(), bytes);
+    if (!ec && ::fsync(file.get()) != 0)
+        ec = errno_code();
+    if (const std::error_code closed = file.close(); !ec)
+        ec = closed;
+    if (!ec && ::renameat(directory.get(), temp.c_str(), directory.get(), path.filename().c_str()) != 0)
+        ec = errno_code();
     if (ec) {
-        std::error_code ignored;
-        fs::remove(temp, ignored);
+        ::unlinkat(directory.get(), temp.c_str(), 0);
         return common::Result<>::failed(reason_of(ec));
     }
+    // Only now is the new name on the disk. A file system that cannot flush a folder says EINVAL;
+    // nothing more can be done there.
+    if (::fsync(directory.get()) != 0 && errno != EINVAL && errno != ENOTSUP)
+        return common::Result<>::failed(reason_of(errno_code()));
     return {};
 }
 

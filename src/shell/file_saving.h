@@ -18,8 +18,12 @@ namespace mm::shell {
 common::Result<> check_file_name(std::string_view name, std::size_t extension_bytes = 0);
 
 // Writes the bytes as the whole content of the file: first into a new temporary file beside it,
-// then renamed over it. On failure the file is as it was and no temporary file is left, and the
-// reason is in Chinese. Stale temporary files of earlier saves into the folder are removed first.
+// flushed to the disk, then renamed over it, and the folder flushed too, so that the file is there
+// after a power cut once this returns. On failure no temporary file is left, the reason is in
+// Chinese, and the file is as it was, unless only the flush of the folder after the rename failed:
+// then it may hold the new bytes, not yet safe on the disk. Stale temporary files of earlier saves
+// into the folder are removed first. No descriptor is left open, nor inherited by a program
+// started meanwhile.
 common::Result<> write_file_atomically(const std::filesystem::path& path, std::string_view bytes);
 
 // Removes from the folder the temporary files that a killed save left behind: regular files named

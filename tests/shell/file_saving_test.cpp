@@ -190,6 +190,31 @@ TEST(AtomicWrite, ReadOnlyFolderKeepsTheOldFile)
     EXPECT_EQ(entries(folder), std::vector<std::string> {"Boss1.yml"});
 }
 
+std::size_t open_descriptors()
+{
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator()));
+}
+
+// Every way out of a write closes what it opened (the folder, the temporary file) and removes the
+// temporary file.
+TEST(AtomicWrite, LeavesNoDescriptorOpen)
+{
+    TempDir dir;
+    fs::create_directory(dir.path() / "Boss1.yml");
+    put(dir.path() / "file", "x");
+    const std::size_t before = open_descriptors();
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_TRUE(write_file_atomically(dir.path() / "saved.yml", std::string(100000, 'x')));
+        EXPECT_FALSE(write_file_atomically(dir.path() / "Boss1.yml", "text"));
+        EXPECT_FALSE(write_file_atomically(dir.path() / "missing" / "saved.yml", "text"));
+        EXPECT_FALSE(write_file_atomically(dir.path() / "file" / "saved.yml", "text"));
+        // Fails at the rename, with the folder and the temporary file open.
+        EXPECT_EQ(write_file_atomically(dir.path() / std::string(300, 'a'), "text").reason(), "路径过长");
+    }
+    EXPECT_EQ(open_descriptors(), before);
+    EXPECT_EQ(entries(dir.path()), (std::vector<std::string> {"Boss1.yml", "file", "saved.yml"}));
+}
+
 // Texts as a loader reads them, each with the name it must define ("Boss" unless told).
 struct YamlText {
     const char* name;
