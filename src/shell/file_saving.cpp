@@ -754,12 +754,22 @@ int line_of_offset(std::string_view text, std::size_t offset)
     return 1 + static_cast<int>(std::count(before.begin(), before.end(), '\n'));
 }
 
+// Whether the mark is at the end of the text: libyaml counts characters, not bytes.
+bool at_the_end(std::string_view text, const yaml_mark_t& mark)
+{
+    const auto characters = static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return mark.index >= characters;
+}
+
 // Where libyaml stopped: a reader error (bytes that are not UTF-8, or characters YAML does not
-// allow) names a byte, the others a position.
+// allow) names a byte, the others a position. A stop at the very end because something was left
+// open (a quote, a bracket) names the line where that began.
 int stop_line(std::string_view text, const yaml_parser_t& parser)
 {
     if (parser.error == YAML_READER_ERROR)
         return line_of_offset(text, parser.problem_offset);
+    if (parser.context && at_the_end(text, parser.problem_mark))
+        return text_line(text, parser.context_mark.line);
     return text_line(text, parser.problem_mark.line);
 }
 

@@ -242,7 +242,9 @@ TEST_P(YamlProblems, NameTheLineWhereLoadingStops)
 INSTANTIATE_TEST_SUITE_P(Syntax, YamlProblems, ::testing::Values(
     YamlText{"CommentedMapAndList", "#**header**\r\nBoss:  #[x]***\r\n  Display: 'A''B'  #[y]***\r\n  Drops:\r\n  - STONE 1 1\r\n#[end]***\r\n", 0, ""},
     YamlText{"QuoteInsideQuotes", "Boss:\r\n  Display: 'A'B'  #[y]***\r\n  Health: 1\r\n", 2, "  Display: 'A'B'  #[y]***"},
-    YamlText{"QuoteLeftOpen", "Boss:\r\n  Display: 'A  #[y]***\r\n  Health: 1\r\n", 3, "  Health: 1"},
+    // Left open up to the end: where it was opened.
+    YamlText{"QuoteLeftOpen", "Boss:\r\n  Display: 'A  #[y]***\r\n  Health: 1\r\n", 2, "  Display: 'A  #[y]***"},
+    YamlText{"BracketLeftOpen", "Boss:\r\n  Drops: [STONE,\r\n  DIRT\r\n", 2, "  Drops: [STONE,"},
     YamlText{"FlowOpenAtTheEnd", "Boss:\r\n  Drops: [STONE\r\n", 2, "  Drops: [STONE"},
     YamlText{"CommaOpensTheDocument", "#**header**\r\n,na2222:  #[x]***\r\n  Type: ZOMBIE  #[y]***\r\n", 2, ",na2222:  #[x]***"},
     YamlText{"CommaAfterBlanks", "#**header**\r\n\r\n ,a:  #[x]***\r\n", 3, " ,a:  #[x]***"},
