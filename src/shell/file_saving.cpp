@@ -552,6 +552,10 @@ struct OpenNode {
     bool one_pair = false;  // an entry of such a sequence
 };
 
+// Collections open at once, at most: the forms write three levels, and a text of brackets alone
+// would otherwise cost libyaml and this check memory in proportion to its length.
+constexpr std::size_t max_depth = 1000;
+
 // Follows the events of a text as a loader builds its nodes, and finds where it would stop.
 class LoaderCheck {
 public:
@@ -606,7 +610,7 @@ private:
     std::optional<yaml_mark_t> open(NodeKind kind, const yaml_event_t& event, const yaml_char_t* tag, const yaml_char_t* anchor)
     {
         OpenNode node {kind, std::string(text_of(anchor)), event.start_mark};
-        if (!tag_fits(tag, kind, {}, node.pairs) || !placed_well(kind, event, node.one_pair))
+        if (!tag_fits(tag, kind, {}, node.pairs) || !placed_well(kind, event, node.one_pair) || m_open.size() >= max_depth)
             return event.start_mark;
         m_open.push_back(std::move(node));
         return std::nullopt;

@@ -256,6 +256,9 @@ INSTANTIATE_TEST_SUITE_P(Syntax, YamlProblems, ::testing::Values(
     YamlText{"ControlCharacter", "Boss:\r\n  Display: 'a\x01'\r\n", 2, "  Display: 'a\x01'"},
     // libyaml also ends lines at LS; the line is counted at LF all the same.
     YamlText{"AfterALineSeparator", "Boss:\r\n  Display: 'a\xE2\x80\xA8" "b'\r\n  Drops: ]\r\n  Health: 1\r\n", 3, "  Drops: ]"},
+    // A thousand collections open at once, the root and Boss's mapping among them, and one more.
+    YamlText{"ThousandLevels", "Boss:\r\n  a: " + std::string(998, '[') + std::string(998, ']') + "\r\n", 0, ""},
+    YamlText{"DeeperThanAThousandLevels", "Boss:\r\n  a: 1\r\n  b: " + std::string(999, '[') + std::string(999, ']') + "\r\n", 3, "  b: " + std::string(999, '[') + std::string(999, ']')},
     YamlText{"StopAtTheEndNamesTheLastLine", "Boss:\r\n  Drops: [a,\r\n", 2, "  Drops: [a,"}),
     mm::test::CaseName());
 
