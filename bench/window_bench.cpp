@@ -1,6 +1,7 @@
 // The editor as users run it: real widgets under the offscreen platform, files dropped with real
 // drag and drop events, keys typed with real key events, each measured until the preview box has
-// painted. yaml-cpp's parse and emit of the same file, in the same run, is the reference.
+// painted. yaml-cpp's parse and emit of the same file, in the same run, is the reference. Saving is
+// measured against a durable atomic save of the same bytes done directly.
 //
 //   mm_window_bench [benchmark flags]         the benchmarks
 //   mm_window_bench --peak-memory=MB          drops a drop table of about MB megabytes and prints
@@ -17,7 +18,9 @@
 #include "mob_editor/mob_names.h"
 #include "qt/fonts.h"
 #include "qt/window_renderer.h"
+#include "shell/file_saving.h"
 #include "shell/program.h"
+#include "shell/save_and_drop.h"
 #include "support/recording_desktop.h"
 #include "support/window_fixture.h"
 #include "ui/window_manager.h"
@@ -29,12 +32,15 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QUrl>
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <malloc.h>
+#include <unistd.h>
 #include <yaml-cpp/yaml.h>
 
 #include <chrono>
@@ -311,6 +317,92 @@ void BM_YamlCppParseAndEmit(benchmark::State& state)
     state.counters["per_line"] = benchmark::Counter(static_cast<double>(lines), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_YamlCppParseAndEmit)->Arg(1000)->Arg(2000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// 生成配置 pressed for a dropped mob (a real mouse click on its button), until the saved message has
+// been shown: the desktop records it as the message box would show it, inside the click. Every
+// save must write the preview's bytes and show "配置以生成" alone, with no warning.
+void BM_SaveUntilMessage(benchmark::State& state)
+{
+    const int lines = static_cast<int>(state.range(0));
+    const std::filesystem::path& file = mob_file(lines);
+    EditorOnScreen screen;
+    PreviewWatch watch(*screen.view, mm::mob_editor::mob_names::preview_box.text());
+    std::string why;
+    if (!screen.drop(file, watch))
+        why = "the drop was refused or the preview never painted";
+    if (!why.empty() || !drop_read_whole_file(screen, file, why)) {
+        fail(state, why);
+        return;
+    }
+    auto* button = screen.view->widget_as<QPushButton>(mm::mob_editor::mob_names::save_button);
+    if (!button || !button->isVisible()) {
+        fail(state, "the generate button is not shown");
+        return;
+    }
+    settle();
+    const std::string& name = screen.editor->edit_box(mm::mob_editor::mob_names::name_box).text();
+    const std::filesystem::path saved = screen.directory.path() / "Mobs" / mm::shell::text_path(name + ".yml");
+    for (auto _ : state) {
+        screen.desktop.messages.clear();
+        QTest::mouseClick(button, Qt::LeftButton);
+        while (screen.desktop.messages.empty())
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (screen.desktop.messages != std::vector<std::string> {std::string(mm::shell::saved_message)}) {
+            fail(state, "the save said: " + screen.desktop.messages.front());
+            break;
+        }
+    }
+    if (!screen.faults.empty())
+        fail(state, "handler fault: " + screen.faults.front());
+    else if (file_text(saved) != file_text(file))
+        fail(state, "the saved file differs from the preview");
+    state.counters["lines"] = lines;
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file));
+}
+BENCHMARK(BM_SaveUntilMessage)->Arg(2000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The reference: the same bytes saved durably and atomically, directly: a temporary file written
+// and flushed, renamed over the target, the folder flushed.
+bool durable_save(const std::filesystem::path& folder, const std::string& bytes)
+{
+    const int directory = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (directory < 0)
+        return false;
+    bool done = false;
+    const int fd = ::openat(directory, "save.tmp", O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+        std::size_t written = 0;
+        while (written < bytes.size()) {
+            const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+            if (n <= 0)
+                break;
+            written += static_cast<std::size_t>(n);
+        }
+        done = written == bytes.size() && ::fsync(fd) == 0;
+        done = ::close(fd) == 0 && done;
+        done = done && ::renameat(directory, "save.tmp", directory, "骷髅王.yml") == 0 && ::fsync(directory) == 0;
+    }
+    ::close(directory);
+    return done;
+}
+
+void BM_DurableAtomicSave(benchmark::State& state)
+{
+    const int lines = static_cast<int>(state.range(0));
+    const std::string bytes = file_text(mob_file(lines));
+    mm::test::TempDir folder;
+    for (auto _ : state) {
+        if (!durable_save(folder.path(), bytes)) {
+            fail(state, "the durable save failed");
+            break;
+        }
+    }
+    if (file_text(folder.path() / "骷髅王.yml") != bytes)
+        fail(state, "the saved file differs");
+    state.counters["lines"] = lines;
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+BENCHMARK(BM_DurableAtomicSave)->Arg(2000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 long status_kib(const char* field)
 {

@@ -8,25 +8,17 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
-#include <cstring>
-#include <random>
-#include <sstream>
+#include <new>
+#include <string>
 #include <system_error>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
-#include <yaml-cpp/eventhandler.h>
-#include <yaml-cpp/exceptions.h>
-#include <yaml-cpp/parser.h>
-
-#if __has_include(<sys/wait.h>) && __has_include(<poll.h>)
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#endif
-#if __has_include(<unistd.h>)
+#include <fcntl.h>
+#include <sys/random.h>
 #include <unistd.h>
-#define MM_HAVE_FSYNC 1
-#endif
+#include <yaml.h>
 
 namespace mm::shell {
 
@@ -108,37 +100,48 @@ std::error_code errno_code()
     return {errno, std::generic_category()};
 }
 
-// Writes and flushes everything, then closes the file; the first failure's code.
-std::error_code write_and_close(std::FILE* file, std::string_view bytes)
-{
-    std::error_code ec;
-    errno = 0;
-    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size())
-        ec = errno ? errno_code() : std::make_error_code(std::errc::io_error);
-    if (!ec && std::fflush(file) != 0)
-        ec = errno ? errno_code() : std::make_error_code(std::errc::io_error);
-#ifdef MM_HAVE_FSYNC
-    if (!ec && ::fsync(::fileno(file)) != 0)
-        ec = errno_code();
-#endif
-    if (std::fclose(file) != 0 && !ec)
-        ec = errno ? errno_code() : std::make_error_code(std::errc::io_error);
-    return ec;
-}
-
-// Takes the parser's events and keeps nothing: only whether the text parses matters.
-class IgnoredEvents final : public YAML::EventHandler {
+// A file descriptor, closed when it goes.
+class Descriptor {
 public:
-    void OnDocumentStart(const YAML::Mark&) override { }
-    void OnDocumentEnd() override { }
-    void OnNull(const YAML::Mark&, YAML::anchor_t) override { }
-    void OnAlias(const YAML::Mark&, YAML::anchor_t) override { }
-    void OnScalar(const YAML::Mark&, const std::string&, YAML::anchor_t, const std::string&) override { }
-    void OnSequenceStart(const YAML::Mark&, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override { }
-    void OnSequenceEnd() override { }
-    void OnMapStart(const YAML::Mark&, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override { }
-    void OnMapEnd() override { }
+    explicit Descriptor(int fd)
+        : m_fd(fd)
+    {
+    }
+    ~Descriptor() { static_cast<void>(close()); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int get() const { return m_fd; }
+    bool is_open() const { return m_fd >= 0; }
+
+    // Closes it now; the failure's code, if any. Linux has closed it even when EINTR is reported.
+    std::error_code close()
+    {
+        const int fd = std::exchange(m_fd, -1);
+        if (fd >= 0 && ::close(fd) != 0 && errno != EINTR)
+            return errno_code();
+        return {};
+    }
+
+private:
+    int m_fd;
 };
+
+// Writes all the bytes; the first failure's code.
+std::error_code write_all(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0)
+            return errno_code();
+        if (written == 0)
+            return std::make_error_code(std::errc::io_error);
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return {};
+}
 
 // Line `line` (1-based) of the text without its line end. A parser that stops at the very end
 // names the line after the last one: the last line is meant.
@@ -168,9 +171,18 @@ bool is_temporary_name(std::string_view name)
     return !digits.empty() && digits.size() <= max_temporary_digits && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-std::filesystem::path temporary_path(const std::filesystem::path& folder, std::uint32_t number)
+// A random number from the kernel, without a descriptor; the clock when that fails.
+std::uint32_t random_number()
 {
-    return folder / (std::string(temporary_prefix) + std::to_string(number) + std::string(temporary_suffix));
+    std::uint32_t number = 0;
+    if (::getrandom(&number, sizeof number, GRND_NONBLOCK) == static_cast<ssize_t>(sizeof number))
+        return number;
+    return static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+std::string temporary_name(std::uint32_t number)
+{
+    return std::string(temporary_prefix) + std::to_string(number) + std::string(temporary_suffix);
 }
 
 }  // namespace
@@ -197,139 +209,589 @@ void remove_stale_temporary_files(const std::filesystem::path& folder)
 
 namespace {
 
-// The line of a "," that opens a document's content or stands at the start of a line, or 0. Such a
-// comma is never valid YAML outside a flow collection, and yaml-cpp 0.7 loops for ever on it
-// instead of failing, so it is reported before the parser sees it.
-int stray_flow_entry_line(std::string_view text)
+// ---- The texts that the YAML 1.1 types accept, as a loader of the plug-in's family reads them ----
+
+constexpr std::string_view decimal_digits = "0123456789";
+constexpr std::string_view octal_digits = "01234567";
+constexpr std::string_view binary_digits = "01";
+constexpr std::string_view hex_digits = "0123456789abcdefABCDEF";
+
+bool is_digit(char c)
 {
-    bool content_seen = false;
-    int line = 0;
-    for (std::size_t start = 0; start < text.size();) {
-        ++line;
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        std::string_view row = text.substr(start, end - start);
-        start = end + 1;
-        if (!row.empty() && row.back() == '\r')
-            row.remove_suffix(1);
-        if (row.starts_with(','))
-            return line;
-        if (content_seen)
+    return c >= '0' && c <= '9';
+}
+
+// Every character is one of `digits` or '_', and at least one is a digit.
+bool digits_and_underscores(std::string_view text, std::string_view digits)
+{
+    bool digit = false;
+    for (char c : text) {
+        if (c == '_')
             continue;
-        std::string_view rest = row;
-        // Sequence entries ("- ") before the first node open nothing that allows a comma.
-        while (true) {
-            const std::size_t first = rest.find_first_not_of(" \t");
-            rest = first == std::string_view::npos ? std::string_view() : rest.substr(first);
-            if (rest.starts_with("- "))
-                rest.remove_prefix(2);
-            else
-                break;
-        }
-        if (rest.empty() || rest.starts_with('#') || rest == "-" || rest.starts_with("---") || rest.starts_with("%"))
+        if (digits.find(c) == std::string_view::npos)
+            return false;
+        digit = true;
+    }
+    return digit;
+}
+
+std::string_view without_sign(std::string_view text)
+{
+    if (text.starts_with('-') || text.starts_with('+'))
+        text.remove_prefix(1);
+    return text;
+}
+
+// One or more ":" followed by a base-60 digit ([0-5]?[0-9]).
+bool base60_places(std::string_view text)
+{
+    if (text.empty())
+        return false;
+    while (!text.empty()) {
+        if (text[0] != ':')
+            return false;
+        text.remove_prefix(1);
+        std::size_t digits = 0;
+        while (digits < 2 && digits < text.size() && is_digit(text[digits]))
+            ++digits;
+        if (digits == 0 || (digits == 2 && text[0] > '5'))
+            return false;
+        text.remove_prefix(digits);
+    }
+    return true;
+}
+
+// [-+]? then 0b binary, 0x hexadecimal, 0 octal, decimal, or decimal with base-60 places.
+bool int_text(std::string_view text)
+{
+    const std::string_view number = without_sign(text);
+    if (number.starts_with("0b"))
+        return digits_and_underscores(number.substr(2), binary_digits);
+    if (number.starts_with("0x"))
+        return digits_and_underscores(number.substr(2), hex_digits);
+    if (number == "0")
+        return true;
+    if (number.starts_with('0'))
+        return digits_and_underscores(number.substr(1), octal_digits);
+    if (number.empty() || !is_digit(number[0]))
+        return false;
+    const std::size_t colon = number.find(':');
+    return digits_and_underscores(number.substr(0, colon), decimal_digits) && (colon == std::string_view::npos || base60_places(number.substr(colon)));
+}
+
+// [-+]? then digits with an optional fraction and exponent, base-60 places with a fraction, or
+// infinity; or not a number.
+bool float_text(std::string_view text)
+{
+    if (text == ".nan" || text == ".NaN" || text == ".NAN")
+        return true;
+    const std::string_view number = without_sign(text);
+    if (number == ".inf" || number == ".Inf" || number == ".INF")
+        return true;
+    auto digits_or_nothing = [](std::string_view part) { return part.find_first_not_of("0123456789_") == std::string_view::npos; };
+    if (const std::size_t colon = number.find(':'); colon != std::string_view::npos) {
+        const std::size_t dot = number.find('.', colon);
+        return dot != std::string_view::npos && is_digit(number[0]) && digits_and_underscores(number.substr(0, colon), decimal_digits)
+            && base60_places(number.substr(colon, dot - colon)) && digits_or_nothing(number.substr(dot + 1));
+    }
+    const std::size_t e = number.find_first_of("eE");
+    const std::string_view mantissa = number.substr(0, e);
+    if (e != std::string_view::npos) {
+        const std::string_view exponent = without_sign(number.substr(e + 1));
+        if (exponent.empty() || exponent.find_first_not_of(decimal_digits) != std::string_view::npos)
+            return false;
+    }
+    const std::size_t dot = mantissa.find('.');
+    const std::string_view whole = mantissa.substr(0, dot);
+    const std::string_view fraction = dot == std::string_view::npos ? std::string_view() : mantissa.substr(dot + 1);
+    const bool digit = whole.find_first_of(decimal_digits) != std::string_view::npos || fraction.find_first_of(decimal_digits) != std::string_view::npos;
+    return digit && digits_or_nothing(whole) && digits_or_nothing(fraction);
+}
+
+// The plain texts read as booleans (the loader reads no "y" or "n" as one).
+constexpr std::array<std::string_view, 18> bool_texts = {
+    "yes",
+    "Yes",
+    "YES",
+    "no",
+    "No",
+    "NO",
+    "true",
+    "True",
+    "TRUE",
+    "false",
+    "False",
+    "FALSE",
+    "on",
+    "On",
+    "ON",
+    "off",
+    "Off",
+    "OFF",
+};
+
+constexpr std::array<std::string_view, 5> null_texts = {"", "~", "null", "Null", "NULL"};
+
+template <std::size_t N>
+bool one_of(std::string_view text, const std::array<std::string_view, N>& texts)
+{
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+bool bool_text(std::string_view text)
+{
+    return one_of(text, bool_texts);
+}
+
+bool null_text(std::string_view text)
+{
+    return one_of(text, null_texts);
+}
+
+bool any_text(std::string_view)
+{
+    return true;
+}
+
+// Base64: its letters, digits, "+" and "/", at most two "=" at the end, a multiple of four in
+// all; blanks and line breaks between them.
+bool base64_text(std::string_view text)
+{
+    std::size_t count = 0;
+    std::size_t padding = 0;
+    for (char c : text) {
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n')
             continue;
-        if (rest.starts_with(','))
-            return line;
-        content_seen = true;
-    }
-    return 0;
-}
-
-// The 1-based line where yaml-cpp stopped, or 0 when every document parses.
-int yaml_cpp_stop_line(std::string_view text)
-{
-    std::istringstream input {std::string(text)};
-    try {
-        YAML::Parser parser(input);
-        IgnoredEvents events;
-        while (parser.HandleNextDocument(events)) {
+        ++count;
+        if (c == '=') {
+            ++padding;
+            continue;
         }
-        return 0;
-    } catch (const YAML::Exception& e) {
-        return e.mark.is_null() ? 1 : e.mark.line + 1;
-    } catch (...) {
-        return 1;
+        const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        if (padding > 0 || !(letter || is_digit(c) || c == '+' || c == '/'))
+            return false;
     }
+    return count % 4 == 0 && padding <= 2;
 }
 
-// The first line that is neither blank nor a comment: where a parse that never ends is reported.
-int first_content_line(std::string_view text)
-{
-    int line = 0;
-    for (std::size_t start = 0; start < text.size();) {
-        ++line;
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        const std::string_view row = text.substr(start, end - start);
-        start = end + 1;
-        const std::size_t first = row.find_first_not_of(" \t\r");
-        if (first != std::string_view::npos && row[first] != '#')
-            return line;
+// Reads a text from the front, one expected piece at a time.
+class Cursor {
+public:
+    explicit Cursor(std::string_view text)
+        : m_rest(text)
+    {
     }
-    return 1;
+
+    // From `least` to `most` decimal digits, as many as there are.
+    bool digits(std::size_t least, std::size_t most)
+    {
+        std::size_t n = 0;
+        while (n < most && n < m_rest.size() && is_digit(m_rest[n]))
+            ++n;
+        m_rest.remove_prefix(n);
+        return n >= least;
+    }
+    bool take(char c)
+    {
+        if (!m_rest.starts_with(c))
+            return false;
+        m_rest.remove_prefix(1);
+        return true;
+    }
+    // Blanks and tabs; whether there was one.
+    bool blanks()
+    {
+        const std::size_t n = std::min(m_rest.find_first_not_of(" \t"), m_rest.size());
+        m_rest.remove_prefix(n);
+        return n > 0;
+    }
+    bool at_end() const { return m_rest.empty(); }
+
+private:
+    std::string_view m_rest;
+};
+
+// A date (yyyy-mm-dd), or a date and time with an optional fraction and time zone.
+bool timestamp_text(std::string_view text)
+{
+    Cursor date(text);
+    if (date.digits(4, 4) && date.take('-') && date.digits(2, 2) && date.take('-') && date.digits(2, 2) && date.at_end())
+        return true;
+    Cursor at(text);
+    if (!(at.digits(4, 4) && at.take('-') && at.digits(1, 2) && at.take('-') && at.digits(1, 2)))
+        return false;
+    if (!(at.take('T') || at.take('t') || at.blanks()))
+        return false;
+    if (!(at.digits(1, 2) && at.take(':') && at.digits(2, 2) && at.take(':') && at.digits(2, 2)))
+        return false;
+    if (at.take('.'))
+        at.digits(0, std::string_view::npos);
+    at.blanks();
+    if (at.at_end())
+        return true;
+    if (at.take('Z'))
+        return at.at_end();
+    if (!((at.take('-') || at.take('+')) && at.digits(1, 2)))
+        return false;
+    if (at.take(':') && !at.digits(2, 2))
+        return false;
+    return at.at_end();
 }
 
-// yaml-cpp 0.7 loops for ever (allocating as it goes) on some invalid texts, such as a flow entry
-// after a node's anchor at the top of a document, and cannot be interrupted. So the parse runs in
-// a child process that is ended after `yaml_check_time`; a parse that does not end counts as one
-// that failed, at the document's first line.
-constexpr std::chrono::milliseconds yaml_check_time {3000};
-
-std::optional<int> yaml_stop_line_bounded(std::string_view text)
+// "0" or a decimal integer without sign "+", leading zero or "_": read back as itself.
+bool canonical_int_text(std::string_view text)
 {
-#if __has_include(<sys/wait.h>) && __has_include(<poll.h>)
-    int pipe_ends[2];
-    if (::pipe(pipe_ends) != 0)
+    const std::string_view digits = text.starts_with('-') ? text.substr(1) : text;
+    if (digits.empty() || digits.find_first_not_of(decimal_digits) != std::string_view::npos)
+        return false;
+    return text == "0" || digits[0] != '0';
+}
+
+// A number with up to seven digits before the point and eight after it, no leading or trailing
+// zero and no exponent, from 0.1 up: written back by a loader as it is spelt ("1.5", "0.0").
+bool canonical_float_text(std::string_view text)
+{
+    const std::string_view number = text.starts_with('-') ? text.substr(1) : text;
+    const std::size_t dot = number.find('.');
+    if (dot == std::string_view::npos)
+        return false;
+    const std::string_view whole = number.substr(0, dot);
+    const std::string_view fraction = number.substr(dot + 1);
+    auto all_digits = [](std::string_view part) { return !part.empty() && part.find_first_not_of(decimal_digits) == std::string_view::npos; };
+    if (!all_digits(whole) || whole.size() > 7 || (whole.size() > 1 && whole[0] == '0'))
+        return false;
+    if (!all_digits(fraction) || fraction.size() > 8)
+        return false;
+    if (fraction == "0")
+        return true;
+    return fraction.back() != '0' && (whole != "0" || fraction[0] != '0');
+}
+
+// Whether a plain scalar without a tag is read as text spelt as it is. YAML 1.1 reads some plain
+// texts as booleans, nulls, numbers, dates or the merge key, and a loader gives such a key back in
+// its own spelling: "yes" as "true", "010" as "8", "~" as no key at all.
+bool plain_reads_as_itself(std::string_view text)
+{
+    if (bool_text(text) || null_text(text) || text == "<<" || timestamp_text(text))
+        return false;
+    if (int_text(text))
+        return canonical_int_text(text);
+    if (float_text(text))
+        return canonical_float_text(text);
+    return true;
+}
+
+enum class NodeKind { Scalar,
+                      Sequence,
+                      Mapping };
+
+// A YAML 1.1 type that a loader of the plug-in's family builds, by the end of its tag: the kind of
+// node it applies to and, for a scalar, the texts it reads.
+struct StandardTag {
+    std::string_view suffix;
+    NodeKind kind;
+    bool (*reads)(std::string_view text);
+    bool pairs;  // a sequence of one-pair mappings
+};
+
+constexpr std::string_view yaml_tag_prefix = "tag:yaml.org,2002:";
+constexpr std::string_view str_tag = "tag:yaml.org,2002:str";
+constexpr std::string_view non_specific_tag = "!";
+
+// clang-format off
+constexpr std::array<StandardTag, 12> standard_tags = {{
+    {"str", NodeKind::Scalar, any_text, false},
+    {"int", NodeKind::Scalar, int_text, false},
+    {"float", NodeKind::Scalar, float_text, false},
+    {"bool", NodeKind::Scalar, bool_text, false},
+    {"null", NodeKind::Scalar, null_text, false},
+    {"binary", NodeKind::Scalar, base64_text, false},
+    {"timestamp", NodeKind::Scalar, timestamp_text, false},
+    {"seq", NodeKind::Sequence, nullptr, false},
+    {"omap", NodeKind::Sequence, nullptr, true},
+    {"pairs", NodeKind::Sequence, nullptr, true},
+    {"map", NodeKind::Mapping, nullptr, false},
+    {"set", NodeKind::Mapping, nullptr, false},
+}};
+// clang-format on
+
+std::string_view text_of(const yaml_char_t* text)
+{
+    return text ? std::string_view(reinterpret_cast<const char*>(text)) : std::string_view();
+}
+
+// Whether the node's tag is none, the non-specific "!", or a YAML 1.1 type that fits the node;
+// `pairs` tells whether its entries must be one-pair mappings.
+bool tag_fits(const yaml_char_t* tag_text, NodeKind kind, std::string_view value, bool& pairs)
+{
+    pairs = false;
+    const std::string_view tag = text_of(tag_text);
+    if (!tag_text || tag == non_specific_tag)
+        return true;
+    if (!tag.starts_with(yaml_tag_prefix))
+        return false;
+    const std::string_view suffix = tag.substr(yaml_tag_prefix.size());
+    for (const StandardTag& row : standard_tags) {
+        if (row.suffix == suffix) {
+            pairs = row.pairs;
+            return row.kind == kind && (!row.reads || row.reads(value));
+        }
+    }
+    return false;
+}
+
+// ---- The loader's checks on libyaml's events ----
+
+// A collection whose end has not come yet.
+struct OpenNode {
+    NodeKind kind;
+    std::string anchor;
+    yaml_mark_t start;
+    std::size_t children = 0;
+    bool pairs = false;  // entries must be one-pair mappings
+    bool one_pair = false;  // an entry of such a sequence
+};
+
+// Collections open at once, at most: the forms write three levels, and a text of brackets alone
+// would otherwise cost libyaml and this check memory in proportion to its length.
+constexpr std::size_t max_depth = 1000;
+
+// Follows the events of a text as a loader builds its nodes, and finds where it would stop.
+class LoaderCheck {
+public:
+    explicit LoaderCheck(std::string_view name)
+        : m_name(name)
+    {
+    }
+
+    // Where the event shows that the text does not load, or nothing.
+    std::optional<yaml_mark_t> problem_in(const yaml_event_t& event)
+    {
+        switch (event.type) {
+        case YAML_DOCUMENT_START_EVENT:
+            if (++m_documents > 1)
+                return event.start_mark;
+            return std::nullopt;
+        case YAML_STREAM_END_EVENT:
+            if (m_documents == 0)
+                return event.start_mark;
+            return std::nullopt;
+        case YAML_ALIAS_EVENT: {
+            const auto anchor = m_anchors.find(std::string(text_of(event.data.alias.anchor)));
+            bool one_pair = false;
+            if (anchor == m_anchors.end() || !placed_well(anchor->second, event, one_pair))
+                return event.start_mark;
+            return std::nullopt;
+        }
+        case YAML_SCALAR_EVENT: {
+            const auto& scalar = event.data.scalar;
+            const std::string_view value(reinterpret_cast<const char*>(scalar.value), scalar.length);
+            bool pairs = false;
+            bool one_pair = false;
+            if (!tag_fits(scalar.tag, NodeKind::Scalar, value, pairs) || !placed_well(NodeKind::Scalar, event, one_pair))
+                return event.start_mark;
+            if (scalar.anchor)
+                m_anchors[std::string(text_of(scalar.anchor))] = NodeKind::Scalar;
+            return std::nullopt;
+        }
+        case YAML_SEQUENCE_START_EVENT:
+            return open(NodeKind::Sequence, event, event.data.sequence_start.tag, event.data.sequence_start.anchor);
+        case YAML_MAPPING_START_EVENT:
+            return open(NodeKind::Mapping, event, event.data.mapping_start.tag, event.data.mapping_start.anchor);
+        case YAML_SEQUENCE_END_EVENT:
+        case YAML_MAPPING_END_EVENT:
+            return close(event);
+        default:
+            return std::nullopt;
+        }
+    }
+
+private:
+    std::optional<yaml_mark_t> open(NodeKind kind, const yaml_event_t& event, const yaml_char_t* tag, const yaml_char_t* anchor)
+    {
+        OpenNode node {kind, std::string(text_of(anchor)), event.start_mark};
+        if (!tag_fits(tag, kind, {}, node.pairs) || !placed_well(kind, event, node.one_pair) || m_open.size() >= max_depth)
+            return event.start_mark;
+        m_open.push_back(std::move(node));
         return std::nullopt;
-    const pid_t child = ::fork();
-    if (child < 0) {
-        ::close(pipe_ends[0]);
-        ::close(pipe_ends[1]);
+    }
+
+    std::optional<yaml_mark_t> close(const yaml_event_t& event)
+    {
+        if (m_open.empty())
+            return std::nullopt;
+        OpenNode node = std::move(m_open.back());
+        m_open.pop_back();
+        // An entry of !!omap or !!pairs holds one pair; the root holds the name at least.
+        if ((node.one_pair && node.children != 2) || (m_open.empty() && node.children == 0))
+            return m_open.empty() ? event.start_mark : node.start;
+        if (!node.anchor.empty())
+            m_anchors[node.anchor] = node.kind;
         return std::nullopt;
     }
-    if (child == 0) {
-        ::close(pipe_ends[0]);
-        const std::int32_t line = yaml_cpp_stop_line(text);
-        const ssize_t written = ::write(pipe_ends[1], &line, sizeof line);
-        ::_exit(written == static_cast<ssize_t>(sizeof line) ? 0 : 1);
+
+    // Whether a node may stand where it starts: the root is a mapping, every key a scalar, the
+    // root's first key the name, every entry of !!omap or !!pairs a mapping (then `one_pair`).
+    bool placed_well(NodeKind kind, const yaml_event_t& event, bool& one_pair)
+    {
+        if (m_open.empty())
+            return kind == NodeKind::Mapping;
+        OpenNode& parent = m_open.back();
+        const std::size_t index = parent.children++;
+        if (parent.pairs) {
+            one_pair = true;
+            return kind == NodeKind::Mapping;
+        }
+        if (parent.kind != NodeKind::Mapping || index % 2 != 0)
+            return true;
+        if (kind != NodeKind::Scalar)
+            return false;
+        return m_open.size() > 1 || index > 0 || is_the_name(event);
     }
-    ::close(pipe_ends[1]);
-    std::int32_t line = -1;
-    pollfd ready {pipe_ends[0], POLLIN, 0};
-    int polled = 0;
-    do {
-        polled = ::poll(&ready, 1, static_cast<int>(yaml_check_time.count()));
-    } while (polled < 0 && errno == EINTR);
-    if (polled > 0 && ::read(pipe_ends[0], &line, sizeof line) != static_cast<ssize_t>(sizeof line))
-        line = -1;
-    ::close(pipe_ends[0]);
-    if (line < 0)
-        ::kill(child, SIGKILL);
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+
+    // Whether the key is read back as the name: the same text, as text.
+    bool is_the_name(const yaml_event_t& event) const
+    {
+        if (event.type != YAML_SCALAR_EVENT)
+            return false;
+        const auto& scalar = event.data.scalar;
+        const std::string_view value(reinterpret_cast<const char*>(scalar.value), scalar.length);
+        if (value != m_name)
+            return false;
+        if (scalar.tag)
+            return text_of(scalar.tag) == str_tag || text_of(scalar.tag) == non_specific_tag;
+        return scalar.style != YAML_PLAIN_SCALAR_STYLE || plain_reads_as_itself(value);
     }
-    if (line < 0)
-        return first_content_line(text);
+
+    std::string_view m_name;
+    int m_documents = 0;
+    std::vector<OpenNode> m_open;
+    // Anchors of finished nodes: an alias may name only these.
+    std::unordered_map<std::string, NodeKind> m_anchors;
+};
+
+// libyaml's parser over a text and its last event, both released on every path. An allocation that
+// fails inside libyaml throws std::bad_alloc, as one in the program does.
+class YamlEvents {
+public:
+    explicit YamlEvents(std::string_view text)
+    {
+        if (yaml_parser_initialize(&m_parser) == 0)
+            throw std::bad_alloc();
+        // libyaml asserts a non-null input, which an empty view may not have.
+        static constexpr unsigned char nothing = 0;
+        const unsigned char* input = text.empty() ? &nothing : reinterpret_cast<const unsigned char*>(text.data());
+        yaml_parser_set_input_string(&m_parser, input, text.size());
+        yaml_parser_set_encoding(&m_parser, YAML_UTF8_ENCODING);
+    }
+    ~YamlEvents()
+    {
+        release();
+        yaml_parser_delete(&m_parser);
+    }
+    YamlEvents(const YamlEvents&) = delete;
+    YamlEvents& operator=(const YamlEvents&) = delete;
+
+    // The next event, or nothing when the text does not parse there.
+    const yaml_event_t* next()
+    {
+        release();
+        if (yaml_parser_parse(&m_parser, &m_event) == 0) {
+            if (m_parser.error == YAML_MEMORY_ERROR)
+                throw std::bad_alloc();
+            return nullptr;
+        }
+        m_has_event = true;
+        return &m_event;
+    }
+
+    const yaml_parser_t& parser() const { return m_parser; }
+
+private:
+    void release()
+    {
+        if (m_has_event)
+            yaml_event_delete(&m_event);
+        m_has_event = false;
+    }
+
+    yaml_parser_t m_parser {};
+    yaml_event_t m_event {};
+    bool m_has_event = false;
+};
+
+// The 1-based line, counted at LF, that holds the start of libyaml's 0-based line `yaml_line`:
+// libyaml also ends a line at a lone CR, NEL, LS and PS.
+int text_line(std::string_view text, std::size_t yaml_line)
+{
+    constexpr std::string_view nel = "\xC2\x85";
+    constexpr std::string_view ls = "\xE2\x80\xA8";
+    constexpr std::string_view ps = "\xE2\x80\xA9";
+    int line = 1;
+    std::size_t breaks = 0;
+    std::size_t at = 0;
+    while (breaks < yaml_line && at < text.size()) {
+        const std::string_view rest = text.substr(at);
+        if (rest[0] == '\n' || rest.starts_with("\r\n")) {
+            at += rest[0] == '\n' ? 1 : 2;
+            ++line;
+        } else if (rest[0] == '\r') {
+            at += 1;
+        } else if (rest.starts_with(nel)) {
+            at += nel.size();
+        } else if (rest.starts_with(ls) || rest.starts_with(ps)) {
+            at += ls.size();
+        } else {
+            const std::size_t next = rest.find_first_of("\r\n\xC2\xE2");
+            at = next == std::string_view::npos || next == 0 ? at + 1 : at + next;
+            continue;
+        }
+        ++breaks;
+    }
     return line;
-#else
-    return std::nullopt;
-#endif
+}
+
+// The 1-based line, counted at LF, of the byte at `offset`.
+int line_of_offset(std::string_view text, std::size_t offset)
+{
+    const std::string_view before = text.substr(0, std::min(offset, text.size()));
+    return 1 + static_cast<int>(std::count(before.begin(), before.end(), '\n'));
+}
+
+// Whether the mark is at the end of the text: libyaml counts characters, not bytes.
+bool at_the_end(std::string_view text, const yaml_mark_t& mark)
+{
+    const auto characters = static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return mark.index >= characters;
+}
+
+// Where libyaml stopped: a reader error (bytes that are not UTF-8, or characters YAML does not
+// allow) names a byte, the others a position. A stop at the very end because something was left
+// open (a quote, a bracket) names the line where that began.
+int stop_line(std::string_view text, const yaml_parser_t& parser)
+{
+    if (parser.error == YAML_READER_ERROR)
+        return line_of_offset(text, parser.problem_offset);
+    if (parser.context && at_the_end(text, parser.problem_mark))
+        return text_line(text, parser.context_mark.line);
+    return text_line(text, parser.problem_mark.line);
 }
 
 }  // namespace
 
-std::optional<YamlProblem> yaml_problem(std::string_view text)
+std::optional<YamlProblem> yaml_problem(std::string_view text, std::string_view name)
 {
-    if (const int line = stray_flow_entry_line(text); line > 0)
-        return problem_at(text, line);
-    // Without a child process the parse runs here, unbounded.
-    const std::optional<int> bounded = yaml_stop_line_bounded(text);
-    const int line = bounded ? *bounded : yaml_cpp_stop_line(text);
-    if (line == 0)
-        return std::nullopt;
-    return problem_at(text, line);
+    YamlEvents events(text);
+    LoaderCheck check(name);
+    while (true) {
+        const yaml_event_t* event = events.next();
+        if (!event)
+            return problem_at(text, stop_line(text, events.parser()));
+        if (const std::optional<yaml_mark_t> problem = check.problem_in(*event))
+            return problem_at(text, text_line(text, problem->line));
+        if (event->type == YAML_STREAM_END_EVENT)
+            return std::nullopt;
+    }
 }
 
 common::Result<> check_file_name(std::string_view name, std::size_t extension_bytes)
@@ -373,29 +835,40 @@ common::Result<> write_file_atomically(const std::filesystem::path& path, std::s
 
     remove_stale_temporary_files(folder);
 
+    // The folder's descriptor names the temporary file, renames it and flushes the rename, so all
+    // three happen in the same folder whatever becomes of its path meanwhile.
+    Descriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!directory.is_open())
+        return common::Result<>::failed(reason_of(errno_code()));
+
     // A fresh name in the same folder, so that the rename stays on one file system.
-    std::random_device seed;
-    std::mt19937 random(seed());
-    fs::path temp;
-    std::FILE* file = nullptr;
-    for (int attempt = 0; attempt < 16 && !file; ++attempt) {
-        temp = temporary_path(folder, static_cast<std::uint32_t>(random()));
-        errno = 0;
-        file = std::fopen(temp.string().c_str(), "wbx");
-        if (!file && errno != EEXIST)
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+        temp = temporary_name(random_number());
+        fd = ::openat(directory.get(), temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
             return common::Result<>::failed(reason_of(errno_code()));
     }
-    if (!file)
+    if (fd < 0)
         return common::Result<>::failed("无法创建临时文件");
+    Descriptor file(fd);
 
-    ec = write_and_close(file, bytes);
-    if (!ec)
-        fs::rename(temp, path, ec);
+    ec = write_all(file.get(), bytes);
+    if (!ec && ::fsync(file.get()) != 0)
+        ec = errno_code();
+    if (const std::error_code closed = file.close(); !ec)
+        ec = closed;
+    if (!ec && ::renameat(directory.get(), temp.c_str(), directory.get(), path.filename().c_str()) != 0)
+        ec = errno_code();
     if (ec) {
-        std::error_code ignored;
-        fs::remove(temp, ignored);
+        ::unlinkat(directory.get(), temp.c_str(), 0);
         return common::Result<>::failed(reason_of(ec));
     }
+    // Only now is the new name on the disk. A file system that cannot flush a folder says EINVAL;
+    // nothing more can be done there.
+    if (::fsync(directory.get()) != 0 && errno != EINVAL && errno != ENOTSUP)
+        return common::Result<>::failed(reason_of(errno_code()));
     return {};
 }
 

@@ -18,8 +18,12 @@ namespace mm::shell {
 common::Result<> check_file_name(std::string_view name, std::size_t extension_bytes = 0);
 
 // Writes the bytes as the whole content of the file: first into a new temporary file beside it,
-// then renamed over it. On failure the file is as it was and no temporary file is left, and the
-// reason is in Chinese. Stale temporary files of earlier saves into the folder are removed first.
+// flushed to the disk, then renamed over it, and the folder flushed too, so that the file is there
+// after a power cut once this returns. On failure no temporary file is left, the reason is in
+// Chinese, and the file is as it was, unless only the flush of the folder after the rename failed:
+// then it may hold the new bytes, not yet safe on the disk. Stale temporary files of earlier saves
+// into the folder are removed first. No descriptor is left open, nor inherited by a program
+// started meanwhile.
 common::Result<> write_file_atomically(const std::filesystem::path& path, std::string_view bytes);
 
 // Removes from the folder the temporary files that a killed save left behind: regular files named
@@ -27,14 +31,17 @@ common::Result<> write_file_atomically(const std::filesystem::path& path, std::s
 // another running program, is younger). Nothing else is touched; failures are ignored.
 void remove_stale_temporary_files(const std::filesystem::path& folder);
 
-// Where a YAML parser gave up on a text: the 1-based line and that line's text.
+// Where loading a saved text stops: the 1-based line and that line's text.
 struct YamlProblem {
     int line = 0;
     std::string text;
 };
 
-// Nothing when the text parses as YAML (every document of it); otherwise where parsing stopped.
-std::optional<YamlProblem> yaml_problem(std::string_view text);
+// Nothing when the text loads as the plug-in loads a file of its kind; otherwise where loading
+// stops. The text must be one YAML 1.1 document (parsed by libyaml) whose every alias follows its
+// anchor's whole node, whose tags are YAML 1.1 types that fit their nodes, whose mapping keys are
+// scalars, and whose root is a mapping with `name` as its first key, read back as that same text.
+std::optional<YamlProblem> yaml_problem(std::string_view text, std::string_view name);
 
 // The path as UTF-8 text, for messages.
 std::string path_text(const std::filesystem::path& path);

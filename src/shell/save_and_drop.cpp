@@ -44,7 +44,7 @@ void save_generated_file(const editor::EditorContext& context, const editor::Edi
         return;
     }
     std::string message(saved_message);
-    if (std::optional<YamlProblem> problem = yaml_problem(text)) {
+    if (std::optional<YamlProblem> problem = yaml_problem(text, name)) {
         message += common::concat({common::crlf, unloadable_message, std::to_string(problem->line),
                                    unloadable_line_message, problem->text});
     }

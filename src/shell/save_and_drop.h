@@ -15,7 +15,7 @@ inline constexpr ui::DropTargetName drop_target {"拖放对象1"};
 }  // namespace save_names
 
 inline constexpr std::string_view saved_message = "配置以生成";
-// Added to the saved message when the written file does not parse as YAML.
+// Added to the saved message when the written file does not load as the plug-in loads it.
 inline constexpr std::string_view unloadable_message = "但该文件不是有效的YAML，插件将无法载入它。解析停在第";
 inline constexpr std::string_view unloadable_line_message = "行：";
 inline constexpr std::string_view drop_notice = "清除相对应的配置内容,并读取相对应的配置文件";
@@ -28,8 +28,9 @@ bool save_kind_is_built(const ui::Window& window, const editor::EditorKind& kind
 
 // Shows the required-field message, stops silently on an empty preview, or writes the preview into
 // the kind's folder as "<name>.yml" and shows "配置以生成"; a name that cannot be a file name or a
-// failed write is reported and nothing is written. A written file that does not parse as YAML is
-// kept, and the message says so with the line where parsing stopped.
+// failed write is reported and nothing is written. A written file that the plug-in would not load
+// as the typed name (yaml_problem) is kept, and the message says so with the line where loading
+// stops.
 void save_generated_file(const editor::EditorContext& context, const editor::EditorKind& kind);
 
 // Opens the data folder of the kind chosen with the "读取配置项" radio boxes.

@@ -168,11 +168,62 @@ TEST_P(EveryKind, NamesOutsideGb2312BecomeTheFileName)
     EXPECT_TEXT_EQ(text, saved(GetParam().folder, "☠龍"));
 }
 
+// A file of a few megabytes that loads is written and gets the saved message alone.
+TEST_P(EveryKind, LargeFileThatLoadsGetsNoWarning)
+{
+    const SaveKind& kind = save_kind(GetParam().kind);
+    fill(kind, "骷髅王☠");
+    std::string text = GetParam().header + "\r\n骷髅王☠:  #[名]***\r\n  Lore:  #[描述]***\r\n";
+    for (int i = 0; text.size() < 4'000'000; ++i)
+        text += "  - '&6第" + std::to_string(i) + "行 ☠ 龍 ''引号'' #不是注释'  #[物品的描述]***\r\n  - cmd{c=\"say " + std::to_string(i) + "\"} 1 0.5  #[命令]***\r\n";
+    text += "#[描述内容]***\r\n";
+    window->edit_box(kind.preview_box).set_text(text);
+    window->button(kind.save_button).user_click();
+    EXPECT_EQ(desktop.messages, std::vector<std::string> {"配置以生成"});
+    EXPECT_TRUE(saved(GetParam().folder, "骷髅王☠") == text) << "the saved file differs from the preview";
+}
+
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Save, EveryKind, ::testing::Values(
     KindCase{"Mob", "mob", "Mobs", "红色字体为必填项", "#**Mythicmobs生物实体生成**禁止删除本行**检测用**"},
     KindCase{"Item", "item", "Items", "红色字体为必填项", "#**Mythicmobs物品配置生成**禁止删除本行**检测用**"},
     KindCase{"DropTable", "droptable", "DropTables", "红色标题为必填项", "#**Mythicmobs掉落表生成**禁止删除本行**检测用**"}),
+    mm::test::CaseName());
+// clang-format on
+
+// A preview edited by hand is checked as the plug-in loads it, against the name in the name box.
+// The file is written in every case.
+struct EditedPreview {
+    const char* name;
+    std::string_view kind;
+    std::string text;  // after the kind's header line
+    int line;  // 0: loads
+    std::string line_text;
+};
+
+class EditedPreviews : public EveryKindWindow, public ::testing::WithParamInterface<EditedPreview> { };
+
+TEST_P(EditedPreviews, AreWrittenAndCheckedAgainstTheName)
+{
+    const SaveKind& kind = save_kind(GetParam().kind);
+    fill(kind, "Boss1");
+    const std::string text = "#**header**\r\n" + GetParam().text;
+    window->edit_box(kind.preview_box).set_text(text);
+    window->button(kind.save_button).user_click();
+    const std::string expected = GetParam().line == 0 ? "配置以生成" : "配置以生成\r\n但该文件不是有效的YAML，插件将无法载入它。解析停在第" + std::to_string(GetParam().line) + "行：" + GetParam().line_text;
+    EXPECT_EQ(desktop.messages, std::vector<std::string> {expected});
+    EXPECT_EQ(mm::common::read_file_bytes(program.path() / kind.folder / "Boss1.yml"), text);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Save, EditedPreviews, ::testing::Values(
+    EditedPreview{"AliasAfterItsAnchor", "mob", "Boss1:\r\n  Faction: &f 亡灵\r\n  Options:\r\n    Faction: *f\r\n", 0, ""},
+    EditedPreview{"AliasBeforeItsAnchor", "mob", "Boss1:\r\n  Faction: *f\r\n  Display: &f 'x'\r\n", 3, "  Faction: *f"},
+    EditedPreview{"SecondDocument", "item", "Boss1:\r\n  Id: STONE\r\n---\r\nBoss2:\r\n  Id: DIRT\r\n", 4, "---"},
+    EditedPreview{"OtherName", "droptable", "Boss2:  #[掉落表内部名]***\r\n  TotalItems: 2\r\n", 2, "Boss2:  #[掉落表内部名]***"},
+    EditedPreview{"NameAfterAnother", "mob", "Boss0:\r\n  Type: ZOMBIE\r\nBoss1:\r\n  Type: ZOMBIE\r\n", 2, "Boss0:"},
+    EditedPreview{"MoreEntriesAfterTheName", "item", "Boss1:\r\n  Id: STONE\r\nBoss2:\r\n  Id: DIRT\r\n", 0, ""},
+    EditedPreview{"ListAtTheTop", "droptable", "- Boss1\r\n", 2, "- Boss1"}),
     mm::test::CaseName());
 // clang-format on
 

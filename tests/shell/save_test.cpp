@@ -182,6 +182,60 @@ INSTANTIATE_TEST_SUITE_P(Save, SavedYaml, ::testing::Values(
     mm::test::CaseName());
 // clang-format on
 
+// Names typed into a kind's name box that the plug-in would not load as typed: the file is written
+// all the same, and the message names the line where loading stops. A name that loads gets the
+// saved message alone.
+struct TypedName {
+    const char* name;
+    std::string_view kind;
+    std::string typed;
+    int line;  // 0: loads
+    std::string line_text;
+};
+
+class SavedName : public SaveTest, public ::testing::WithParamInterface<TypedName> { };
+
+TEST_P(SavedName, IsWrittenAndWarnedOfWhenItWouldNotLoad)
+{
+    const SaveKind& kind = save_kind(GetParam().kind);
+    for (mm::ui::EditBoxName box : kind.required_boxes) {
+        if (!box.empty() && box != kind.name_box)
+            editor.edit_box(box).user_type("DIAMOND_SWORD");
+    }
+    editor.edit_box(kind.name_box).user_type(GetParam().typed);
+    click(kind);
+    EXPECT_TEXT_EQ(preview(kind), bytes_of(saved_path(kind, GetParam().typed)));
+    const std::string expected = GetParam().line == 0 ? "配置以生成" : "配置以生成\r\n但该文件不是有效的YAML，插件将无法载入它。解析停在第" + std::to_string(GetParam().line) + "行：" + GetParam().line_text;
+    EXPECT_EQ(f.desktop.messages, std::vector<std::string> {expected});
+    EXPECT_EQ(tree(program_dir / kind.folder).size(), 1u);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Save, SavedName, ::testing::Values(
+    TypedName{"CommentAfterTheName", "mob", "Boss #1", 2, "Boss #1:  #[实体名]***"},
+    TypedName{"FlowMapping", "mob", "{Boss}", 2, "{Boss}:  #[实体名]***"},
+    TypedName{"LocalTag", "mob", "!Boss", 2, "!Boss:  #[实体名]***"},
+    TypedName{"Directive", "mob", "%Boss", 2, "%Boss:  #[实体名]***"},
+    TypedName{"Anchor", "mob", "&boss", 2, "&boss:  #[实体名]***"},
+    TypedName{"QuoteLeftOpen", "mob", "'boss", 2, "'boss:  #[实体名]***"},
+    TypedName{"SequenceEntry", "mob", "- boss", 2, "- boss:  #[实体名]***"},
+    TypedName{"StandardTagThatDoesNotFit", "mob", "!!int boss", 2, "!!int boss:  #[实体名]***"},
+    TypedName{"AnchorThenName", "mob", "&a b", 2, "&a b:  #[实体名]***"},
+    // The name line is a comment: loading finds the type where the name should be.
+    TypedName{"Comment", "mob", "#Boss", 3, "  Type: ALLAY  #[种类=悦灵]***"},
+    TypedName{"Boolean", "mob", "yes", 2, "yes:  #[实体名]***"},
+    TypedName{"ItemCommentAfterTheName", "item", "Sword #2", 2, "Sword #2:  #[内部名]***"},
+    TypedName{"ItemFlowMapping", "item", "{Sword}", 2, "{Sword}:  #[内部名]***"},
+    TypedName{"DropTableFlowSequence", "droptable", "[Chest]", 2, "[Chest]:  #[掉落表内部名]***"},
+    TypedName{"Plain", "mob", "Boss1", 0, ""},
+    TypedName{"Chinese", "mob", "骷髅王☠", 0, ""},
+    TypedName{"Punctuation", "mob", "a-b_c(1)[2]{3}'#%&+,;=@!~", 0, ""},
+    TypedName{"Decimal", "mob", "1.5", 0, ""},
+    TypedName{"ItemChinese", "item", "神剑", 0, ""},
+    TypedName{"DropTableChinese", "droptable", "冰原☆宝箱", 0, ""}),
+    mm::test::CaseName());
+// clang-format on
+
 // A killed save leaves its temporary file; the next save into that folder removes it, and only
 // it: other names, folders, fresh temporary files (a save in progress) and other folders stay.
 TEST_F(SaveTest, StaleTemporaryFilesOfOursAreRemovedOnTheNextSave)
