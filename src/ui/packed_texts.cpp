@@ -1,5 +1,7 @@
 #include "ui/packed_texts.h"
 
+#include "common/sanitizers.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -7,9 +9,18 @@
 #include <new>
 #include <utility>
 
-#if defined(__linux__)
+// Buffers from own_mapping_bytes on keep a mapping of their own, except where the address
+// sanitizer checks the build: there every buffer is the allocator's, so that it sees each access.
+#if defined(__linux__) && !MM_ADDRESS_SANITIZER
+#define MM_PACKED_TEXTS_OWN_MAPPINGS 1
 #include <sys/mman.h>
 #include <unistd.h>
+#else
+#define MM_PACKED_TEXTS_OWN_MAPPINGS 0
+#endif
+
+#if MM_ADDRESS_SANITIZER
+#include <sanitizer/common_interface_defs.h>
 #endif
 
 namespace mm::ui {
@@ -18,7 +29,7 @@ namespace {
 
 // The store's buffers are plain bytes, so they grow with realloc, which moves a large block's
 // pages instead of copying them: a growing list never holds its old and new buffer at once.
-#if defined(__linux__)
+#if MM_PACKED_TEXTS_OWN_MAPPINGS
 // A buffer of own_mapping_bytes or more keeps a mapping of its own, grown with mremap: the
 // allocator puts blocks of a few megabytes on its heap once a block that size was freed (it raises
 // its mapping threshold), and there the blocks a growing list leaves behind stay resident.
@@ -31,26 +42,40 @@ std::size_t page_rounded(std::size_t bytes)
 }
 #endif
 
-// Gives back a buffer that grown made.
+// Tells the address sanitizer that of a buffer's `capacity` elements the first `used` are in use
+// (`was` before): a read or write of the rest is reported. A buffer goes back to the allocator
+// wholly in use.
 template <class T>
-void release(T* data, std::size_t capacity)
+void mark_in_use([[maybe_unused]] T* data, [[maybe_unused]] std::size_t capacity, [[maybe_unused]] std::size_t was, [[maybe_unused]] std::size_t used)
 {
-#if defined(__linux__)
+#if MM_ADDRESS_SANITIZER
+    if (data && was != used)
+        __sanitizer_annotate_contiguous_container(data, data + capacity, data + was, data + used);
+#endif
+}
+
+// Gives back a buffer that grown made, `used` elements of it in use.
+template <class T>
+void release(T* data, std::size_t capacity, std::size_t used)
+{
+#if MM_PACKED_TEXTS_OWN_MAPPINGS
     if (data && capacity * sizeof(T) >= own_mapping_bytes) {
         munmap(data, capacity * sizeof(T));
         return;
     }
 #endif
+    mark_in_use(data, capacity, used, capacity);
     std::free(data);
 }
 
+// The buffer with room for `needed` elements, `used` of them in use and kept.
 template <class T>
-T* grown(T* data, std::size_t& capacity, std::size_t needed)
+T* grown(T* data, std::size_t& capacity, std::size_t used, std::size_t needed)
 {
     if (needed <= capacity)
         return data;
     const std::size_t wanted = std::max({needed, capacity + capacity / 2, std::size_t {64} / sizeof(T)});
-#if defined(__linux__)
+#if MM_PACKED_TEXTS_OWN_MAPPINGS
     if (wanted * sizeof(T) >= own_mapping_bytes) {
         const std::size_t bytes = page_rounded(wanted * sizeof(T));
         void* moved = MAP_FAILED;
@@ -69,10 +94,14 @@ T* grown(T* data, std::size_t& capacity, std::size_t needed)
         return static_cast<T*>(moved);
     }
 #endif
+    mark_in_use(data, capacity, used, capacity);
     void* moved = std::realloc(data, wanted * sizeof(T));
-    if (!moved)
+    if (!moved) {
+        mark_in_use(data, capacity, capacity, used);
         throw std::bad_alloc();
+    }
     capacity = wanted;
+    mark_in_use(static_cast<T*>(moved), capacity, capacity, used);
     return static_cast<T*>(moved);
 }
 
@@ -96,6 +125,8 @@ PackedTexts::PackedTexts(const PackedTexts& other)
 {
     reserve_bytes(other.m_byte_count);
     reserve_ends(other.m_count);
+    mark_in_use(m_bytes, m_byte_capacity, 0, other.m_byte_count);
+    mark_in_use(m_ends, m_end_capacity, 0, other.m_count);
     copy_bytes(m_bytes, other.m_bytes, other.m_byte_count);
     copy_bytes(m_ends, other.m_ends, other.m_count);
     m_byte_count = other.m_byte_count;
@@ -125,8 +156,8 @@ PackedTexts& PackedTexts::operator=(PackedTexts&& other) noexcept
 
 PackedTexts::~PackedTexts()
 {
-    release(m_bytes, m_byte_capacity);
-    release(m_ends, m_end_capacity);
+    release(m_bytes, m_byte_capacity, m_byte_count);
+    release(m_ends, m_end_capacity, m_count);
 }
 
 void PackedTexts::swap(PackedTexts& other) noexcept
@@ -147,12 +178,12 @@ std::string_view PackedTexts::operator[](std::size_t index) const
 
 void PackedTexts::reserve_bytes(std::size_t needed)
 {
-    m_bytes = grown(m_bytes, m_byte_capacity, needed);
+    m_bytes = grown(m_bytes, m_byte_capacity, m_byte_count, needed);
 }
 
 void PackedTexts::reserve_ends(std::size_t needed)
 {
-    m_ends = grown(m_ends, m_end_capacity, needed);
+    m_ends = grown(m_ends, m_end_capacity, m_count, needed);
 }
 
 void PackedTexts::push_back(std::string_view text)
@@ -166,8 +197,10 @@ void PackedTexts::push_back(std::string_view text)
     }
     reserve_bytes(m_byte_count + text.size());
     reserve_ends(m_count + 1);
+    mark_in_use(m_bytes, m_byte_capacity, m_byte_count, m_byte_count + text.size());
     copy_bytes(m_bytes + m_byte_count, text.data(), text.size());
     m_byte_count += text.size();
+    mark_in_use(m_ends, m_end_capacity, m_count, m_count + 1);
     m_ends[m_count++] = m_byte_count;
 }
 
@@ -176,9 +209,11 @@ void PackedTexts::erase(std::size_t index)
     const std::size_t begin = begin_of(index);
     const std::size_t length = m_ends[index] - begin;
     move_bytes(m_bytes + begin, m_bytes + begin + length, m_byte_count - begin - length);
+    mark_in_use(m_bytes, m_byte_capacity, m_byte_count, m_byte_count - length);
     m_byte_count -= length;
     for (std::size_t i = index + 1; i < m_count; ++i)
         m_ends[i - 1] = m_ends[i] - length;
+    mark_in_use(m_ends, m_end_capacity, m_count, m_count - 1);
     --m_count;
 }
 
@@ -186,11 +221,16 @@ void PackedTexts::splice(std::size_t index, std::size_t offset, std::size_t leng
 {
     const std::size_t at = begin_of(index) + offset;
     const std::size_t tail = m_byte_count - at - length;
-    if (with.size() > length)
-        reserve_bytes(m_byte_count - length + with.size());
+    const std::size_t byte_count = m_byte_count - length + with.size();
+    if (byte_count > m_byte_count) {
+        reserve_bytes(byte_count);
+        mark_in_use(m_bytes, m_byte_capacity, m_byte_count, byte_count);
+    }
     move_bytes(m_bytes + at + with.size(), m_bytes + at + length, tail);
     copy_bytes(m_bytes + at, with.data(), with.size());
-    m_byte_count = m_byte_count - length + with.size();
+    if (byte_count < m_byte_count)
+        mark_in_use(m_bytes, m_byte_capacity, m_byte_count, byte_count);
+    m_byte_count = byte_count;
     for (std::size_t i = index; i < m_count; ++i)
         m_ends[i] = m_ends[i] - length + with.size();
 }

@@ -13,7 +13,8 @@ namespace mm::ui {
 // handed out are valid until the next change.
 class PackedTexts final {
 public:
-    // A buffer of this size or more keeps a mapping of its own on Linux.
+    // A buffer of this size or more keeps a mapping of its own on Linux, except in builds that the
+    // address sanitizer checks: there every buffer is the allocator's, so that it sees them.
     static constexpr std::size_t own_mapping_bytes = std::size_t {1} << 20;
 
     PackedTexts() = default;

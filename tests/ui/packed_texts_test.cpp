@@ -1,5 +1,6 @@
 #include "ui/packed_texts.h"
 
+#include "common/sanitizers.h"
 #include "support/case_name.h"
 
 #include <gtest/gtest.h>
@@ -261,6 +262,68 @@ TEST(PackedTextsHandingToItself, SelfAssignmentKeepsTheTexts)
     texts = std::move(same);
     EXPECT_EQ(contents(texts), numbered(many));
 }
+
+#if MM_ADDRESS_SANITIZER
+// The sanitizer sees the buffers: a view used after a change that moved or shortened the buffer,
+// and a read past the last text, are reported.
+struct MisuseCase {
+    const char* name;
+    std::function<void()> misuse;
+    const char* report;
+};
+
+void PrintTo(const MisuseCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+void read_first_byte(std::string_view view)
+{
+    static_cast<void>(*static_cast<const volatile char*>(view.data()));
+}
+
+class PackedTextsUnderTheSanitizer : public ::testing::TestWithParam<MisuseCase> { };
+
+TEST_P(PackedTextsUnderTheSanitizer, MisuseIsReported)
+{
+    EXPECT_DEATH(GetParam().misuse(), GetParam().report);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PackedTextsUnderTheSanitizer,
+    ::testing::Values(
+        MisuseCase {"ViewKeptWhileALargeBufferMoved", [] {
+                        PackedTexts texts;
+                        push_all(texts, blocks(2, mapped));
+                        const std::string_view view = texts[0];
+                        push_all(texts, blocks(4, mapped));
+                        read_first_byte(view);
+                    },
+                    "heap-use-after-free"},
+        MisuseCase {"ReadPastTheLastText", [] {
+                        PackedTexts texts;
+                        texts.push_back("abc");
+                        read_first_byte(texts[0].substr(3));
+                    },
+                    "container-overflow"},
+        MisuseCase {"ViewOfAnErasedText", [] {
+                        PackedTexts texts;
+                        push_all(texts, {"ab", "cd"});
+                        const std::string_view view = texts[1];
+                        texts.erase(1);
+                        read_first_byte(view);
+                    },
+                    "container-overflow"},
+        MisuseCase {"ViewOfATextShortenedBySplice", [] {
+                        PackedTexts texts;
+                        push_all(texts, {"ab", "cdef"});
+                        const std::string_view view = texts[1];
+                        texts.splice(1, 1, 3, "");
+                        read_first_byte(view.substr(2));
+                    },
+                    "container-overflow"}),
+    test::CaseName());
+#endif
 
 }  // namespace
 }  // namespace mm::ui
