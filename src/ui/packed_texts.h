@@ -10,7 +10,8 @@
 namespace mm::ui {
 
 // Any byte may be in a text. The buffers grow in place where the allocator can, and the views
-// handed out are valid until the next change.
+// handed out are valid until the next change. Where the buffers live and why: docs/decisions.md,
+// "Memory policies".
 class PackedTexts final {
 public:
     // A buffer of this size or more keeps a mapping of its own on Linux, except in builds that the
