@@ -4,17 +4,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
-#include <cstring>
-#include <functional>
-#include <new>
 #include <optional>
 #include <utility>
-
-#if defined(__linux__)
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
 
 namespace mm::ui {
 
@@ -40,80 +31,6 @@ std::string without_line_breaks(std::string text)
 {
     std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
     return text;
-}
-
-// The store's buffers are plain bytes, so they grow with realloc, which moves a large block's
-// pages instead of copying them: a growing list never holds its old and new buffer at once.
-#if defined(__linux__)
-// A buffer of this size or more keeps a mapping of its own, grown with mremap: the allocator puts
-// blocks of a few megabytes on its heap once a block that size was freed (it raises its mapping
-// threshold), and there the blocks a growing list leaves behind stay resident.
-constexpr std::size_t own_mapping_bytes = std::size_t {1} << 20;
-
-std::size_t page_rounded(std::size_t bytes)
-{
-    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-    return (bytes + page - 1) / page * page;
-}
-#endif
-
-// Gives back a buffer that grown made.
-template <class T>
-void release(T* data, std::size_t capacity)
-{
-#if defined(__linux__)
-    if (data && capacity * sizeof(T) >= own_mapping_bytes) {
-        munmap(data, capacity * sizeof(T));
-        return;
-    }
-#endif
-    std::free(data);
-}
-
-template <class T>
-T* grown(T* data, std::size_t& capacity, std::size_t needed)
-{
-    if (needed <= capacity)
-        return data;
-    const std::size_t wanted = std::max({needed, capacity + capacity / 2, std::size_t {64} / sizeof(T)});
-#if defined(__linux__)
-    if (wanted * sizeof(T) >= own_mapping_bytes) {
-        const std::size_t bytes = page_rounded(wanted * sizeof(T));
-        void* moved = MAP_FAILED;
-        if (data && capacity * sizeof(T) >= own_mapping_bytes) {
-            moved = mremap(data, capacity * sizeof(T), bytes, MREMAP_MAYMOVE);
-        } else {
-            moved = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-            if (moved != MAP_FAILED && data) {
-                std::memcpy(moved, data, capacity * sizeof(T));
-                std::free(data);
-            }
-        }
-        if (moved == MAP_FAILED)
-            throw std::bad_alloc();
-        capacity = bytes / sizeof(T);
-        return static_cast<T*>(moved);
-    }
-#endif
-    void* moved = std::realloc(data, wanted * sizeof(T));
-    if (!moved)
-        throw std::bad_alloc();
-    capacity = wanted;
-    return static_cast<T*>(moved);
-}
-
-template <class T>
-void copy_bytes(T* to, const T* from, std::size_t count)
-{
-    if (count > 0)
-        std::memcpy(to, from, count * sizeof(T));
-}
-
-template <class T>
-void move_bytes(T* to, const T* from, std::size_t count)
-{
-    if (count > 0)
-        std::memmove(to, from, count * sizeof(T));
 }
 
 // A packed list-view row: each cell is its length, 7 bits a byte with the high bit on all but the
@@ -331,114 +248,6 @@ void RadioBox::user_click()
 {
     set_checked(true);
     fire(Event::Clicked);
-}
-
-PackedTexts::PackedTexts(const PackedTexts& other)
-{
-    reserve_bytes(other.m_byte_count);
-    reserve_ends(other.m_count);
-    copy_bytes(m_bytes, other.m_bytes, other.m_byte_count);
-    copy_bytes(m_ends, other.m_ends, other.m_count);
-    m_byte_count = other.m_byte_count;
-    m_count = other.m_count;
-}
-
-PackedTexts& PackedTexts::operator=(const PackedTexts& other)
-{
-    if (this != &other) {
-        PackedTexts copy(other);
-        swap(copy);
-    }
-    return *this;
-}
-
-PackedTexts::PackedTexts(PackedTexts&& other) noexcept
-{
-    swap(other);
-}
-
-PackedTexts& PackedTexts::operator=(PackedTexts&& other) noexcept
-{
-    PackedTexts taken(std::move(other));
-    swap(taken);
-    return *this;
-}
-
-PackedTexts::~PackedTexts()
-{
-    release(m_bytes, m_byte_capacity);
-    release(m_ends, m_end_capacity);
-}
-
-void PackedTexts::swap(PackedTexts& other) noexcept
-{
-    std::swap(m_bytes, other.m_bytes);
-    std::swap(m_byte_count, other.m_byte_count);
-    std::swap(m_byte_capacity, other.m_byte_capacity);
-    std::swap(m_ends, other.m_ends);
-    std::swap(m_count, other.m_count);
-    std::swap(m_end_capacity, other.m_end_capacity);
-}
-
-std::string_view PackedTexts::operator[](std::size_t index) const
-{
-    const std::size_t begin = begin_of(index);
-    return {m_bytes + begin, m_ends[index] - begin};
-}
-
-void PackedTexts::reserve_bytes(std::size_t needed)
-{
-    m_bytes = grown(m_bytes, m_byte_capacity, needed);
-}
-
-void PackedTexts::reserve_ends(std::size_t needed)
-{
-    m_ends = grown(m_ends, m_end_capacity, needed);
-}
-
-void PackedTexts::push_back(std::string_view text)
-{
-    // A text taken from this store is found again after the buffer has grown.
-    const std::less<const char*> before;
-    if (!text.empty() && !before(text.data(), m_bytes) && before(text.data(), m_bytes + m_byte_count)) {
-        const auto from = static_cast<std::size_t>(text.data() - m_bytes);
-        reserve_bytes(m_byte_count + text.size());
-        text = std::string_view(m_bytes + from, text.size());
-    }
-    reserve_bytes(m_byte_count + text.size());
-    reserve_ends(m_count + 1);
-    copy_bytes(m_bytes + m_byte_count, text.data(), text.size());
-    m_byte_count += text.size();
-    m_ends[m_count++] = m_byte_count;
-}
-
-void PackedTexts::erase(std::size_t index)
-{
-    const std::size_t begin = begin_of(index);
-    const std::size_t length = m_ends[index] - begin;
-    move_bytes(m_bytes + begin, m_bytes + begin + length, m_byte_count - begin - length);
-    m_byte_count -= length;
-    for (std::size_t i = index + 1; i < m_count; ++i)
-        m_ends[i - 1] = m_ends[i] - length;
-    --m_count;
-}
-
-void PackedTexts::splice(std::size_t index, std::size_t offset, std::size_t length, std::string_view with)
-{
-    const std::size_t at = begin_of(index) + offset;
-    const std::size_t tail = m_byte_count - at - length;
-    if (with.size() > length)
-        reserve_bytes(m_byte_count - length + with.size());
-    move_bytes(m_bytes + at + with.size(), m_bytes + at + length, tail);
-    copy_bytes(m_bytes + at, with.data(), with.size());
-    m_byte_count = m_byte_count - length + with.size();
-    for (std::size_t i = index; i < m_count; ++i)
-        m_ends[i] = m_ends[i] - length + with.size();
-}
-
-void PackedTexts::clear()
-{
-    PackedTexts().swap(*this);
 }
 
 std::string ItemList::item(int index) const

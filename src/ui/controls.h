@@ -4,6 +4,8 @@
 // classes, which tell the window's observer; programmatic writes and user actions differ only in
 // which handlers they fire (see each method).
 
+#include "ui/packed_texts.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -213,47 +215,6 @@ private:
     friend class Window;
     void set_checked_only(bool checked);
     bool m_checked = false;
-};
-
-// Texts stored one after another in one buffer, each found by its end offset: no allocation per
-// text, so a list of a million short lines takes little more than its bytes. Any byte may be in a
-// text. The buffers grow in place where the allocator can, and the views handed out are valid
-// until the next change.
-class PackedTexts final {
-public:
-    PackedTexts() = default;
-    PackedTexts(const PackedTexts& other);
-    PackedTexts& operator=(const PackedTexts& other);
-    PackedTexts(PackedTexts&& other) noexcept;
-    PackedTexts& operator=(PackedTexts&& other) noexcept;
-    ~PackedTexts();
-
-    std::size_t size() const { return m_count; }
-    bool empty() const { return m_count == 0; }
-    // Index in range.
-    std::string_view operator[](std::size_t index) const;
-
-    void push_back(std::string_view text);
-    // Index in range. The texts after it move down by one.
-    void erase(std::size_t index);
-    // Replaces `length` bytes of the text at `index`, from `offset` within it, with `with` (which
-    // must not point into this store). Cheap on the last text: only its own bytes move.
-    void splice(std::size_t index, std::size_t offset, std::size_t length, std::string_view with);
-    // Empties the store and gives its memory back.
-    void clear();
-
-private:
-    std::size_t begin_of(std::size_t index) const { return index == 0 ? 0 : m_ends[index - 1]; }
-    void reserve_bytes(std::size_t needed);
-    void reserve_ends(std::size_t needed);
-    void swap(PackedTexts& other) noexcept;
-
-    char* m_bytes = nullptr;
-    std::size_t m_byte_count = 0;
-    std::size_t m_byte_capacity = 0;
-    std::size_t* m_ends = nullptr;
-    std::size_t m_count = 0;
-    std::size_t m_end_capacity = 0;
 };
 
 // Shared by combo boxes and list boxes: items and a 0-based selection, -1 for none.
