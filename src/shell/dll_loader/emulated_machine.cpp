@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace mm::shell::dll_loader {
 
@@ -219,33 +220,40 @@ void EmulatedMachine::on_block(uc_struct* uc, std::uint64_t /*address*/, std::ui
     }
 }
 
+// Whether no region overlaps [begin, begin + size), a range inside the image area.
+bool EmulatedMachine::range_is_free(std::uint64_t begin, std::uint64_t size) const
+{
+    // Regions do not overlap: only the last one that begins below the range's end can reach it.
+    const auto next = m_regions.lower_bound(static_cast<std::uint32_t>(begin + size));
+    if (next == m_regions.begin())
+        return true;
+    const auto& [address, region] = *std::prev(next);
+    return address + region->size <= begin;
+}
+
+// The preferred range when it is free, otherwise the first free range at the allocation
+// granularity from the low end: one pass over the regions in the order of their addresses.
 std::uint32_t EmulatedMachine::free_range(std::uint32_t preferred, std::uint64_t size) const
 {
-    // The first region that overlaps [begin, begin + size), or the end.
-    const auto overlapping = [this](std::uint64_t begin, std::uint64_t length) {
-        for (auto it = m_regions.begin(); it != m_regions.end(); ++it) {
-            if (it->first < begin + length && begin < it->first + it->second->size)
-                return it;
-        }
-        return m_regions.end();
-    };
     const auto inside = [](std::uint64_t begin, std::uint64_t length) {
         return begin >= image_area_begin && length <= image_area_end - begin;
     };
-    if (preferred != 0 && preferred % page_size == 0 && inside(preferred, size) && overlapping(preferred, size) == m_regions.end())
+    if (preferred != 0 && preferred % page_size == 0 && inside(preferred, size) && range_is_free(preferred, size))
         return preferred;
-    for (std::uint64_t begin = image_area_begin; inside(begin, size);) {
-        const auto taken = overlapping(begin, size);
-        if (taken == m_regions.end())
+    std::uint64_t begin = image_area_begin;
+    for (const auto& [address, region] : m_regions) {
+        if (!inside(begin, size))
+            return 0;
+        if (address >= begin && address - begin >= size)
             return static_cast<std::uint32_t>(begin);
-        begin = round_up(taken->first + taken->second->size, allocation_granularity);
+        begin = std::max(begin, round_up(address + region->size, allocation_granularity));
     }
-    return 0;
+    return inside(begin, size) ? static_cast<std::uint32_t>(begin) : 0;
 }
 
 std::uint32_t EmulatedMachine::reserve(std::uint32_t preferred, std::uint32_t size)
 {
-    if (!m_uc || size == 0 || m_running)
+    if (!m_uc || size == 0 || m_running || m_regions.size() >= max_regions)
         return 0;
     const std::uint64_t length = round_up(size, page_size);
     if (length > memory_budget - m_reserved_bytes)

@@ -88,8 +88,9 @@ public:
 
     // Regions of images and placed data. `preferred` is taken when it is page-aligned and the whole
     // range is free; otherwise the first free range from the low end of the image area. All regions
-    // together stay within a budget of the machine's memory. No region is reserved or released
-    // while a call runs.
+    // together stay within a budget of the machine's memory and a number of regions (max_regions);
+    // past either a reservation gives 0, as for no memory. No region is reserved or released while
+    // a call runs.
     std::uint32_t reserve(std::uint32_t preferred, std::uint32_t size) override;
     bool release(std::uint32_t address) override;
     std::span<std::uint8_t> region(std::uint32_t address) override;
@@ -111,6 +112,9 @@ public:
     // at the limit.
     CallEnd last_call_end() const { return m_last_end; }
 
+    // The most regions reserved at once: the emulator (Unicorn 2.0.1) aborts the process at about
+    // 4,000 mappings, and each mapping costs time in proportion to the square of their number.
+    static constexpr std::size_t max_regions = 1024;
     // The number of regions reserved and not released.
     std::size_t region_count() const { return m_regions.size(); }
 
@@ -130,6 +134,7 @@ private:
     static void on_block(uc_struct* uc, std::uint64_t address, std::uint32_t size, void* self);
     struct Message;
     std::uint32_t free_range(std::uint32_t preferred, std::uint64_t size) const;
+    bool range_is_free(std::uint64_t begin, std::uint64_t size) const;
     std::uint32_t call_in_child(std::uint32_t address, const CallArguments& arguments);
     std::uint32_t run(std::uint32_t address, const CallArguments& arguments);
     bool run_host_function(std::uint32_t address, std::uint32_t stack_pointer, std::uint32_t& result);

@@ -224,5 +224,64 @@ TEST_F(LoaderTest, PreferredAddressIsTakenOnlyWhenTheWholeRangeIsFree)
     EXPECT_FALSE(machine.read(0x20000000, 1).has_value());
 }
 
+// One page every `stride` bytes over the whole image area, at the addresses asked for, then one
+// more anywhere: the machine holds max_regions regions, and refuses the next reservation as for no
+// memory, long before the emulator's own limit (it aborts at about 4,000).
+TEST_F(LoaderTest, RegionsStopAtTheirBoundAsForNoMemory)
+{
+    constexpr std::uint64_t stride = (1ull << 32) / EmulatedMachine::max_regions;
+    for (std::uint64_t k = 1; k < EmulatedMachine::max_regions; ++k)
+        ASSERT_EQ(machine.reserve(static_cast<std::uint32_t>(k * stride), 0x1000), k * stride);
+    const std::uint32_t last = machine.reserve(0, 0x1000);
+    ASSERT_NE(last, 0u);
+    EXPECT_EQ(machine.region_count(), EmulatedMachine::max_regions);
+
+    EXPECT_EQ(machine.reserve(0, 0x1000), 0u);
+    EXPECT_EQ(machine.reserve(0x10000000 + 0x8000, 0x1000), 0u) << "a free preferred address too";
+    EXPECT_FALSE(loader.load_from_bytes(probe));
+    EXPECT_EQ(loader.module_base(), 0u);
+    EXPECT_EQ(loader.byte_set_address("data"), 0u);
+    EXPECT_EQ(machine.region_count(), EmulatedMachine::max_regions);
+
+    // Room again after a release; the machine still runs calls.
+    ASSERT_TRUE(machine.release(last));
+    ASSERT_TRUE(loader.load_from_bytes(probe));
+    EXPECT_EQ(loader.call_function_address(loader.get_export("Sum3"), {1, 2, 3}), 56u);
+}
+
+// With a region every `stride` bytes, no gap holds twice the stride: each of many reservations
+// looks at every gap once and fails as for no memory; one that fits a gap is placed in the first.
+TEST_F(LoaderTest, FreeSpaceIsFoundInOnePassOverTheRegions)
+{
+    constexpr std::uint64_t stride = (1ull << 32) / EmulatedMachine::max_regions;
+    for (std::uint64_t k = 1; k < EmulatedMachine::max_regions; ++k)
+        ASSERT_EQ(machine.reserve(static_cast<std::uint32_t>(k * stride), 0x1000), k * stride);
+    for (int i = 0; i < 5000; ++i)
+        ASSERT_EQ(machine.reserve(0, static_cast<std::uint32_t>(2 * stride)), 0u) << i;
+    EXPECT_EQ(machine.region_count(), EmulatedMachine::max_regions - 1);
+    EXPECT_EQ(machine.reserve(0, static_cast<std::uint32_t>(stride / 2)), stride + 0x10000)
+        << "the first gap, at the allocation granularity after the first region";
+}
+
+// Loads and frees of an image whose ImageBase is taken: every one relocates into the first gap and
+// leaves nothing behind.
+TEST_F(LoaderTest, ManyLoadsAndFreesLeaveNothingBehind)
+{
+    std::string not_a_dll = probe;  // not entered: no call per load
+    set_u16(not_a_dll, pe_layout(probe).file_header + 18, 0x0102);
+    ASSERT_EQ(machine.reserve(0x10000000, 0x1000), 0x10000000u);
+    std::uint32_t first_base = 0;
+    for (int i = 0; i < 5000; ++i) {
+        ASSERT_TRUE(loader.load_from_bytes(not_a_dll)) << i;
+        if (i == 0)
+            first_base = loader.module_base();
+        ASSERT_EQ(loader.module_base(), first_base) << i;
+        ASSERT_TRUE(loader.free()) << i;
+    }
+    EXPECT_EQ(machine.region_count(), 1u);
+    ASSERT_TRUE(loader.load_from_bytes(not_a_dll));
+    EXPECT_EQ(loader.call_function_address(loader.get_export("Sum3"), {1, 2, 3}), 56u);
+}
+
 }  // namespace
 }  // namespace mm::test
