@@ -3,6 +3,7 @@
 // Maps a 32-bit Windows DLL held as a byte set into the memory of a DllSystem and makes it usable
 // without a file: checks the PE headers, lays out the sections, applies the base relocations,
 // resolves the imports, calls DllMain; then finds exports by name or ordinal and frees the image.
+// An image without relocations loads only at its ImageBase.
 // Every offset and relative address is checked against the byte set or the image before it is
 // followed, so any bytes at all either load or fail the load with nothing left reserved.
 
