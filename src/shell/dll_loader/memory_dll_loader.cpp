@@ -391,12 +391,13 @@ std::uint32_t MemoryDllLoader::get_export(std::string_view name) const
     const std::uint32_t name_ordinals = b.u32(dir.address + 36);
 
     // An address inside the export directory names a function of another library: not resolved.
+    // One outside the image is no function of it.
     const auto function_at = [&](std::uint64_t index) -> std::uint32_t {
         const std::uint64_t entry = functions + 4 * index;
         if (!b.holds(entry, 4))
             return 0;
         const std::uint32_t rva = b.u32(entry);
-        if (rva == 0 || (rva >= dir.address && rva - dir.address < dir.size))
+        if (rva == 0 || rva >= b.size || (rva >= dir.address && rva - dir.address < dir.size))
             return 0;
         return m_module_base + rva;
     };

@@ -399,6 +399,44 @@ TEST_F(LoaderTest, ForwardedExportsAreNotResolved)
     EXPECT_NE(loader.get_export("Diff"), 0u);
 }
 
+// Entries of the export address table that point past the image give 0, by name and by ordinal;
+// the other exports are still found.
+TEST_F(LoaderTest, ExportsOutsideTheImageAreNotFound)
+{
+    const PeLayout pe = pe_layout(probe);
+    const std::uint32_t image_size = get_u32(probe, pe.optional_header + 56);
+    const std::uint32_t exports = get_u32(probe, pe.directory(0));
+    std::size_t exports_in_file = 0;
+    for (std::size_t i = 0; i < pe.section_count; ++i) {
+        const std::uint32_t va = get_u32(probe, pe.section(i) + 12);
+        if (exports >= va && exports < va + get_u32(probe, pe.section(i) + 16))
+            exports_in_file = get_u32(probe, pe.section(i) + 20) + (exports - va);
+    }
+    ASSERT_NE(exports_in_file, 0u);
+    const std::size_t sum3_entry = exports_in_file + (get_u32(probe, exports_in_file + 28) - exports);
+    struct Outside {
+        const char* name;
+        std::uint32_t rva;
+    };
+    const Outside cases[] = {
+        {"JustPastTheEnd", image_size},
+        {"FarPast", 0x7FFFFFF0},
+        {"WrapsBelowTheBase", 0xFFFFF000},
+        {"Highest", 0xFFFFFFFF},
+    };
+    for (const Outside& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string bad = probe;
+        set_u32(bad, sum3_entry, c.rva);
+        ASSERT_TRUE(loader.load_from_bytes(bad));
+        EXPECT_EQ(loader.get_export("Sum3"), 0u);
+        EXPECT_EQ(loader.get_export("1"), 0u);
+        const std::uint32_t diff = loader.get_export("Diff");
+        EXPECT_GT(diff, loader.module_base());
+        EXPECT_LT(diff, loader.module_base() + image_size);
+    }
+}
+
 TEST_F(LoaderTest, EmptyInstanceHasNothingToFindOrFree)
 {
     EXPECT_EQ(loader.get_export("Sum3"), 0u);
