@@ -1,5 +1,7 @@
 #include "shell/dll_loader/emulated_machine.h"
 
+#include "shell/dll_loader/child_process.h"
+
 #include <unicorn/unicorn.h>
 
 #include <sys/mman.h>

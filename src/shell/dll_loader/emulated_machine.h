@@ -15,7 +15,6 @@
 // hangs ends the child, never the program: that call ends as a fault (or at its time limit) and
 // gives 0, and the next call works as before.
 
-#include "shell/dll_loader/child_process.h"
 #include "shell/dll_loader/dll_system.h"
 
 #include <chrono>
@@ -33,6 +32,7 @@ struct uc_struct;
 
 namespace mm::shell::dll_loader {
 
+class ChildLink;
 class EmulatedMachine;
 
 // What a host function sees of its call: the caller's arguments and the machine's memory.
