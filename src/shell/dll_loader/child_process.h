@@ -67,9 +67,9 @@ public:
     ChildLink& link() { return m_link; }
     pid_t pid() const { return m_pid; }
 
-    // Kills the child unless it has been reaped, and reaps it; the wait status that waitpid gave
-    // (a child that ended by itself keeps its own), the same on every later call. A child reaped by
-    // someone else gives nothing.
+    // Kills the child unless it has been reaped, and reaps it; the wait status that waitpid gave,
+    // the same on every later call. A child whose link was seen closed has ended by itself and
+    // keeps its own status. A child reaped by someone else gives nothing.
     std::optional<int> finish();
 
 private:

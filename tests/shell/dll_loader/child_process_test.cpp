@@ -203,6 +203,8 @@ TEST(ChildProcess, InterruptedWaitsGoOn)
     ASSERT_TRUE(child->link().send("g", 1));
     std::uint64_t answer = 0;
     const Received received = child->link().receive(&answer, sizeof answer, Clock::now() + generous);
+    char nothing = 0;
+    const Received end = child->link().receive(&nothing, 1, Clock::now() + generous);
     const std::optional<int> status = child->finish();
 
     const itimerval off {};
@@ -211,6 +213,7 @@ TEST(ChildProcess, InterruptedWaitsGoOn)
     EXPECT_GT(alarms, 0) << "the wait was interrupted";
     EXPECT_EQ(received, Received::Whole);
     EXPECT_EQ(answer, 0x1122334455667788u);
+    EXPECT_EQ(end, Received::Closed);
     ASSERT_TRUE(status.has_value());
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
 }
