@@ -114,7 +114,7 @@ public:
 
     // The most regions reserved at once: the emulator (Unicorn 2.0.1) aborts the process at about
     // 4,000 mappings, and each mapping costs time in proportion to the square of their number.
-    static constexpr std::size_t max_regions = 1024;
+    static constexpr std::size_t max_regions = 512;
     // The number of regions reserved and not released.
     std::size_t region_count() const { return m_regions.size(); }
 

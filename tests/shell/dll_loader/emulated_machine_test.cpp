@@ -250,17 +250,17 @@ TEST_F(LoaderTest, RegionsStopAtTheirBoundAsForNoMemory)
 }
 
 // With a region every `stride` bytes, no gap holds twice the stride: each of many reservations
-// looks at every gap once and fails as for no memory; one that fits a gap is placed in the first.
+// looks at every gap once and fails as for no memory; one that fits a gap goes to the first such.
 TEST_F(LoaderTest, FreeSpaceIsFoundInOnePassOverTheRegions)
 {
     constexpr std::uint64_t stride = (1ull << 32) / EmulatedMachine::max_regions;
     for (std::uint64_t k = 1; k < EmulatedMachine::max_regions; ++k)
         ASSERT_EQ(machine.reserve(static_cast<std::uint32_t>(k * stride), 0x1000), k * stride);
-    for (int i = 0; i < 5000; ++i)
+    for (int i = 0; i < 20000; ++i)
         ASSERT_EQ(machine.reserve(0, static_cast<std::uint32_t>(2 * stride)), 0u) << i;
     EXPECT_EQ(machine.region_count(), EmulatedMachine::max_regions - 1);
-    EXPECT_EQ(machine.reserve(0, static_cast<std::uint32_t>(stride / 2)), stride + 0x10000)
-        << "the first gap, at the allocation granularity after the first region";
+    EXPECT_EQ(machine.reserve(0, static_cast<std::uint32_t>(stride - 0x10000)), stride + 0x10000)
+        << "the first gap that holds it, at the allocation granularity after the first region";
 }
 
 // Loads and frees of an image whose ImageBase is taken: every one relocates into the first gap and
