@@ -1,14 +1,17 @@
 # 32-bit Windows DLLs built from C sources with the MinGW-w64 cross compiler, without a C run-time.
 find_program(MM_MINGW_CC i686-w64-mingw32-gcc REQUIRED)
 find_program(MM_MINGW_DLLTOOL i686-w64-mingw32-dlltool REQUIRED)
+find_program(MM_MINGW_STRIP i686-w64-mingw32-strip REQUIRED)
 
 # mm_add_win32_dll(target OUTPUT file SOURCES file... [DEF exports.def] [IMPORTS library.def...]
-#                  [IMAGE_BASE address] [ENTRY symbol|NONE] [INCLUDES dir...] [DEPENDS file...])
+#                  [IMAGE_BASE address] [ENTRY symbol|NONE] [INCLUDES dir...] [DEPENDS file...]
+#                  [STRIP_RELOCATIONS])
 # One DLL with base relocations, its exports and their ordinals from DEF. Each IMPORTS file
 # describes a library of the host whose functions the DLL imports (by ordinal where the file says
-# NONAME, by name otherwise). ENTRY defaults to a stdcall DllMain.
+# NONAME, by name otherwise). ENTRY defaults to a stdcall DllMain. STRIP_RELOCATIONS removes the
+# base relocations afterwards, as `strip -R .reloc` does.
 function(mm_add_win32_dll target)
-  cmake_parse_arguments(D "" "OUTPUT;DEF;IMAGE_BASE;ENTRY" "SOURCES;IMPORTS;INCLUDES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(D "STRIP_RELOCATIONS" "OUTPUT;DEF;IMAGE_BASE;ENTRY" "SOURCES;IMPORTS;INCLUDES;DEPENDS" ${ARGN})
   if(NOT D_IMAGE_BASE)
     set(D_IMAGE_BASE 0x10000000)
   endif()
@@ -48,9 +51,14 @@ function(mm_add_win32_dll target)
   if(D_DEF)
     get_filename_component(def ${D_DEF} ABSOLUTE)
   endif()
+  set(strip)
+  if(D_STRIP_RELOCATIONS)
+    set(strip COMMAND ${MM_MINGW_STRIP} -R .reloc ${D_OUTPUT})
+  endif()
   add_custom_command(
     OUTPUT ${D_OUTPUT}
     COMMAND ${MM_MINGW_CC} ${flags} -o ${D_OUTPUT} ${D_SOURCES} ${def} ${import_libs}
+    ${strip}
     DEPENDS ${D_SOURCES} ${def} ${import_libs} ${D_DEPENDS}
     COMMENT "Building the 32-bit Windows DLL ${target}"
     VERBATIM)

@@ -35,7 +35,6 @@ SkinLoader::SkinLoader(ui::SkinLibrary* painter)
       }})
     , m_loader(m_machine)
 {
-    m_machine.set_trial_in_child(true);
 }
 
 std::uint32_t SkinLoader::set_colour(std::uint32_t role, std::uint32_t rgb)
@@ -47,7 +46,7 @@ std::uint32_t SkinLoader::set_colour(std::uint32_t role, std::uint32_t rgb)
 }
 
 // Takes only a whole set of colours, and starts the next set afresh either way. Nothing is drawn
-// here: the call may be a trial in a child process.
+// here: a call that applies a set and then does not come back changes nothing.
 std::uint32_t SkinLoader::apply()
 {
     ui::SkinColours colours;

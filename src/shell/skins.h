@@ -46,9 +46,8 @@ inline constexpr std::string_view skin_host_module = "skinhost.dll";
 
 // The program-lifetime skin loader: the emulated machine with the skin host module, and the one
 // MemoryDllLoader that maps the skin library into it. Its painter may be none: then the skin
-// library runs and nothing is drawn. The machine tries every call in a child process first (see
-// EmulatedMachine::set_trial_in_child), so the host module only keeps the set that the skin
-// library applied, and the painter draws it after the call is back.
+// library runs and nothing is drawn. The host module only keeps the set that the skin library
+// applied, and the painter draws it after the call is back, only when it came back.
 class SkinLoader final {
 public:
     explicit SkinLoader(ui::SkinLibrary* painter);

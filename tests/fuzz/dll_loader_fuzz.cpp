@@ -3,11 +3,10 @@
 // input may crash, hang, or reach memory outside the image and the byte set.
 //
 // The image's code is not run here: calls answer 1 (DllMain agrees) without starting the
-// emulator. The emulator of Debian 12 (Unicorn 2.0.1) aborts the process when it translates some
-// invalid encodings (far call and jump with a register operand, some LOCK-prefixed forms), which
-// the fuzzer finds at once; the program's machine tries each call in a forked child for that
-// reason, and a fork per input would make this target too slow to matter. Bounded, faulting and
-// aborting calls have their own tests.
+// emulator. The machine runs each call in a forked child of its own (the emulator of Debian 12,
+// Unicorn 2.0.1, aborts the process when it translates some invalid encodings), and a fork per
+// input would make this target too slow to matter. Bounded, faulting and aborting calls have their
+// own tests.
 
 #include "shell/dll_loader/emulated_machine.h"
 #include "shell/dll_loader/memory_dll_loader.h"

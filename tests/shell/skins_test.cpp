@@ -64,7 +64,6 @@ TEST(Skins, SkinLibraryIsMappedAtStartUpAndNoSkinIsApplied)
     const std::uint32_t attach = dll.get_export("SkinH_AttachRes");
     EXPECT_NE(attach, 0u);
     EXPECT_EQ(dll.get_export("1"), attach);
-    EXPECT_TRUE(loader->machine().trial_in_child()) << "no skin library can end the program";
     EXPECT_TRUE(f.skins.applied.empty());
     EXPECT_TRUE(f.skins.painted.empty());
 }

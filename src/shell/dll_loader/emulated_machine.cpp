@@ -1,17 +1,14 @@
 #include "shell/dll_loader/emulated_machine.h"
 
+#include "shell/dll_loader/child_process.h"
+
 #include <unicorn/unicorn.h>
 
-#include <fcntl.h>
-#include <poll.h>
 #include <sys/mman.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <csignal>
 #include <cstring>
+#include <iterator>
 
 namespace mm::shell::dll_loader {
 
@@ -31,13 +28,10 @@ constexpr std::uint64_t image_area_begin = 0x00400000;
 constexpr std::uint64_t image_area_end = 0xFFFF0000;
 constexpr std::uint64_t memory_budget = 512ull << 20;
 constexpr std::uint32_t flags_at_call = 0x202;  // interrupts on, direction flag clear
-// A trial child is given the call's time limit and this much for its start and end; one for a call
-// without a time limit is given a fixed time.
-constexpr std::chrono::milliseconds trial_margin {1000};
-constexpr std::chrono::milliseconds untimed_trial_wait {10000};
-// A trial child exits with this plus its CallEnd; any other status is a child that did not end the
-// call itself (a sanitizer, for one, exits with 1).
-constexpr int child_exit_base = 100;
+// A call's child is given the call's time limit and this much for its start and end; one for a
+// call without a time limit is given a fixed time.
+constexpr std::chrono::milliseconds child_margin {1000};
+constexpr std::chrono::milliseconds untimed_child_wait {10000};
 
 std::uint64_t round_up(std::uint64_t value, std::uint64_t unit)
 {
@@ -64,33 +58,6 @@ bool same_module_name(std::string_view a, std::string_view b)
     });
 }
 
-// Whether every write end of the pipe closed within `wait`.
-bool wait_for_hang_up(int read_end, std::chrono::milliseconds wait)
-{
-    const auto deadline = std::chrono::steady_clock::now() + wait;
-    for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        pollfd ready {read_end, POLLIN, 0};
-        const int polled = ::poll(&ready, 1, static_cast<int>(std::max<std::int64_t>(left.count(), 0)));
-        if (polled > 0)
-            return true;  // nothing is written: readable means the end of the pipe
-        if (polled == 0 || errno != EINTR)
-            return false;
-    }
-}
-
-// In a trial child: a crash ends it silently, and nothing it prints reaches the program's output.
-void silence_child()
-{
-    for (int signal : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT, SIGTRAP})
-        std::signal(signal, SIG_DFL);
-    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (null >= 0) {
-        ::dup2(null, STDOUT_FILENO);
-        ::dup2(null, STDERR_FILENO);
-    }
-}
-
 std::uint32_t module_handle(std::size_t index)
 {
     return stub_area + static_cast<std::uint32_t>(page_size) * static_cast<std::uint32_t>(index + 1);
@@ -98,19 +65,41 @@ std::uint32_t module_handle(std::size_t index)
 
 }  // namespace
 
-// Host memory that backs one region of the machine: readable and writable, never executable.
+// Host memory that backs one region of the machine: readable and writable, never executable, and
+// shared with the child processes that run calls, so that what a call writes stays.
 struct EmulatedMachine::Region {
     std::uint8_t* bytes = nullptr;
     std::uint64_t size = 0;
 
-    Region(std::uint8_t* b, std::uint64_t s)
-        : bytes(b)
-        , size(s)
+    // Zero-filled memory of `length` bytes; none (bytes null) when it cannot be had.
+    explicit Region(std::uint64_t length)
     {
+        void* memory = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        if (memory != MAP_FAILED) {
+            bytes = static_cast<std::uint8_t*>(memory);
+            size = length;
+        }
     }
-    ~Region() { munmap(bytes, size); }
+    ~Region()
+    {
+        if (bytes)
+            munmap(bytes, size);
+    }
     Region(const Region&) = delete;
     Region& operator=(const Region&) = delete;
+};
+
+// What a call's child and the program tell each other: the child asks for a host function (the
+// stub's address and the stack pointer at the stub) and ends with how the call ended and its
+// result; the program answers each host function with its result, or that it failed.
+struct EmulatedMachine::Message {
+    enum Kind : std::uint32_t { host_function = 1,
+                                host_result,
+                                host_failed,
+                                call_ended };
+    Kind kind;
+    std::uint32_t first;
+    std::uint32_t second;
 };
 
 std::uint32_t HostCall::argument(int index) const
@@ -152,9 +141,11 @@ EmulatedMachine::EmulatedMachine(std::vector<HostModule> host_modules, CallLimit
         }
     }
     uc_hook hook = 0;
-    const bool ready = uc_mem_map(m_uc, stub_area, stub_bytes, UC_PROT_READ | UC_PROT_EXEC) == UC_ERR_OK
+    m_stack = std::make_unique<Region>(stack_size);
+    const bool ready = m_stack->bytes
+        && uc_mem_map(m_uc, stub_area, stub_bytes, UC_PROT_READ | UC_PROT_EXEC) == UC_ERR_OK
         && uc_mem_write(m_uc, stub_area, code.data(), code.size()) == UC_ERR_OK
-        && uc_mem_map(m_uc, stack_area, stack_size, UC_PROT_READ | UC_PROT_WRITE) == UC_ERR_OK
+        && uc_mem_map_ptr(m_uc, stack_area, stack_size, UC_PROT_READ | UC_PROT_WRITE, m_stack->bytes) == UC_ERR_OK
         && uc_hook_add(m_uc, &hook, UC_HOOK_CODE, reinterpret_cast<void*>(&EmulatedMachine::on_stub), this,
                        std::uint64_t {stub_area}, std::uint64_t {stub_area} + stub_bytes - 1)
             == UC_ERR_OK
@@ -177,24 +168,41 @@ EmulatedMachine::~EmulatedMachine()
         uc_close(m_uc);
 }
 
+// In a call's child: the program runs the host function, with the stack that the child shares.
 void EmulatedMachine::on_stub(uc_struct* uc, std::uint64_t address, std::uint32_t /*size*/, void* self)
 {
     auto& machine = *static_cast<EmulatedMachine*>(self);
-    const auto stub = machine.m_stubs.find(static_cast<std::uint32_t>(address));
-    if (stub == machine.m_stubs.end())
+    if (!machine.m_stubs.contains(static_cast<std::uint32_t>(address)))
         return;
     std::uint32_t stack_pointer = 0;
     uc_reg_read(uc, UC_X86_REG_ESP, &stack_pointer);
-    std::uint32_t result = 0;
-    try {
-        if (stub->second.function->run)
-            result = stub->second.function->run(HostCall(machine, stack_pointer));
-    } catch (...) {
+    Message answer {};
+    const Message ask {Message::host_function, static_cast<std::uint32_t>(address), stack_pointer};
+    if (!machine.m_parent || !machine.m_parent->send(&ask, sizeof ask)
+        || machine.m_parent->receive(&answer, sizeof answer) != ChildLink::Received::Whole
+        || answer.kind != Message::host_result) {
         machine.m_host_fault = true;
         uc_emu_stop(uc);
         return;
     }
-    uc_reg_write(uc, UC_X86_REG_EAX, &result);
+    uc_reg_write(uc, UC_X86_REG_EAX, &answer.first);
+}
+
+// In the program, during a call: whether the host function of the stub at `address` ran without
+// throwing; its result.
+bool EmulatedMachine::run_host_function(std::uint32_t address, std::uint32_t stack_pointer, std::uint32_t& result)
+{
+    const auto stub = m_stubs.find(address);
+    if (stub == m_stubs.end())
+        return false;
+    result = 0;
+    try {
+        if (stub->second.function->run)
+            result = stub->second.function->run(HostCall(*this, stack_pointer));
+    } catch (...) {
+        return false;
+    }
+    return true;
 }
 
 void EmulatedMachine::on_interrupt(uc_struct* uc, std::uint32_t /*number*/, void* self)
@@ -214,33 +222,40 @@ void EmulatedMachine::on_block(uc_struct* uc, std::uint64_t /*address*/, std::ui
     }
 }
 
+// Whether no region overlaps [begin, begin + size), a range inside the image area.
+bool EmulatedMachine::range_is_free(std::uint64_t begin, std::uint64_t size) const
+{
+    // Regions do not overlap: only the last one that begins below the range's end can reach it.
+    const auto next = m_regions.lower_bound(static_cast<std::uint32_t>(begin + size));
+    if (next == m_regions.begin())
+        return true;
+    const auto& [address, region] = *std::prev(next);
+    return address + region->size <= begin;
+}
+
+// The preferred range when it is free, otherwise the first free range at the allocation
+// granularity from the low end: one pass over the regions in the order of their addresses.
 std::uint32_t EmulatedMachine::free_range(std::uint32_t preferred, std::uint64_t size) const
 {
-    // The first region that overlaps [begin, begin + size), or the end.
-    const auto overlapping = [this](std::uint64_t begin, std::uint64_t length) {
-        for (auto it = m_regions.begin(); it != m_regions.end(); ++it) {
-            if (it->first < begin + length && begin < it->first + it->second->size)
-                return it;
-        }
-        return m_regions.end();
-    };
     const auto inside = [](std::uint64_t begin, std::uint64_t length) {
         return begin >= image_area_begin && length <= image_area_end - begin;
     };
-    if (preferred != 0 && preferred % page_size == 0 && inside(preferred, size) && overlapping(preferred, size) == m_regions.end())
+    if (preferred != 0 && preferred % page_size == 0 && inside(preferred, size) && range_is_free(preferred, size))
         return preferred;
-    for (std::uint64_t begin = image_area_begin; inside(begin, size);) {
-        const auto taken = overlapping(begin, size);
-        if (taken == m_regions.end())
+    std::uint64_t begin = image_area_begin;
+    for (const auto& [address, region] : m_regions) {
+        if (!inside(begin, size))
+            return 0;
+        if (address >= begin && address - begin >= size)
             return static_cast<std::uint32_t>(begin);
-        begin = round_up(taken->first + taken->second->size, allocation_granularity);
+        begin = std::max(begin, round_up(address + region->size, allocation_granularity));
     }
-    return 0;
+    return inside(begin, size) ? static_cast<std::uint32_t>(begin) : 0;
 }
 
 std::uint32_t EmulatedMachine::reserve(std::uint32_t preferred, std::uint32_t size)
 {
-    if (!m_uc || size == 0)
+    if (!m_uc || size == 0 || m_running || m_regions.size() >= max_regions)
         return 0;
     const std::uint64_t length = round_up(size, page_size);
     if (length > memory_budget - m_reserved_bytes)
@@ -248,11 +263,8 @@ std::uint32_t EmulatedMachine::reserve(std::uint32_t preferred, std::uint32_t si
     const std::uint32_t address = free_range(preferred, length);
     if (address == 0)
         return 0;
-    void* memory = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    if (memory == MAP_FAILED)
-        return 0;
-    auto region = std::make_unique<Region>(static_cast<std::uint8_t*>(memory), length);
-    if (uc_mem_map_ptr(m_uc, address, length, UC_PROT_ALL, memory) != UC_ERR_OK)
+    auto region = std::make_unique<Region>(length);
+    if (!region->bytes || uc_mem_map_ptr(m_uc, address, length, UC_PROT_ALL, region->bytes) != UC_ERR_OK)
         return 0;
     // Code translated for an earlier region at these addresses must not run again.
     uc_ctl_remove_cache(m_uc, std::uint64_t {address}, std::uint64_t {address} + length);
@@ -331,52 +343,56 @@ std::uint32_t EmulatedMachine::call(std::uint32_t address, const CallArguments& 
         return 0;
     if (m_observer)
         m_observer(address, arguments);
-    if (m_trial_in_child && !ends_in_child(address, arguments)) {
-        m_last_end = CallEnd::Fault;
-        return 0;
-    }
-    return run(address, arguments);
+    m_running = true;
+    const std::uint32_t result = call_in_child(address, arguments);
+    m_running = false;
+    return m_last_end == CallEnd::Returned ? result : 0;
 }
 
 // Debian 12's emulator (Unicorn 2.0.1) aborts the process while translating some invalid encodings
-// (far call and jump with a register operand, some LOCK-prefixed forms) instead of raising a fault.
-// So the call first runs in a child process, which holds a copy of the whole machine (the
-// emulator's state and the host functions' memory); only a child that ended the call itself, in
-// whatever way, lets it run here. The child touches nothing but that copy, says nothing and ends
-// with _exit, so neither output nor clean-up of the program runs twice.
-bool EmulatedMachine::ends_in_child(std::uint32_t address, const CallArguments& arguments)
+// (far call and jump with a register operand, some LOCK-prefixed forms) instead of raising a fault,
+// so the emulator runs each call in a child of its own. The child holds a copy of the emulator and
+// shares the machine's memory; it runs the call once, asking here for each host function, and
+// tells how the call ended. The program never runs emulated code itself.
+std::uint32_t EmulatedMachine::call_in_child(std::uint32_t address, const CallArguments& arguments)
 {
-    int ends[2];
-    if (::pipe2(ends, O_CLOEXEC) != 0)
-        return false;
-    const pid_t child = ::fork();
-    if (child < 0) {
-        ::close(ends[0]);
-        ::close(ends[1]);
-        return false;
+    m_last_end = CallEnd::Fault;
+    const auto child = ChildProcess::start([&](ChildLink& parent) {
+        m_parent = &parent;
+        const std::uint32_t result = run(address, arguments);
+        const Message ended {Message::call_ended, static_cast<std::uint32_t>(m_last_end), result};
+        return parent.send(&ended, sizeof ended) ? 0 : 1;
+    });
+    if (!child)
+        return 0;
+    const Clock::time_point deadline = Clock::now()
+        + (m_limits.time.count() > 0 ? std::chrono::duration_cast<Clock::duration>(m_limits.time) + child_margin
+                                     : std::chrono::duration_cast<Clock::duration>(untimed_child_wait));
+    for (;;) {
+        Message message {};
+        switch (child->link().receive(&message, sizeof message, deadline)) {
+        case ChildLink::Received::Whole:
+            break;
+        case ChildLink::Received::Closed:
+            return 0;  // it died: a fault
+        case ChildLink::Received::Late:
+            m_last_end = CallEnd::Limit;
+            return 0;
+        }
+        if (message.kind == Message::call_ended) {
+            if (message.first > static_cast<std::uint32_t>(CallEnd::Limit))
+                return 0;
+            m_last_end = static_cast<CallEnd>(message.first);
+            return message.second;
+        }
+        if (message.kind != Message::host_function)
+            return 0;
+        std::uint32_t result = 0;
+        const bool ran = run_host_function(message.first, message.second, result);
+        const Message answer {ran ? Message::host_result : Message::host_failed, result, 0};
+        if (!child->link().send(&answer, sizeof answer))
+            return 0;
     }
-    if (child == 0) {
-        ::close(ends[0]);
-        silence_child();
-        run(address, arguments);
-        ::_exit(child_exit_base + static_cast<int>(m_last_end));
-    }
-    // The write end closes when the child ends, however it ends.
-    ::close(ends[1]);
-    const std::chrono::milliseconds wait = m_limits.time.count() > 0
-        ? std::chrono::duration_cast<std::chrono::milliseconds>(m_limits.time) + trial_margin
-        : untimed_trial_wait;
-    const bool ended = wait_for_hang_up(ends[0], wait);
-    ::close(ends[0]);
-    if (!ended)
-        ::kill(child, SIGKILL);
-    int status = 0;
-    pid_t waited = 0;
-    do {
-        waited = ::waitpid(child, &status, 0);
-    } while (waited < 0 && errno == EINTR);
-    return ended && waited == child && WIFEXITED(status) && WEXITSTATUS(status) >= child_exit_base
-        && WEXITSTATUS(status) <= child_exit_base + static_cast<int>(CallEnd::Refused);
 }
 
 std::uint32_t EmulatedMachine::run(std::uint32_t address, const CallArguments& arguments)
@@ -393,13 +409,11 @@ std::uint32_t EmulatedMachine::run(std::uint32_t address, const CallArguments& a
     uc_reg_write(m_uc, UC_X86_REG_EFLAGS, &flags_at_call);
     uc_reg_write(m_uc, UC_X86_REG_ESP, &stack_pointer);
 
-    m_running = true;
     m_host_fault = false;
     m_timed_out = false;
     m_blocks = 0;
     m_deadline = std::chrono::steady_clock::now() + m_limits.time;
     const uc_err error = uc_emu_start(m_uc, address, exit_address, 0, static_cast<std::size_t>(m_limits.instructions));
-    m_running = false;
 
     std::uint32_t at = 0;
     std::uint32_t result = 0;

@@ -1,15 +1,19 @@
 #pragma once
 
-// The system of the in-memory DLL loader on this platform: a 32-bit x86 machine emulated in-process
-// (Unicorn). Images live only in the machine's memory; their code runs only inside the emulator.
+// The system of the in-memory DLL loader on this platform: a 32-bit x86 machine emulated with
+// Unicorn. Images live only in the machine's memory; their code runs only inside the emulator.
 // "Loading a library" finds a module in the table of host modules that the program provides; each
 // of their functions has an address in the machine, and when emulated code calls it, a host C++
-// function runs with the caller's arguments and returns in EAX, removing its arguments from the
-// stack as the Windows calling convention of the callee says. Every call into emulated code is
-// bounded in instructions and time, and a fault inside it (a bad memory access, an invalid
-// instruction) ends that call, which then gives 0. With trials in a child on, a call is first run
-// on a copy of the machine in a child process, so that code on which the emulator itself aborts
-// ends that call instead of the program.
+// function runs in the program with the caller's arguments and returns in EAX, removing its
+// arguments from the stack as the Windows calling convention of the callee says. Every call into
+// emulated code is bounded in instructions and time, and a fault inside it (a bad memory access,
+// an invalid instruction) ends that call, which then gives 0.
+//
+// Each call runs once, in a child process forked for it: the machine's memory (its regions and its
+// stack) is shared with the child, so what the call writes stays, and the child asks the program
+// over a socket to run each host function it reaches. Code on which the emulator itself aborts or
+// hangs ends the child, never the program: that call ends as a fault (or at its time limit) and
+// gives 0, and the next call works as before.
 
 #include "shell/dll_loader/dll_system.h"
 
@@ -28,6 +32,7 @@ struct uc_struct;
 
 namespace mm::shell::dll_loader {
 
+class ChildLink;
 class EmulatedMachine;
 
 // What a host function sees of its call: the caller's arguments and the machine's memory.
@@ -68,7 +73,8 @@ struct CallLimits {
 
 enum class CallEnd {
     Returned,  // came back to the caller
-    Fault,  // a bad memory access, an invalid instruction, an interrupt or a host function that failed
+    Fault,  // a bad memory access, an invalid instruction, an interrupt, a host function that failed,
+            // or the call's child died or could not be started
     Limit,  // ran past the instruction or time limit
     Refused,  // not started: no machine, or a call made while another runs
 };
@@ -82,7 +88,9 @@ public:
 
     // Regions of images and placed data. `preferred` is taken when it is page-aligned and the whole
     // range is free; otherwise the first free range from the low end of the image area. All regions
-    // together stay within a budget of the machine's memory.
+    // together stay within a budget of the machine's memory and a number of regions (max_regions);
+    // past either a reservation gives 0, as for no memory. No region is reserved or released while
+    // a call runs.
     std::uint32_t reserve(std::uint32_t preferred, std::uint32_t size) override;
     bool release(std::uint32_t address) override;
     std::span<std::uint8_t> region(std::uint32_t address) override;
@@ -99,18 +107,14 @@ public:
     // when no NUL comes within the limit or the memory ends first.
     std::optional<std::string> read_text(std::uint32_t address, std::uint32_t max_size) const;
 
-    // How the last call ended.
+    // How the last call ended. A child that died (the emulator aborted, a crash) ends the call as a
+    // fault; one that has not ended within the time limit and a margin is killed, and the call ends
+    // at the limit.
     CallEnd last_call_end() const { return m_last_end; }
 
-    // Whether each call is first tried in a forked child process holding a copy of the machine
-    // (off by default). The call then runs here only when the child ended it (returned, faulted or
-    // ran past a limit); a child that died (the emulator aborted, a crash) or did not end within
-    // the time limit and a margin is killed, and the call ends as a fault and gives 0 without
-    // running here. For the trial to be faithful, host functions must change nothing outside the
-    // machine's and their own memory during a call (no windows, files or output): they record
-    // what to do, and the program acts on it once the call is back.
-    void set_trial_in_child(bool on) { m_trial_in_child = on; }
-    bool trial_in_child() const { return m_trial_in_child; }
+    // The most regions reserved at once: the emulator (Unicorn 2.0.1) aborts the process at about
+    // 4,000 mappings, and each mapping costs time in proportion to the square of their number.
+    static constexpr std::size_t max_regions = 512;
     // The number of regions reserved and not released.
     std::size_t region_count() const { return m_regions.size(); }
 
@@ -128,18 +132,22 @@ private:
     static void on_stub(uc_struct* uc, std::uint64_t address, std::uint32_t size, void* self);
     static void on_interrupt(uc_struct* uc, std::uint32_t number, void* self);
     static void on_block(uc_struct* uc, std::uint64_t address, std::uint32_t size, void* self);
+    struct Message;
     std::uint32_t free_range(std::uint32_t preferred, std::uint64_t size) const;
+    bool range_is_free(std::uint64_t begin, std::uint64_t size) const;
+    std::uint32_t call_in_child(std::uint32_t address, const CallArguments& arguments);
     std::uint32_t run(std::uint32_t address, const CallArguments& arguments);
-    bool ends_in_child(std::uint32_t address, const CallArguments& arguments);
+    bool run_host_function(std::uint32_t address, std::uint32_t stack_pointer, std::uint32_t& result);
 
     uc_struct* m_uc = nullptr;
     CallLimits m_limits;
     std::vector<HostModule> m_modules;
     std::map<std::uint32_t, Stub> m_stubs;  // by address
     std::map<std::uint32_t, std::unique_ptr<Region>> m_regions;  // by address
+    std::unique_ptr<Region> m_stack;
     std::uint64_t m_reserved_bytes = 0;
     bool m_running = false;
-    bool m_trial_in_child = false;
+    ChildLink* m_parent = nullptr;  // in a call's child: the link to the program
     bool m_host_fault = false;
     bool m_timed_out = false;
     std::uint32_t m_blocks = 0;

@@ -15,6 +15,7 @@ constexpr std::uint16_t dos_magic = 0x5A4D;  // "MZ"
 constexpr std::uint32_t nt_signature = 0x00004550;  // "PE\0\0"
 constexpr std::uint16_t machine_i386 = 0x014C;
 constexpr std::uint16_t optional_magic_pe32 = 0x010B;
+constexpr std::uint16_t file_relocations_stripped = 0x0001;
 constexpr std::uint16_t file_executable_image = 0x0002;
 constexpr std::uint16_t file_dll = 0x2000;
 constexpr std::uint64_t dos_header_size = 64;
@@ -331,6 +332,10 @@ std::uint32_t MemoryDllLoader::map_image(std::string_view dll, const ImportResol
     if (base == 0)
         return 0;
     Reservation reservation(*m_system, base);
+    // An image that cannot be relocated works only at its ImageBase: elsewhere its absolute
+    // addresses would point into whatever lies at the addresses it was linked for.
+    if (base != h->image_base && ((h->characteristics & file_relocations_stripped) || h->directories[relocation_directory].size == 0))
+        return 0;
     std::span<std::uint8_t> image = m_system->region(base);
     if (image.size() < image_size)
         return 0;
@@ -386,12 +391,13 @@ std::uint32_t MemoryDllLoader::get_export(std::string_view name) const
     const std::uint32_t name_ordinals = b.u32(dir.address + 36);
 
     // An address inside the export directory names a function of another library: not resolved.
+    // One outside the image is no function of it.
     const auto function_at = [&](std::uint64_t index) -> std::uint32_t {
         const std::uint64_t entry = functions + 4 * index;
         if (!b.holds(entry, 4))
             return 0;
         const std::uint32_t rva = b.u32(entry);
-        if (rva == 0 || (rva >= dir.address && rva - dir.address < dir.size))
+        if (rva == 0 || rva >= b.size || (rva >= dir.address && rva - dir.address < dir.size))
             return 0;
         return m_module_base + rva;
     };

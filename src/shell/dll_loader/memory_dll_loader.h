@@ -3,6 +3,7 @@
 // Maps a 32-bit Windows DLL held as a byte set into the memory of a DllSystem and makes it usable
 // without a file: checks the PE headers, lays out the sections, applies the base relocations,
 // resolves the imports, calls DllMain; then finds exports by name or ordinal and frees the image.
+// An image without relocations loads only at its ImageBase.
 // Every offset and relative address is checked against the byte set or the image before it is
 // followed, so any bytes at all either load or fail the load with nothing left reserved.
 
@@ -37,8 +38,9 @@ public:
     // true when none was; false when the headers at the module base are no longer right.
     bool free();
 
-    // The address of an export; 0 when it is missing or forwarded, or nothing is loaded. A name that
-    // is the plain decimal form of an integer ("12", "-3"; not "012", "+12" or " 12") is an ordinal.
+    // The address of an export; 0 when it is missing, forwarded or outside the image, or nothing is
+    // loaded. A name that is the plain decimal form of an integer ("12", "-3"; not "012", "+12" or
+    // " 12") is an ordinal.
     std::uint32_t get_export(std::string_view name) const;
     // Module base plus the entry point of the optional header; 0 when nothing is loaded.
     std::uint32_t entry_point_address() const;

@@ -164,6 +164,47 @@ TEST_F(LoaderTest, RelocationsLeaveTheImageAtItsBaseAndMoveEveryAddressElsewhere
     EXPECT_EQ(get_u32(b, moved.get_export("pointers") - moved.module_base()), get_u32(a, loader.get_export("pointers") - probe_image_base) + difference);
 }
 
+// An image that cannot be relocated (its relocations stripped by the tool, the stripped flag set,
+// or both) loads at its ImageBase and works there; with that range taken the load fails and leaves
+// nothing reserved.
+TEST_F(LoaderTest, ImageWithoutRelocationsLoadsOnlyAtItsBase)
+{
+    struct Unmovable {
+        const char* name;
+        std::string bytes;
+    };
+    const PeLayout pe = pe_layout(probe);
+    const std::string stripped = test_image("probe_without_relocations");
+    ASSERT_EQ(get_u32(stripped, pe_layout(stripped).directory(5) + 4), 0u) << "the tool left relocations";
+    std::vector<Unmovable> cases = {
+        {"StrippedByTheTool", stripped},
+        {"FlagSet", probe},
+        {"FlagSetAndStripped", stripped},
+    };
+    set_u16(cases[1].bytes, pe.file_header + 18, static_cast<std::uint16_t>(get_u32(probe, pe.file_header + 18) | 0x0001));
+    set_u16(cases[2].bytes, pe_layout(stripped).file_header + 18,
+            static_cast<std::uint16_t>(get_u32(stripped, pe_layout(stripped).file_header + 18) | 0x0001));
+    for (const Unmovable& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(loader.load_from_bytes(c.bytes));
+        EXPECT_EQ(loader.module_base(), probe_image_base);
+        EXPECT_EQ(loader.call_function_address(loader.get_export("Sum3"), {1, 2, 3}), 56u);
+
+        MemoryDllLoader moved(system);
+        const int reserves = system.reserves;
+        notes.clear();
+        EXPECT_FALSE(moved.load_from_bytes(c.bytes));
+        EXPECT_EQ(moved.module_base(), 0u);
+        EXPECT_EQ(system.reserves, reserves + 1);
+        EXPECT_EQ(machine.region_count(), 1u);
+        EXPECT_TRUE(notes.empty()) << "not entered";
+        ASSERT_TRUE(loader.free());
+    }
+    MemoryDllLoader moved(system);
+    ASSERT_TRUE(loader.load_from_bytes(probe));
+    EXPECT_TRUE(moved.load_from_bytes(probe)) << "with its relocations the image moves";
+}
+
 TEST_F(LoaderTest, ImportsByNameAndOrdinalComeFromTheHostModule)
 {
     ASSERT_TRUE(loader.load_from_bytes(probe));
@@ -356,6 +397,44 @@ TEST_F(LoaderTest, ForwardedExportsAreNotResolved)
     EXPECT_EQ(loader.get_export("Sum3"), 0u);
     EXPECT_EQ(loader.get_export("1"), 0u);
     EXPECT_NE(loader.get_export("Diff"), 0u);
+}
+
+// Entries of the export address table that point past the image give 0, by name and by ordinal;
+// the other exports are still found.
+TEST_F(LoaderTest, ExportsOutsideTheImageAreNotFound)
+{
+    const PeLayout pe = pe_layout(probe);
+    const std::uint32_t image_size = get_u32(probe, pe.optional_header + 56);
+    const std::uint32_t exports = get_u32(probe, pe.directory(0));
+    std::size_t exports_in_file = 0;
+    for (std::size_t i = 0; i < pe.section_count; ++i) {
+        const std::uint32_t va = get_u32(probe, pe.section(i) + 12);
+        if (exports >= va && exports < va + get_u32(probe, pe.section(i) + 16))
+            exports_in_file = get_u32(probe, pe.section(i) + 20) + (exports - va);
+    }
+    ASSERT_NE(exports_in_file, 0u);
+    const std::size_t sum3_entry = exports_in_file + (get_u32(probe, exports_in_file + 28) - exports);
+    struct Outside {
+        const char* name;
+        std::uint32_t rva;
+    };
+    const Outside cases[] = {
+        {"JustPastTheEnd", image_size},
+        {"FarPast", 0x7FFFFFF0},
+        {"WrapsBelowTheBase", 0xFFFFF000},
+        {"Highest", 0xFFFFFFFF},
+    };
+    for (const Outside& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string bad = probe;
+        set_u32(bad, sum3_entry, c.rva);
+        ASSERT_TRUE(loader.load_from_bytes(bad));
+        EXPECT_EQ(loader.get_export("Sum3"), 0u);
+        EXPECT_EQ(loader.get_export("1"), 0u);
+        const std::uint32_t diff = loader.get_export("Diff");
+        EXPECT_GT(diff, loader.module_base());
+        EXPECT_LT(diff, loader.module_base() + image_size);
+    }
 }
 
 TEST_F(LoaderTest, EmptyInstanceHasNothingToFindOrFree)
