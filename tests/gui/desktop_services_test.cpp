@@ -64,6 +64,7 @@ TEST(QtDesktopServices, MessageBoxHasTheCaptionTextAndOnlyOk)
     QString text;
     QMessageBox::Icon icon = QMessageBox::Warning;
     QList<QAbstractButton*> buttons;
+    QString ok_text;
     bool modal = false;
     when_dialog_shown([&](QWidget& dialog) {
         auto* box = qobject_cast<QMessageBox*>(&dialog);
@@ -73,6 +74,7 @@ TEST(QtDesktopServices, MessageBoxHasTheCaptionTextAndOnlyOk)
         icon = box->icon();
         buttons = box->buttons();
         modal = box->isModal();
+        ok_text = box->button(QMessageBox::Ok)->text();
         box->button(QMessageBox::Ok)->click();
     });
     desktop.show_message("生成完毕\r\n文件: Mobs/a.yml");
@@ -80,6 +82,8 @@ TEST(QtDesktopServices, MessageBoxHasTheCaptionTextAndOnlyOk)
     EXPECT_EQ(text, QString::fromUtf8("生成完毕\n文件: Mobs/a.yml"));
     EXPECT_EQ(icon, QMessageBox::NoIcon);
     EXPECT_EQ(buttons.size(), 1);
+    // Qt's own texts are in Chinese too.
+    EXPECT_EQ(ok_text, QString::fromUtf8("确定"));
     EXPECT_TRUE(modal);
 }
 
@@ -100,6 +104,8 @@ TEST_P(InputBox, AnswersWithTheTextOrNothing)
     QString title;
     QString prompt;
     QString initial;
+    QString ok_text;
+    QString cancel_text;
     when_dialog_shown([&](QWidget& dialog) {
         auto* input = qobject_cast<QInputDialog*>(&dialog);
         ASSERT_NE(input, nullptr);
@@ -116,12 +122,16 @@ TEST_P(InputBox, AnswersWithTheTextOrNothing)
             line->paste();
         }
         auto* buttons = input->findChild<QDialogButtonBox*>();
+        ok_text = buttons->button(QDialogButtonBox::Ok)->text();
+        cancel_text = buttons->button(QDialogButtonBox::Cancel)->text();
         buttons->button(c.ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
     });
     const std::optional<std::string> reply = desktop.ask_text("请输入实体名：\r\n(英文)", "骷髅");
     EXPECT_EQ(title, QString::fromUtf8("请输入："));
     EXPECT_EQ(prompt, QString::fromUtf8("请输入实体名：\n(英文)"));
     EXPECT_EQ(initial, QString::fromUtf8("骷髅"));
+    EXPECT_EQ(ok_text, QString::fromUtf8("确定"));
+    EXPECT_EQ(cancel_text, QString::fromUtf8("取消"));
     EXPECT_EQ(reply, c.reply);
 }
 
