@@ -166,6 +166,45 @@ TEST(QtDesktopServices, AddressesAndFoldersGoToTheDesktop)
     EXPECT_EQ(recorder.urls[1], QUrl::fromLocalFile(QString::fromUtf8("/srv/mc/我的服务器/Mobs")));
 }
 
+// No browser or file manager could be started: the user is told what could not be opened, in a
+// message box whose text can be copied.
+TEST(QtDesktopServices, WhatCannotBeOpenedIsTold)
+{
+    struct Case {
+        const char* name;
+        std::function<void(QtDesktopServices&)> open;
+        QUrl asked;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"WebPage", [](QtDesktopServices& d) { d.open_url("https://example.org/wiki/Mobs"); }, QUrl("https://example.org/wiki/Mobs"),
+         "无法打开网页：没有找到可以打开它的浏览器。请把下面的地址复制到浏览器中打开：\nhttps://example.org/wiki/Mobs"},
+        {"Folder", [](QtDesktopServices& d) { d.open_folder("/srv/mc/我的服务器/Mobs"); }, QUrl::fromLocalFile(QString::fromUtf8("/srv/mc/我的服务器/Mobs")),
+         "无法打开文件夹：没有找到可以打开它的文件管理器。文件夹在：\n/srv/mc/我的服务器/Mobs"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<QUrl> asked;
+        QtDesktopServices desktop({}, [&asked](const QUrl& url) {
+            asked.append(url);
+            return false;
+        });
+        QString text;
+        Qt::TextInteractionFlags selectable;
+        when_dialog_shown([&](QWidget& dialog) {
+            auto* box = qobject_cast<QMessageBox*>(&dialog);
+            ASSERT_NE(box, nullptr);
+            text = box->text();
+            selectable = box->textInteractionFlags();
+            box->button(QMessageBox::Ok)->click();
+        });
+        c.open(desktop);
+        EXPECT_EQ(asked, QList<QUrl> {c.asked});
+        EXPECT_EQ(text, QString::fromUtf8(c.message));
+        EXPECT_TRUE(selectable.testFlag(Qt::TextSelectableByMouse));
+    }
+}
+
 TEST(QtDesktopServices, ProgramDirectoryIsTheProgramsFolderUnlessGiven)
 {
     test::TempDir dir;
