@@ -143,6 +143,9 @@ QRect area_in_sight(const ui::Control& control, const ui::Geometry& window)
     return area & QRect(0, 0, window.width, window.height);
 }
 
+// Shown over a text too large to type into, which the program still changes.
+constexpr const char* too_large_notice = "预览过大，只能查看和复制，不能在此输入";
+
 constexpr std::uint32_t content_kinds = bit(ui::ChangeKind::Text) | bit(ui::ChangeKind::Items) | bit(ui::ChangeKind::Rows) | bit(ui::ChangeKind::Selection);
 
 // Keeps one of a view's depth counters (mirroring, acting) raised for a scope.
@@ -576,6 +579,8 @@ void WindowView::show_large_text(const ui::EditBox& edit, TextBoxes& box)
         QWidget::setTabOrder(box.editor, box.large);
         watch(box.large, m_watched.value(box.editor));
         connect(box.large, &LargeTextView::editing_asked, this, [this, &edit](QEvent* event) { edit_in_place(edit, event); });
+        if (!edit.appearance().read_only)
+            box.large->set_notice(QString::fromUtf8(too_large_notice));
     }
     box.large->set_editable(editable);
     const bool focused = box.editor->hasFocus();
