@@ -2,6 +2,7 @@
 #include "qt/fonts.h"
 #include "qt/qt_desktop_services.h"
 #include "qt/qt_skin_library.h"
+#include "qt/qt_translation.h"
 #include "qt/window_renderer.h"
 #include "resources/resources.h"
 #include "shell/program.h"
@@ -140,6 +141,9 @@ int main(int argc, char** argv)
         held_messages().clear();
     }
     mm::qt_front::prepare_application(app);
+    // Without it Qt's own buttons and menus stay English; the program goes on.
+    if (const QString problem = mm::qt_front::install_qt_translation(app); !problem.isEmpty())
+        std::fprintf(stderr, "mm_app: %s\n", qPrintable(problem));
     // What is missing is told once; the program goes on without it.
     QStringList missing;
     if (!mm::qt_front::chinese_font_installed())

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -144,14 +145,59 @@ LargeTextView::LargeTextView(QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     viewport()->setCursor(Qt::IBeamCursor);
-    viewport()->setBackgroundRole(QPalette::Base);
+    // Not editable until told.
+    viewport()->setBackgroundRole(QPalette::Window);
     viewport()->setAutoFillBackground(true);
 }
 
 void LargeTextView::set_editable(bool editable)
 {
+    if (editable == m_editable)
+        return;
     m_editable = editable;
     setAttribute(Qt::WA_InputMethodEnabled, editable);
+    // Read-only, as a read-only field looks: the text on the window's colour.
+    viewport()->setBackgroundRole(editable ? QPalette::Base : QPalette::Window);
+    place_notice();
+    viewport()->update();
+}
+
+void LargeTextView::set_notice(const QString& notice)
+{
+    if (!m_notice) {
+        if (notice.isEmpty())
+            return;
+        m_notice = new QLabel(this);
+        m_notice->setTextFormat(Qt::PlainText);
+        m_notice->setContentsMargins(margin, 1, margin, 1);
+        m_notice->setAutoFillBackground(true);
+        m_notice->setBackgroundRole(QPalette::ToolTipBase);
+        m_notice->setForegroundRole(QPalette::ToolTipText);
+        m_notice->hide();
+    }
+    m_notice->setText(notice);
+    place_notice();
+}
+
+const QLabel* LargeTextView::shown_notice() const
+{
+    return m_notice && !m_notice->isHidden() ? m_notice : nullptr;
+}
+
+void LargeTextView::place_notice()
+{
+    if (!m_notice)
+        return;
+    const bool shown = !m_editable && !m_notice->text().isEmpty();
+    const int height = shown ? m_notice->sizeHint().height() : 0;
+    if (viewportMargins().top() != height)
+        setViewportMargins(0, height, 0, 0);
+    if (shown) {
+        // Over the viewport's width, below the frame.
+        const QRect viewport_area = viewport()->geometry();
+        m_notice->setGeometry(viewport_area.left(), viewport_area.top() - height, viewport_area.width(), height);
+    }
+    m_notice->setVisible(shown);
 }
 
 void LargeTextView::show_text(const ui::EditBox* box)
@@ -591,7 +637,8 @@ void LargeTextView::paintEvent(QPaintEvent* event)
     const Place from = clamped(std::min(m_anchor, m_caret));
     const Place to = clamped(std::max(m_anchor, m_caret));
     const QPalette& colours = palette();
-    painter.setPen(colours.color(QPalette::Text));
+    const QPalette::ColorRole text_role = m_editable ? QPalette::Text : QPalette::WindowText;
+    painter.setPen(colours.color(text_role));
     const int space = QFontMetrics(font()).horizontalAdvance(QLatin1Char(' '));
     for (int line = first; line < first + count; ++line) {
         QTextLayout layout(line_text(line));
@@ -616,8 +663,9 @@ void LargeTextView::paintEvent(QPaintEvent* event)
             }
         }
         layout.draw(&painter, at, selections, event->rect());
-        if (hasFocus() && line == m_caret.line) {
-            painter.setPen(colours.color(QPalette::Text));
+        // A view that cannot be typed into shows no caret, as a read-only editor does.
+        if (m_editable && hasFocus() && line == m_caret.line) {
+            painter.setPen(colours.color(text_role));
             layout.drawCursor(&painter, at, m_caret.column, 1);
         }
     }
@@ -626,6 +674,7 @@ void LargeTextView::paintEvent(QPaintEvent* event)
 void LargeTextView::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
+    place_notice();
     update_scroll_bars();
 }
 

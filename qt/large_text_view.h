@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+class QLabel;
 class QTextLayout;
 
 namespace mm::qt_front {
@@ -69,9 +70,15 @@ public:
     explicit LargeTextView(QWidget* parent = nullptr);
 
     // An editable view asks for its editor (editing_asked) when the user types, pastes, deletes,
-    // uses an input method, asks for the context menu or pastes with the middle button.
+    // uses an input method, asks for the context menu or pastes with the middle button. One that
+    // is not looks read-only: the window's colours and no caret, and its notice above the text.
     void set_editable(bool editable);
     bool editable() const { return m_editable; }
+    // The line shown above the text while the view is not editable (why, and where to change the
+    // text instead); empty: none.
+    void set_notice(const QString& notice);
+    // The notice's label while it is shown, else nullptr.
+    const QLabel* shown_notice() const;
 
     // Shows the box's text from now on; nullptr shows nothing. The view reads the text again
     // whenever the box has been written since (its revision moved), and never keeps a copy.
@@ -152,6 +159,8 @@ private:
     void ensure_visible(Place place);
     Place moved(Place from, Motion motion) const;
     void set_selection_clipboard() const;
+    // Shows or hides the notice and makes room for it above the viewport.
+    void place_notice();
 
     const ui::EditBox* m_box = nullptr;
     // The lines of the box's text at m_revision: how many, and where every lines_a_mark-th starts
@@ -170,6 +179,7 @@ private:
     Place m_caret;
     bool m_selecting = false;
     bool m_editable = false;
+    QLabel* m_notice = nullptr;  // made when a notice is set
 };
 
 }  // namespace mm::qt_front

@@ -28,10 +28,15 @@ QString dialog_text(std::string_view text)
     return to_widget_lines(text);
 }
 
+// Followed by the address or the folder, so that the user can open it by hand.
+constexpr std::string_view no_browser_message = "无法打开网页：没有找到可以打开它的浏览器。请把下面的地址复制到浏览器中打开：\r\n";
+constexpr std::string_view no_file_manager_message = "无法打开文件夹：没有找到可以打开它的文件管理器。文件夹在：\r\n";
+
 }  // namespace
 
-QtDesktopServices::QtDesktopServices(std::filesystem::path program_directory)
+QtDesktopServices::QtDesktopServices(std::filesystem::path program_directory, UrlOpener open)
     : m_program_directory(std::move(program_directory))
+    , m_open(open ? std::move(open) : UrlOpener(&QDesktopServices::openUrl))
 {
 }
 
@@ -40,6 +45,8 @@ void QtDesktopServices::show_message(std::string_view text)
     QMessageBox box(QMessageBox::NoIcon, to_qstring(ui::message_caption), dialog_text(text), QMessageBox::Ok,
                     dialog_parent());
     box.setTextFormat(Qt::PlainText);
+    // The text can be selected and copied: an address, a folder, a line of a file.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
@@ -72,12 +79,15 @@ bool QtDesktopServices::set_clipboard_text(std::string_view text)
 
 void QtDesktopServices::open_url(std::string_view url)
 {
-    QDesktopServices::openUrl(QUrl::fromUserInput(to_qstring(url)));
+    if (!m_open(QUrl::fromUserInput(to_qstring(url))))
+        show_message(std::string(no_browser_message) + std::string(url));
 }
 
 void QtDesktopServices::open_folder(const std::filesystem::path& folder)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(folder.string()))));
+    const QString path = QFile::decodeName(QByteArray::fromStdString(folder.string()));
+    if (!m_open(QUrl::fromLocalFile(path)))
+        show_message(std::string(no_file_manager_message) + to_std_string(path));
 }
 
 std::filesystem::path QtDesktopServices::program_directory() const

@@ -14,44 +14,38 @@
 // scratch boxes are) gets its content (text, items, rows, selection) only once it is shown; one
 // outside the window never is, and takes no focus.
 //
-// List views and list boxes show their control through an item model (qt/list_models.h) that
-// reads the rows in sight from the control; there is no Qt object per row. A multi-line box whose
-// text is large (qt/large_text_view.h) is shown by a read-only view over the model's text instead
-// of its editor, which then holds no text; widget_for() names the widget showing it.
+// Each control is shown by the adapter of its kind (qt/control_adapter.h), which makes its widget,
+// applies the control's own changes and connects the user's actions; the view applies what every
+// control shares. List views and list boxes read the rows in sight from the control
+// (qt/list_adapters.h); a multi-line box whose text is large is shown by a view over the model's
+// text instead of its editor (qt/edit_box_adapter.h); widget_for() names the widget showing it.
 
-#include "ui/list_patch.h"
+#include "qt/control_adapter.h"
 #include "ui/window.h"
 
 #include <QHash>
 #include <QWidget>
 
-#include <cstdint>
 #include <functional>
-#include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
-class QAbstractItemView;
 class QCloseEvent;
-class QComboBox;
 class QDragEnterEvent;
 class QDragMoveEvent;
 class QDropEvent;
 class QMimeData;
-class QPlainTextEdit;
-class QTabWidget;
 
 namespace mm::qt_front {
-
-class LargeTextView;
 
 // Told of an exception thrown by a handler run for a user action (Qt cannot carry it further).
 using FaultHandler = std::function<void(const std::string& message)>;
 
-class WindowView final : public QWidget, public ui::WindowObserver {
+class WindowView final : public QWidget, public ui::WindowObserver, private AdapterHost {
     Q_OBJECT
 
 public:
@@ -108,44 +102,25 @@ protected:
 
 private:
     void build();
-    QWidget* create_widget(ui::Control& control, QWidget* parent);
     QWidget* parent_widget_of(const ui::Control& control);
-    void apply_appearance(const ui::Control& control, QWidget* widget);
+    ControlAdapter* adapter_of(const ui::Control& control) const;
 
-    // Changes noted for one control since the last flush.
-    struct Pending {
-        std::uint32_t kinds = 0;  // one bit per ui::ChangeKind
-        std::optional<ui::ListPatch> list;
-    };
-    Pending& pending_for(const ui::Control& control);
+    PendingChanges& pending_for(const ui::Control& control);
     void schedule_flush();
-    void apply(const ui::Control& control, QWidget* widget, Pending& pending);
+    void apply(ControlAdapter& adapter, PendingChanges& pending);
     void apply_pending();
-    // A multi-line box is shown by a text editor, or by a read-only view of the model's text
-    // while its text is large; the one showing it is the control's widget.
-    struct TextBoxes {
-        QPlainTextEdit* editor = nullptr;
-        LargeTextView* large = nullptr;  // made the first time the text is large
-    };
-    void apply_text(const ui::EditBox& edit, QWidget* widget);
-    // Whether the box's text is shown by its view rather than its editor, when not being typed.
-    static bool shown_by_view(const ui::EditBox& edit, const TextBoxes& box);
-    void show_large_text(const ui::EditBox& edit, TextBoxes& box);
-    // The user began to change a text its view shows: the editor takes over and gets the event.
-    void edit_in_place(const ui::EditBox& edit, QEvent* event);
-    void show_text_editor(const ui::EditBox& edit, TextBoxes& box);
-    // A multi-line box: only the lines that differ from the model's text are replaced.
-    void apply_lines(QPlainTextEdit& box, std::string_view model_text);
-    void apply_items(const ui::ItemList& list, QWidget* widget, const ui::ListPatch& patch);
-    void apply_selection(const ui::Control& control, QWidget* widget);
-    static void show_selected(QAbstractItemView& list, int row);
-    void apply_tip(const ui::Control& control, QWidget* widget);
-    void connect_user_actions(ui::Control& control, QWidget* widget);
-    void watch(QWidget* widget, ui::Control* control);
     void detach();
 
     // Runs a user action; a handler's exception goes to the fault handler.
-    void user_action(const std::function<void()>& action);
+    void user_action(const std::function<void()>& action) override;
+
+    // What the adapters ask of the view.
+    bool mirroring() const override { return m_mirroring != 0; }
+    void mirror(const std::function<void()>& write) override;
+    void restore_selection(const ui::Control& control) override;
+    void watch(QWidget* widget, ui::Control& control) override;
+    QString tip_for(const ui::Control& control) const override;
+    QObject* context() override { return this; }
 
     ui::DropTarget* drop_target() const;
     bool accepts_drop(const QMimeData* mime) const;
@@ -162,12 +137,12 @@ private:
     // Nonzero while a user action's handlers run: changes wait for the flush.
     int m_acting = 0;
     bool m_flush_posted = false;
-    std::unordered_map<const ui::Control*, Pending> m_pending;
+    std::unordered_map<const ui::Control*, PendingChanges> m_pending;
     // Controls with changes waiting, in the order of their first change.
     std::vector<const ui::Control*> m_pending_order;
 
-    std::unordered_map<const ui::Control*, QWidget*> m_widgets;
-    std::unordered_map<const ui::Control*, std::vector<QWidget*>> m_pages;
+    // The adapter of every control that has a widget.
+    std::unordered_map<const ui::Control*, std::unique_ptr<ControlAdapter>> m_adapters;
     // Every watched widget (control widgets and their viewports) and its control.
     QHash<const QObject*, ui::Control*> m_watched;
     std::vector<const ui::BalloonTip*> m_tips;
@@ -175,9 +150,6 @@ private:
     std::unordered_set<const ui::Control*> m_out_of_sight;
     // Controls whose widget lacks content it was not shown with.
     std::unordered_set<const ui::Control*> m_stale;
-    std::unordered_map<const ui::Control*, TextBoxes> m_text_boxes;
-    // The multi-line box whose editor the user is typing into, while that action runs.
-    const ui::Control* m_typed_into = nullptr;
 };
 
 }  // namespace mm::qt_front

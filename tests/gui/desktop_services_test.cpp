@@ -64,6 +64,7 @@ TEST(QtDesktopServices, MessageBoxHasTheCaptionTextAndOnlyOk)
     QString text;
     QMessageBox::Icon icon = QMessageBox::Warning;
     QList<QAbstractButton*> buttons;
+    QString ok_text;
     bool modal = false;
     when_dialog_shown([&](QWidget& dialog) {
         auto* box = qobject_cast<QMessageBox*>(&dialog);
@@ -73,6 +74,7 @@ TEST(QtDesktopServices, MessageBoxHasTheCaptionTextAndOnlyOk)
         icon = box->icon();
         buttons = box->buttons();
         modal = box->isModal();
+        ok_text = box->button(QMessageBox::Ok)->text();
         box->button(QMessageBox::Ok)->click();
     });
     desktop.show_message("生成完毕\r\n文件: Mobs/a.yml");
@@ -80,6 +82,8 @@ TEST(QtDesktopServices, MessageBoxHasTheCaptionTextAndOnlyOk)
     EXPECT_EQ(text, QString::fromUtf8("生成完毕\n文件: Mobs/a.yml"));
     EXPECT_EQ(icon, QMessageBox::NoIcon);
     EXPECT_EQ(buttons.size(), 1);
+    // Qt's own texts are in Chinese too.
+    EXPECT_EQ(ok_text, QString::fromUtf8("确定"));
     EXPECT_TRUE(modal);
 }
 
@@ -100,6 +104,8 @@ TEST_P(InputBox, AnswersWithTheTextOrNothing)
     QString title;
     QString prompt;
     QString initial;
+    QString ok_text;
+    QString cancel_text;
     when_dialog_shown([&](QWidget& dialog) {
         auto* input = qobject_cast<QInputDialog*>(&dialog);
         ASSERT_NE(input, nullptr);
@@ -116,12 +122,16 @@ TEST_P(InputBox, AnswersWithTheTextOrNothing)
             line->paste();
         }
         auto* buttons = input->findChild<QDialogButtonBox*>();
+        ok_text = buttons->button(QDialogButtonBox::Ok)->text();
+        cancel_text = buttons->button(QDialogButtonBox::Cancel)->text();
         buttons->button(c.ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
     });
     const std::optional<std::string> reply = desktop.ask_text("请输入实体名：\r\n(英文)", "骷髅");
     EXPECT_EQ(title, QString::fromUtf8("请输入："));
     EXPECT_EQ(prompt, QString::fromUtf8("请输入实体名：\n(英文)"));
     EXPECT_EQ(initial, QString::fromUtf8("骷髅"));
+    EXPECT_EQ(ok_text, QString::fromUtf8("确定"));
+    EXPECT_EQ(cancel_text, QString::fromUtf8("取消"));
     EXPECT_EQ(reply, c.reply);
 }
 
@@ -154,6 +164,45 @@ TEST(QtDesktopServices, AddressesAndFoldersGoToTheDesktop)
     ASSERT_EQ(recorder.urls.size(), 2);
     EXPECT_EQ(recorder.urls[0], QUrl("https://example.org/wiki/Mobs"));
     EXPECT_EQ(recorder.urls[1], QUrl::fromLocalFile(QString::fromUtf8("/srv/mc/我的服务器/Mobs")));
+}
+
+// No browser or file manager could be started: the user is told what could not be opened, in a
+// message box whose text can be copied.
+TEST(QtDesktopServices, WhatCannotBeOpenedIsTold)
+{
+    struct Case {
+        const char* name;
+        std::function<void(QtDesktopServices&)> open;
+        QUrl asked;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"WebPage", [](QtDesktopServices& d) { d.open_url("https://example.org/wiki/Mobs"); }, QUrl("https://example.org/wiki/Mobs"),
+         "无法打开网页：没有找到可以打开它的浏览器。请把下面的地址复制到浏览器中打开：\nhttps://example.org/wiki/Mobs"},
+        {"Folder", [](QtDesktopServices& d) { d.open_folder("/srv/mc/我的服务器/Mobs"); }, QUrl::fromLocalFile(QString::fromUtf8("/srv/mc/我的服务器/Mobs")),
+         "无法打开文件夹：没有找到可以打开它的文件管理器。文件夹在：\n/srv/mc/我的服务器/Mobs"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QList<QUrl> asked;
+        QtDesktopServices desktop({}, [&asked](const QUrl& url) {
+            asked.append(url);
+            return false;
+        });
+        QString text;
+        Qt::TextInteractionFlags selectable;
+        when_dialog_shown([&](QWidget& dialog) {
+            auto* box = qobject_cast<QMessageBox*>(&dialog);
+            ASSERT_NE(box, nullptr);
+            text = box->text();
+            selectable = box->textInteractionFlags();
+            box->button(QMessageBox::Ok)->click();
+        });
+        c.open(desktop);
+        EXPECT_EQ(asked, QList<QUrl> {c.asked});
+        EXPECT_EQ(text, QString::fromUtf8(c.message));
+        EXPECT_TRUE(selectable.testFlag(Qt::TextSelectableByMouse));
+    }
 }
 
 TEST(QtDesktopServices, ProgramDirectoryIsTheProgramsFolderUnlessGiven)

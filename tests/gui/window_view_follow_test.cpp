@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +34,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -652,9 +654,9 @@ TEST_F(LargeText, CopiesExactlyWhatIsSelected)
     ASSERT_NE(large, nullptr);
     const int long_at = qt_front::large_text_lines;
 
-    // The mouse: from the third character of line 10 to the second of line 12.
-    drag(*large, {10, 2}, {12, 1});
-    EXPECT_EQ(copied(*large), QString::fromUtf8("\t10\n行☠\t11\n行"));
+    // The mouse: from the third character of line 6 to the second of line 8, both in sight.
+    drag(*large, {6, 2}, {8, 1});
+    EXPECT_EQ(copied(*large), QString::fromUtf8("\t6\n行☠\t7\n行"));
 
     // The keys: from the start, two lines down and to the end of that line.
     key(large, Qt::Key_Home, Qt::ControlModifier);
@@ -871,6 +873,78 @@ TEST_F(LargeText, TooLargeToEditStaysInTheView)
     EXPECT_TEXT_EQ(large_text, text().text());
 }
 
+struct LookStep {
+    const char* name;
+    int lines;  // of the text, whose second line is empty
+    bool viewed;
+    bool read_only;  // too large to type into
+};
+
+// Pixels of a colour in a rectangle of a widget's picture.
+int pixels_of(const QImage& image, const QRect& area, const QColor& colour)
+{
+    int found = 0;
+    for (int y = std::max(area.top(), 0); y <= std::min(area.bottom(), image.height() - 1); ++y) {
+        for (int x = std::max(area.left(), 0); x <= std::min(area.right(), image.width() - 1); ++x)
+            found += image.pixelColor(x, y) == colour ? 1 : 0;
+    }
+    return found;
+}
+
+// A view too large to type into says so above the text and looks read-only: the window's colour,
+// no caret. One the user can still type into looks like the editor, and says nothing.
+TEST_F(LargeText, TooLargeToEditSaysSoAndLooksReadOnly)
+{
+    const LookStep steps[] = {
+        {"Small", 20, false, false},
+        {"Viewed", qt_front::large_text_lines - 1, true, false},
+        {"TooLarge", qt_front::large_text_lines, true, true},
+        {"ShrunkToViewed", qt_front::large_text_lines - 1, true, false},
+        {"TooLargeAgain", qt_front::large_text_lines + 10, true, true},
+        {"ShrunkToSmall", 20, false, false},
+    };
+    show_view();
+    for (const LookStep& step : steps) {
+        SCOPED_TRACE(step.name);
+        text().set_text("首行\r\n\r\n" + numbered_lines(step.lines - 2, "行"));
+        qt_front::LargeTextView* large = large_widget();
+        ASSERT_EQ(large != nullptr, step.viewed);
+        if (!large) {
+            const auto* left = view->findChild<qt_front::LargeTextView*>("文本框");
+            EXPECT_TRUE(!left || !left->isVisible());
+            EXPECT_FALSE(text_editor().isReadOnly());
+            continue;
+        }
+        EXPECT_EQ(large->editable(), !step.read_only);
+        const QLabel* notice = large->shown_notice();
+        ASSERT_EQ(notice != nullptr, step.read_only);
+        if (notice) {
+            EXPECT_TRUE(notice->isVisible());
+            EXPECT_EQ(notice->text(), QString::fromUtf8("预览过大，只能查看和复制，不能在此输入"));
+            // A whole line above the text, as wide as the text.
+            EXPECT_EQ(notice->geometry().bottom() + 1, large->viewport()->geometry().top());
+            EXPECT_EQ(notice->width(), large->viewport()->width());
+            EXPECT_GE(notice->width(), notice->sizeHint().width());
+        }
+        // Nothing else is shown over the text.
+        for (const QLabel* label : large->findChildren<QLabel*>())
+            EXPECT_EQ(label->isVisible(), label == notice);
+
+        // The caret on the empty second line, the view focused.
+        large->setFocus();
+        large->select({1, 0}, {1, 0});
+        ASSERT_TRUE(large->hasFocus());
+        const QImage picture = large->viewport()->grab().toImage();
+        const QPalette& colours = large->palette();
+        const QColor text_colour = colours.color(step.read_only ? QPalette::WindowText : QPalette::Text);
+        const QColor background = colours.color(step.read_only ? QPalette::Window : QPalette::Base);
+        EXPECT_EQ(large->viewport()->backgroundRole(), step.read_only ? QPalette::Window : QPalette::Base);
+        EXPECT_EQ(picture.pixelColor(picture.width() / 2, large->place_rect({1, 0}).center().y()), background);
+        EXPECT_EQ(pixels_of(picture, large->place_rect({1, 0}), text_colour) > 0, !step.read_only);
+        expect_view_shows_model(*view);
+    }
+}
+
 // ---- whole files dropped on the editor ----
 
 constexpr const char* big_mob = "#**Mythicmobs生物实体生成**禁止删除本行**检测用**\r\n"
@@ -966,7 +1040,14 @@ TEST_F(DroppedMobFiles, LargePreviewShowsTheWholeFile)
 
     ASSERT_TRUE(drop_files(view, {write("骷髅群.yml", mob.c_str())}));
     EXPECT_TEXT_EQ(mob, editor.edit_box(mob_editor::mob_names::preview_box).text());
-    EXPECT_NE(view.widget_as<qt_front::LargeTextView>(mob_editor::mob_names::preview_box), nullptr);
+    const auto* large = view.widget_as<qt_front::LargeTextView>(mob_editor::mob_names::preview_box);
+    ASSERT_NE(large, nullptr);
+    // The preview says why it cannot be typed into, its line whole.
+    const QLabel* notice = large->shown_notice();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_GE(notice->width(), notice->sizeHint().width());
+    save_screenshot(view, "large_preview.png");
     EXPECT_EQ(shown_rows(*view.widget_as<QTableView>(mob_editor::mob_names::drops_display_view)), qt_front::large_text_lines);
     expect_view_shows_model(view);
 
