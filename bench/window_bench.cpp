@@ -237,6 +237,20 @@ bool drop_read_whole_file(EditorOnScreen& screen, const std::filesystem::path& f
     return why.empty();
 }
 
+// Drops the file before a benchmark's loop: true when the preview painted it and it was read back
+// whole; otherwise the benchmark has failed.
+bool drop_until_read(benchmark::State& state, EditorOnScreen& screen, PreviewWatch& watch, const std::filesystem::path& file)
+{
+    std::string why;
+    if (!screen.drop(file, watch))
+        why = "the drop was refused or the preview never painted";
+    if (!why.empty() || !drop_read_whole_file(screen, file, why)) {
+        fail(state, why);
+        return false;
+    }
+    return true;
+}
+
 void BM_DropMobUntilPainted(benchmark::State& state)
 {
     const int lines = static_cast<int>(state.range(0));
@@ -275,13 +289,8 @@ void BM_KeyInNameBoxUntilPainted(benchmark::State& state)
     const std::filesystem::path& file = mob_file(lines);
     EditorOnScreen screen;
     PreviewWatch watch(*screen.view, mm::mob_editor::mob_names::preview_box.text());
-    std::string why;
-    if (!screen.drop(file, watch))
-        why = "the drop was refused or the preview never painted";
-    if (!why.empty() || !drop_read_whole_file(screen, file, why)) {
-        fail(state, why);
+    if (!drop_until_read(state, screen, watch, file))
         return;
-    }
     auto* name = screen.view->widget_as<QLineEdit>(mm::mob_editor::mob_names::name_box);
     screen.view->activateWindow();
     name->setFocus();
@@ -327,13 +336,8 @@ void BM_SaveUntilMessage(benchmark::State& state)
     const std::filesystem::path& file = mob_file(lines);
     EditorOnScreen screen;
     PreviewWatch watch(*screen.view, mm::mob_editor::mob_names::preview_box.text());
-    std::string why;
-    if (!screen.drop(file, watch))
-        why = "the drop was refused or the preview never painted";
-    if (!why.empty() || !drop_read_whole_file(screen, file, why)) {
-        fail(state, why);
+    if (!drop_until_read(state, screen, watch, file))
         return;
-    }
     auto* button = screen.view->widget_as<QPushButton>(mm::mob_editor::mob_names::save_button);
     if (!button || !button->isVisible()) {
         fail(state, "the generate button is not shown");

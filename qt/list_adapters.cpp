@@ -32,6 +32,26 @@ void show_selected(QAbstractItemView& list, int row)
     list.viewport()->update();
 }
 
+// Turns the user's choice in a list into the model's. A single-choice list cannot be emptied by
+// the user: the model's choice shows again.
+template <typename List>
+void follow_user_choice(AdapterHost& host, QAbstractItemView& view, List& list, bool whole_rows)
+{
+    QObject::connect(view.selectionModel(), &QItemSelectionModel::selectionChanged, host.context(), [&host, &view, &list, whole_rows] {
+        if (host.mirroring())
+            return;
+        const QItemSelectionModel* selection = view.selectionModel();
+        const QModelIndexList rows = whole_rows ? selection->selectedRows() : selection->selectedIndexes();
+        if (rows.isEmpty()) {
+            host.restore_selection(list);
+            return;
+        }
+        const int row = rows.first().row();
+        if (row != list.selected())
+            host.user_action([&list, row] { list.user_select(row); });
+    });
+}
+
 }  // namespace
 
 QWidget* ComboBoxAdapter::create(QWidget* parent)
@@ -123,18 +143,7 @@ void ListBoxAdapter::apply(const PendingChanges& changes)
 
 void ListBoxAdapter::connect_user_actions()
 {
-    QObject::connect(box().selectionModel(), &QItemSelectionModel::selectionChanged, host().context(), [this] {
-        if (host().mirroring())
-            return;
-        const QModelIndexList rows = box().selectionModel()->selectedIndexes();
-        if (rows.isEmpty()) {
-            host().restore_selection(m_list);
-            return;
-        }
-        const int row = rows.first().row();
-        if (row != m_list.selected())
-            host().user_action([this, row] { m_list.user_select(row); });
-    });
+    follow_user_choice(host(), box(), m_list, false);
 }
 
 int ListBoxAdapter::shown_count() const
@@ -182,18 +191,7 @@ void ListViewAdapter::apply(const PendingChanges& changes)
 
 void ListViewAdapter::connect_user_actions()
 {
-    QObject::connect(table().selectionModel(), &QItemSelectionModel::selectionChanged, host().context(), [this] {
-        if (host().mirroring())
-            return;
-        const QModelIndexList rows = table().selectionModel()->selectedRows();
-        if (rows.isEmpty()) {
-            host().restore_selection(m_view);
-            return;
-        }
-        const int row = rows.first().row();
-        if (row != m_view.selected())
-            host().user_action([this, row] { m_view.user_select(row); });
-    });
+    follow_user_choice(host(), table(), m_view, true);
 }
 
 int ListViewAdapter::shown_count() const

@@ -74,6 +74,17 @@ inline PeLayout pe_layout(std::string_view image)
     return PeLayout {nt, nt + 4, nt + 24, nt + 24 + optional_size, get_u32(image, nt + 6) & 0xFFFF};
 }
 
+// Where the byte at `rva` lies in the file, or 0 when no section holds it.
+inline std::size_t file_offset_of(std::string_view image, const PeLayout& pe, std::uint32_t rva)
+{
+    for (std::size_t i = 0; i < pe.section_count; ++i) {
+        const std::uint32_t va = get_u32(image, pe.section(i) + 12);
+        if (rva >= va && rva < va + get_u32(image, pe.section(i) + 16))
+            return get_u32(image, pe.section(i) + 20) + (rva - va);
+    }
+    return 0;
+}
+
 // Forwards to a machine and counts what is reserved and released.
 class CountingSystem final : public DllSystem {
 public:

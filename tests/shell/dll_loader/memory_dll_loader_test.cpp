@@ -384,12 +384,7 @@ TEST_F(LoaderTest, ForwardedExportsAreNotResolved)
     std::string forwarded = probe;
     const PeLayout pe = pe_layout(probe);
     const std::uint32_t exports = get_u32(probe, pe.directory(0));
-    std::size_t exports_in_file = 0;
-    for (std::size_t i = 0; i < pe.section_count; ++i) {
-        const std::uint32_t va = get_u32(probe, pe.section(i) + 12);
-        if (exports >= va && exports < va + get_u32(probe, pe.section(i) + 16))
-            exports_in_file = get_u32(probe, pe.section(i) + 20) + (exports - va);
-    }
+    const std::size_t exports_in_file = file_offset_of(probe, pe, exports);
     ASSERT_NE(exports_in_file, 0u);
     const std::uint32_t functions = get_u32(probe, exports_in_file + 28);
     set_u32(forwarded, exports_in_file + (functions - exports), exports + 4);
@@ -406,12 +401,7 @@ TEST_F(LoaderTest, ExportsOutsideTheImageAreNotFound)
     const PeLayout pe = pe_layout(probe);
     const std::uint32_t image_size = get_u32(probe, pe.optional_header + 56);
     const std::uint32_t exports = get_u32(probe, pe.directory(0));
-    std::size_t exports_in_file = 0;
-    for (std::size_t i = 0; i < pe.section_count; ++i) {
-        const std::uint32_t va = get_u32(probe, pe.section(i) + 12);
-        if (exports >= va && exports < va + get_u32(probe, pe.section(i) + 16))
-            exports_in_file = get_u32(probe, pe.section(i) + 20) + (exports - va);
-    }
+    const std::size_t exports_in_file = file_offset_of(probe, pe, exports);
     ASSERT_NE(exports_in_file, 0u);
     const std::size_t sum3_entry = exports_in_file + (get_u32(probe, exports_in_file + 28) - exports);
     struct Outside {
