@@ -1,5 +1,7 @@
 #include "common/encoding.h"
 
+#include "common/text.h"
+
 #include <iconv.h>
 
 #include <algorithm>
@@ -11,45 +13,59 @@
 
 namespace mm::common {
 
+namespace {
+
+// Length of the well-formed UTF-8 character at `p` with `left` bytes from it on (at least one), or
+// 0: no overlong forms, no surrogates, nothing beyond U+10FFFF, no sequence cut short.
+inline std::size_t char_length(const unsigned char* p, std::size_t left)
+{
+    const unsigned char lead = p[0];
+    if (lead < 0x80)
+        return 1;
+    std::size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0)
+            low = 0xA0;
+        else if (lead == 0xED)
+            high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0)
+            low = 0x90;
+        else if (lead == 0xF4)
+            high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (left < length || p[1] < low || p[1] > high)
+        return 0;
+    for (std::size_t k = 2; k < length; ++k) {
+        if ((p[k] & 0xC0) != 0x80)
+            return 0;
+    }
+    return length;
+}
+
+}  // namespace
+
 bool is_utf8(std::string_view bytes)
 {
-    // Well-formed UTF-8 only: no overlong forms, no surrogates, nothing beyond U+10FFFF, no
-    // sequence cut short.
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const std::size_t size = bytes.size();
     std::size_t i = 0;
     while (i < size) {
-        const unsigned char lead = p[i];
-        if (lead < 0x80) {
+        if (p[i] < 0x80) {
             ++i;
             continue;
         }
-        std::size_t length = 0;
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            if (lead == 0xE0)
-                low = 0xA0;
-            else if (lead == 0xED)
-                high = 0x9F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            if (lead == 0xF0)
-                low = 0x90;
-            else if (lead == 0xF4)
-                high = 0x8F;
-        } else {
+        const std::size_t length = char_length(p + i, size - i);
+        if (length == 0)
             return false;
-        }
-        if (size - i < length || p[i + 1] < low || p[i + 1] > high)
-            return false;
-        for (std::size_t k = 2; k < length; ++k) {
-            if ((p[i + k] & 0xC0) != 0x80)
-                return false;
-        }
         i += length;
     }
     return true;
@@ -57,28 +73,9 @@ bool is_utf8(std::string_view bytes)
 
 std::size_t utf8_char_length(std::string_view bytes, std::size_t at)
 {
-    const auto byte = [&](std::size_t i) {
-        return at + i < bytes.size() ? static_cast<unsigned char>(bytes[at + i]) : 0u;
-    };
-    const auto in = [](unsigned value, unsigned low, unsigned high) { return value >= low && value <= high; };
     if (at >= bytes.size())
         return 0;
-    const unsigned lead = byte(0);
-    if (lead < 0x80)
-        return 1;
-    if (in(lead, 0xC2, 0xDF))
-        return in(byte(1), 0x80, 0xBF) ? 2 : 0;
-    if (in(lead, 0xE0, 0xEF)) {
-        const unsigned low = lead == 0xE0 ? 0xA0 : 0x80;
-        const unsigned high = lead == 0xED ? 0x9F : 0xBF;
-        return in(byte(1), low, high) && in(byte(2), 0x80, 0xBF) ? 3 : 0;
-    }
-    if (in(lead, 0xF0, 0xF4)) {
-        const unsigned low = lead == 0xF0 ? 0x90 : 0x80;
-        const unsigned high = lead == 0xF4 ? 0x8F : 0xBF;
-        return in(byte(1), low, high) && in(byte(2), 0x80, 0xBF) && in(byte(3), 0x80, 0xBF) ? 4 : 0;
-    }
-    return 0;
+    return char_length(reinterpret_cast<const unsigned char*>(bytes.data()) + at, bytes.size() - at);
 }
 
 namespace {
@@ -107,18 +104,6 @@ std::string replace_invalid_utf8(std::string_view bytes, std::size_t& replaced)
         at = end;
     }
     return out;
-}
-
-bool same_ignoring_ascii_case(std::string_view a, std::string_view b)
-{
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    }
-    return true;
 }
 
 struct IconvCloser {
@@ -201,7 +186,7 @@ std::string valid_utf8(std::string_view bytes)
 std::optional<DecodedText> decode_charset(std::string_view bytes, std::string_view charset)
 {
     DecodedText decoded;
-    if (same_ignoring_ascii_case(charset, "utf-8") || same_ignoring_ascii_case(charset, "utf8")) {
+    if (const std::string name = to_upper_ascii(charset); name == "UTF-8" || name == "UTF8") {
         decoded.text = replace_invalid_utf8(bytes, decoded.undecoded_bytes);
         return decoded;
     }
