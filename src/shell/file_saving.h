@@ -6,7 +6,6 @@
 #include "common/result.h"
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,18 +29,6 @@ common::Result<> write_file_atomically(const std::filesystem::path& path, std::s
 // ".mm-save-<digits>.tmp" last written more than five minutes ago (a save in progress, of this or
 // another running program, is younger). Nothing else is touched; failures are ignored.
 void remove_stale_temporary_files(const std::filesystem::path& folder);
-
-// Where loading a saved text stops: the 1-based line and that line's text.
-struct YamlProblem {
-    int line = 0;
-    std::string text;
-};
-
-// Nothing when the text loads as the plug-in loads a file of its kind; otherwise where loading
-// stops. The text must be one YAML 1.1 document (parsed by libyaml) whose every alias follows its
-// anchor's whole node, whose tags are YAML 1.1 types that fit their nodes, whose mapping keys are
-// scalars, and whose root is a mapping with `name` as its first key, read back as that same text.
-std::optional<YamlProblem> yaml_problem(std::string_view text, std::string_view name);
 
 // The path as UTF-8 text, for messages.
 std::string path_text(const std::filesystem::path& path);

@@ -3,6 +3,7 @@
 #include "common/text.h"
 #include "shell/editor_kinds.h"
 #include "shell/file_saving.h"
+#include "shell/yaml_check.h"
 
 #include <string>
 

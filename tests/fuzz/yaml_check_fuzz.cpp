@@ -3,7 +3,7 @@
 
 #include "harness/fuzz_check.h"
 #include "harness/fuzz_input.h"
-#include "shell/file_saving.h"
+#include "shell/yaml_check.h"
 
 #include <optional>
 #include <string>

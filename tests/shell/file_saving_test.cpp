@@ -1,4 +1,5 @@
 #include "shell/file_saving.h"
+#include "shell/yaml_check.h"
 
 #include "common/encoding.h"
 #include "support/case_name.h"
